@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "feature/QORIContainer.h"
+
+/// The late type from which all documents inherit, and the kinds of document.
+inline constexpr std::string_view kDocument = "QORDocument";
+inline constexpr std::string_view kPartDocument = "QORPart";
+inline constexpr std::string_view kProductDocument = "QORProduct";
+inline constexpr std::string_view kCatalogDocument = "QORCatalog";
+
+/// The features from which all else in a document is reached.
+class QORIDocRoots : public QORInterface {
+public:
+    virtual QORListValQORISpecObject_var GetRoots() const = 0;
+    virtual void AddRoot(const QORISpecObject_var& root) = 0;
+};
+using QORIDocRoots_var = QORHandle<QORIDocRoots>;
+
+/// An open document. It stays open until `QORDocumentServices` closes it, and then its handles report null.
+class QORDocument final : public QORBaseUnknown, public QORIDocRoots {
+public:
+    QORDocument(const QORLateType& type, std::string identity);
+
+    const std::string& GetType() const { return GetLateType().GetName(); }
+    /// What links know the document by; it stays the same whatever its file is called.
+    const std::string& GetIdentity() const { return identity_; }
+    /// The absolute path of its file; empty until it has one.
+    const std::filesystem::path& GetStorageName() const { return storageName_; }
+    /// Whether it has changed since it was opened or saved.
+    bool IsDirty() const;
+    bool IsLocked() const { return locks_ > 0; }
+
+    /// The first container is the main one.
+    const QORList<QORIContainer_var>& ListContainers() const { return containers_; }
+    QORIContainer_var GetMainContainer() const { return containers_.IsEmpty() ? nullptr : containers_[1]; }
+    QORIContainer_var FindContainer(const QORUnicodeString& name) const;
+    /// Null when the name is taken or the late type is not a container's.
+    QORIContainer_var AddContainer(std::string_view lateType, const QORUnicodeString& name);
+
+    QORListValQORISpecObject_var GetRoots() const override { return QORThoseAnswering<QORISpecObject>(roots_); }
+    void AddRoot(const QORISpecObject_var& root) override { roots_.Append(root); }
+
+private:
+    friend class QORDocumentServices;
+    friend class QORDocumentLock;
+
+    void MarkStoredAs(std::filesystem::path file);
+    void Free();
+
+    std::string identity_;
+    std::filesystem::path storageName_;
+    QORList<QORIContainer_var> containers_;
+    QORListValQORBaseUnknown_var roots_;
+    int locks_ = 0;
+};
+using QORDocument_var = QORHandle<QORDocument>;
+
+/// Keeps a document from being closed for as long as it lives.
+class [[nodiscard]] QORDocumentLock {
+public:
+    explicit QORDocumentLock(QORDocument_var document) : document_{std::move(document)} { ++document_->locks_; }
+    QORDocumentLock(const QORDocumentLock&) = delete;
+    QORDocumentLock& operator=(const QORDocumentLock&) = delete;
+    ~QORDocumentLock() {
+        if (document_) --document_->locks_;
+    }
+
+private:
+    QORDocument_var document_;
+};
+
+/// What a kind of document consists of.
+class QORInit : public QORInterface {
+public:
+    /// Fills a new document.
+    virtual void Init() = 0;
+    /// Whether a document that was read has what `Init` gave it.
+    virtual bool IsComplete() = 0;
+};
+using QORInit_var = QORHandle<QORInit>;
+
+/// An object that lies in a document.
+class QORILinkableObject : public QORInterface {
+public:
+    virtual QORDocument_var GetDocument() const = 0;
+};
+using QORILinkableObject_var = QORHandle<QORILinkableObject>;
+
+/// The document of any object; null when it lies in none.
+QORDocument_var QORDocumentOf(const QORBaseUnknown_var& object);
+
+/// Whether a feature lies in a catalog document.
+bool QORSpecIsInCatalog(const QORBaseUnknown_var& feature);

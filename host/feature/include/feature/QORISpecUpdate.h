@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "feature/QORISpecObject.h"
+#include "runtime/QORDictionary.h"
+
+/// An update stopped at a feature. The message names the feature and gives the diagnostic.
+class QORUpdateError : public QORError {
+public:
+    QORUpdateError(const QORISpecObject_var& feature, QORUnicodeString diagnostic);
+
+    const QORISpecObject_var& GetAssociatedFeature() const { return feature_; }
+    const QORUnicodeString& GetDiagnostic() const { return diagnostic_; }
+
+private:
+    QORISpecObject_var feature_;
+    QORUnicodeString diagnostic_;
+};
+
+/// The feature could not be built.
+class QORMfErrUpdate : public QORUpdateError {
+public:
+    using QORUpdateError::QORUpdateError;
+};
+
+/// The feature depends on itself.
+class QORSpecCycleError : public QORUpdateError {
+public:
+    explicit QORSpecCycleError(const QORISpecObject_var& feature);
+};
+
+/// Computes a feature's result from its inputs, which are up to date. A failure is thrown as a framework error.
+class QORIBuild : public QORInterface {
+public:
+    virtual QORResult Build() = 0;
+};
+using QORIBuild_var = QORHandle<QORIBuild>;
+
+/// Updates one feature. When the update engine calls it, all that the feature and its components take from outside
+/// is up to date, and once it returns the feature counts as up to date.
+class QORISpecUpdate : public QORInterface {
+public:
+    virtual QORResult Update() = 0;
+};
+using QORISpecUpdate_var = QORHandle<QORISpecUpdate>;
+
+/// The usual update, for a type that wraps it in its own: updates the feature's inputs and components, then builds it.
+class QORSpecUpdateAdapter : public QORExtension<QORISpecUpdate> {
+public:
+    QORResult Update() override;
+};
+
+/// Why the last update of a feature failed.
+class QORIUpdateError : public QORInterface {
+public:
+    virtual std::optional<QORUnicodeString> GetUpdateError() const = 0;
+    virtual void SetUpdateError(const QORUpdateError& error) = 0;
+    virtual void UnsetUpdateError() = 0;
+};
+using QORIUpdateError_var = QORHandle<QORIUpdateError>;

@@ -1,0 +1,128 @@
+#include "Container.h"
+
+#include "Messages.h"
+
+namespace {
+
+const auto registration = QORRegisterImplementation<Container>("QORFeatCont")
+                              .On(kFeatureContainer)
+                              .As<QORIContainer, QORICatalogManager, QORIContainerStorage>();
+
+}  // namespace
+
+QORIContainer_var QORCreateContainer(std::string_view lateType, const QORUnicodeString& name, QORBaseUnknown& owner) {
+    const QORLateType& type = QORLateType::Named(lateType);
+    if (!type.IsAKindOf(kFeatureContainer)) return nullptr;
+    return QORMake<Container>(type, name, owner);
+}
+
+Feature& Container::Create(const QORStartUp& startUp, const QORUnicodeString& name) {
+    return Add(startUp, lastTag_ + 1, name);
+}
+
+QORISpecObject_var Container::Restore(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name) {
+    return Add(startUp, tag, name).Handle();
+}
+
+Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name) {
+    if (tag == 0 || (tag <= lastTag_ && features_.contains(tag)))
+        throw QORError{kBadTag(QORUnicodeString::FromNumber(tag))};
+    OpenCatalog(startUp.GetCatalog());
+    const auto feature = QORMake<Feature>(*this, startUp, tag, name);
+    features_.emplace_hint(features_.end(), tag, feature);
+    SetMaxContainerSharpTag(tag);
+    Reindex(*feature);
+    MarkModified();
+    return *feature;
+}
+
+void Container::Forget(Feature& feature) {
+    Unindex(feature);
+    features_.erase(feature.tag);
+    MarkModified();
+}
+
+void Container::Reindex(Feature& feature) {
+    Unindex(feature);
+    auto& [name, tags] = *tagsByName_.try_emplace(feature.GetDisplayName()).first;
+    tags.insert(tags.end(), feature.tag);
+    feature.indexedName = &name;
+}
+
+void Container::Unindex(Feature& feature) {
+    if (!feature.indexedName) return;
+    const auto entry = tagsByName_.find(*std::exchange(feature.indexedName, nullptr));
+    entry->second.erase(feature.tag);
+    if (entry->second.empty()) tagsByName_.erase(entry);
+}
+
+QORListValQORISpecObject_var Container::ListMembers() const {
+    QORListValQORISpecObject_var members;
+    for (const auto& [tag, feature] : features_) members.Append(feature);
+    return members;
+}
+
+QORISpecObject_var Container::FindByTag(QORTag tag) const {
+    const auto found = features_.find(tag);
+    return found == features_.end() ? nullptr : found->second;
+}
+
+QORListValQORISpecObject_var Container::FindByName(const QORUnicodeString& name) const {
+    QORListValQORISpecObject_var named;
+    if (const auto found = tagsByName_.find(name); found != tagsByName_.end()) {
+        for (const QORTag tag : found->second) named.Append(FindByTag(tag));
+    }
+    return named;
+}
+
+QORUnicodeString Container::MakeUniqueName(const QORUnicodeString& stem) {
+    std::int64_t& number = lastNumberByStem_[stem];
+    while (true) {
+        QORUnicodeString name = stem + "." + QORUnicodeString::FromNumber(++number);
+        if (!tagsByName_.contains(name)) return name;
+    }
+}
+
+void Container::SetMaxContainerSharpTag(QORTag tag) {
+    if (tag <= lastTag_) return;
+    lastTag_ = tag;
+    MarkModified();
+}
+
+QORResult Container::OpenCatalog(std::string_view name) {
+    if (IsCatalogOpen(name)) return QORResult::Ok;
+    const auto* startUps = QORStartUp::ReadCatalog(name);
+    if (!startUps) return QORResult::Fail;
+    catalogs_.emplace_back(name);
+    for (const QORStartUp* startUp : *startUps) startUps_[startUp->GetLateType().GetName()] = startUp;
+    return QORResult::Ok;
+}
+
+bool Container::IsCatalogOpen(std::string_view name) const {
+    return std::ranges::find(catalogs_, name) != catalogs_.end();
+}
+
+const QORStartUp* Container::FindStartUp(std::string_view type) const {
+    const auto found = startUps_.find(type);
+    return found == startUps_.end() ? nullptr : found->second;
+}
+
+void Container::Close(const FarLinkMaker& makeFarLink) {
+    std::vector<Feature*> features;
+    for (const auto& [tag, feature] : features_) features.push_back(&Feature::Of(feature));
+
+    for (Feature* feature : features) feature->attributes.clear();
+    for (Feature* feature : features) {
+        if (feature->pointingLinks.IsEmpty()) continue;
+        const auto far = makeFarLink(feature->Handle());
+        for (Link* link : feature->pointingLinks.Snapshot()) {
+            link->Aim(nullptr);
+            link->far = far;
+            link->MarkPending();
+        }
+    }
+    for (Feature* feature : features) feature->Dispose();
+    features_.clear();
+    tagsByName_.clear();
+    MarkDeleted();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "Feature.h"
+#include "feature/QORIContainer.h"
+
+/// The implementation object of every container of features.
+class Container final : public QORBaseUnknown,
+                        public QORIContainer,
+                        public QORICatalogManager,
+                        public QORIContainerStorage {
+public:
+    Container(const QORLateType& type, QORUnicodeString name, QORBaseUnknown& owner)
+        : QORBaseUnknown{type}, name_{std::move(name)}, owner_{&owner} {}
+
+    static Container& Of(const QORIContainer_var& container) { return static_cast<Container&>(*container); }
+
+    Feature& Create(const QORStartUp& startUp, const QORUnicodeString& name);
+    void Forget(Feature& feature);
+    /// To be called when the display name of a feature may have changed.
+    void Reindex(Feature& feature);
+    void MarkModified() { modified_ = true; }
+
+    const QORUnicodeString& GetName() const override { return name_; }
+    QORBaseUnknown_var GetOwner() const override { return QORBaseUnknown_var{*owner_}; }
+    QORListValQORISpecObject_var ListMembers() const override;
+    QORISpecObject_var FindByTag(QORTag tag) const override;
+    QORListValQORISpecObject_var FindByName(const QORUnicodeString& name) const override;
+    QORUnicodeString MakeUniqueName(const QORUnicodeString& stem) override;
+    QORTag GetMaxContainerSharpTag() const override { return lastTag_; }
+    void SetMaxContainerSharpTag(QORTag tag) override;
+
+    QORResult OpenCatalog(std::string_view name) override;
+    bool IsCatalogOpen(std::string_view name) const override;
+    const std::vector<std::string>& ListOpenCatalogs() const override { return catalogs_; }
+    const QORStartUp* FindStartUp(std::string_view type) const override;
+
+    bool IsModified() const override { return modified_; }
+    void SetUnmodified() override { modified_ = false; }
+    QORISpecObject_var Restore(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name) override;
+    void Close(const FarLinkMaker& makeFarLink) override;
+
+private:
+    Feature& Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name);
+    void Unindex(Feature& feature);
+
+    QORUnicodeString name_;
+    QORBaseUnknown* owner_;
+    std::map<QORTag, QORBaseUnknown_var> features_;
+    std::unordered_map<QORUnicodeString, std::set<QORTag>> tagsByName_;
+    std::unordered_map<QORUnicodeString, std::int64_t> lastNumberByStem_;
+    std::vector<std::string> catalogs_;
+    std::unordered_map<std::string_view, const QORStartUp*> startUps_;
+    QORTag lastTag_ = 0;
+    bool modified_ = false;
+};

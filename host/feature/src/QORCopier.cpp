@@ -1,0 +1,100 @@
+#include "feature/QORCopier.h"
+
+#include "Container.h"
+#include "runtime/QORScopeExit.h"
+
+void QORBaseUnknown_Associations::Associate(const QORBaseUnknown_var& source, const QORBaseUnknown_var& copy) {
+    const auto [entry, isNew] = bySource_.try_emplace(source.Identity(), Size() + 1);
+    if (isNew) pairs_.Append({source, nullptr});
+    Pair& pair = pairs_[entry->second];
+    if (pair.copy.Identity()) byCopy_.erase(pair.copy.Identity());
+    pair.copy = copy;
+    if (copy) byCopy_[copy.Identity()] = entry->second;
+}
+
+QORBaseUnknown_var QORBaseUnknown_Associations::IsAssociatedTo(const QORBaseUnknown_var& source) const {
+    const auto found = bySource_.find(source.Identity());
+    return found == bySource_.end() ? nullptr : pairs_[found->second].copy;
+}
+
+QORBaseUnknown_var QORBaseUnknown_Associations::WasAssociatedTo(const QORBaseUnknown_var& copy) const {
+    const auto found = byCopy_.find(copy.Identity());
+    return found == byCopy_.end() ? nullptr : pairs_[found->second].source;
+}
+
+namespace {
+
+class Copier {
+public:
+    Copier(Container& destination, QORBaseUnknown_Associations& table) : destination_{destination}, table_{table} {}
+
+    void Copy(const QORListValQORISpecObject_var& features) {
+        QORScopeExit undo{[this] { RemoveCopies(); }};
+        for (const auto& feature : features) {
+            if (feature) CloneTree(Feature::Of(feature));
+        }
+        for (const auto& [source, copy] : clones_) {
+            for (const Attribute& attribute : source->attributes) Fill(*copy, attribute);
+        }
+        undo.Dismiss();
+    }
+
+private:
+    void CloneTree(Feature& root) {
+        for (Feature* source : root.Tree()) {
+            if (!cloned_.insert(source).second) continue;
+            Feature& copy = destination_.Create(*source->startUp, source->name);
+            clones_.emplace_back(source, &copy);
+            copy.attributes.clear();
+            for (const Attribute& attribute : source->attributes) copy.attributes.push_back({attribute.key});
+            table_.Associate(source->Handle(), copy.Handle());
+        }
+    }
+
+    /// Where a link to `target` leads in the copy.
+    Feature* Rewired(Feature* target) const {
+        Feature* copy = target ? Feature::Find(table_.IsAssociatedTo(target->Handle())) : nullptr;
+        return copy ? copy : target;
+    }
+
+    void Fill(Feature& copy, const Attribute& source) const {
+        Attribute& attribute = *copy.Find(source.key);
+        const Link* designation = source.designation.get();
+        if (designation && Rewired(designation->target)->container == &destination_) {
+            attribute.designation =
+                Link::Designation(copy, source.key, *Rewired(designation->target), designation->designated);
+        } else {
+            // A designation cannot leave its container, so there the copy holds what the source reads.
+            for (const Item& item : source.Through().items) {
+                const Link* link = LinkOf(item);
+                if (!attribute.key->isList && !attribute.items.empty()) break;
+                attribute.items.push_back(link ? Item{Link::To(copy, source.key, Rewired(link->target), link->far)}
+                                               : Item{std::get<QORAttrValue>(item)});
+            }
+        }
+        if (source.IsValued()) copy.Changed(source.key);
+    }
+
+    void RemoveCopies() {
+        QORListValQORISpecObject_var copies;
+        for (const auto& clone : clones_) copies.Append(clone.second->Handle());
+        for (const auto& copy : copies) {
+            if (copy) copy->Remove();
+        }
+    }
+
+    Container& destination_;
+    QORBaseUnknown_Associations& table_;
+    std::unordered_set<const Feature*> cloned_;
+    std::vector<std::pair<const Feature*, Feature*>> clones_;
+};
+
+}  // namespace
+
+QORListValQORISpecObject_var QORCopyFeatures(const QORListValQORISpecObject_var& features,
+                                             const QORIContainer_var& destination, QORBaseUnknown_Associations& table) {
+    Copier{Container::Of(destination), table}.Copy(features);
+    QORListValQORISpecObject_var copies;
+    for (const auto& feature : features) copies.Append(table.IsAssociatedTo(feature));
+    return copies;
+}

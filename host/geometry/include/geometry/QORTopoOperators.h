@@ -1,0 +1,23 @@
+#pragma once
+
+#include "geometry/QORBody.h"
+
+/// The operations that make bodies. Each throws a framework error that says why when there is no such body.
+class QORTopoOperators {
+public:
+    static QORBody_var Point(QORMathPoint position);
+    static QORBody_var Segment(QORMathPoint start, QORMathPoint end);
+    static QORBody_var Plane(const QORMathPlane& plane);
+    /// The third axis is the plane's normal, and the first is `firstAxis` as seen in the plane.
+    static QORBody_var AxisSystem(const QORMathPlane& plane, std::optional<QORMathVector> firstAxis);
+
+    /// Profiles about the origin of a plane.
+    static QORBody_var Circle(const QORMathPlane& plane, double radius);
+    static QORBody_var Rectangle(const QORMathPlane& plane, double width, double height);
+
+    /// Sweeps a profile along its normal, or against it for a negative length, and names the faces after `maker`.
+    static QORBody_var Extrude(const QORBody& profile, double length, std::uint32_t maker);
+
+    static QORBody_var Unite(const QORBody& solid, const QORBody& tool);
+    static QORBody_var Subtract(const QORBody& solid, const QORBody& tool);
+};

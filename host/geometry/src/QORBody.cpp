@@ -1,0 +1,157 @@
+#include "geometry/QORBody.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include "Kernel.h"
+
+TopTools_IndexedMapOfShape kernel::CellsOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+    TopTools_IndexedMapOfShape cells;
+    TopExp::MapShapes(shape, type, cells);
+    return cells;
+}
+
+TopoDS_Shape kernel::Compound(const std::vector<TopoDS_Shape>& shapes) {
+    const BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& shape : shapes) builder.Add(compound, shape);
+    return compound;
+}
+
+namespace {
+
+using namespace kernel;
+
+constexpr double kPickTolerance = 1e-6;
+
+const QORLateType& bodyType = QORLateType::Named("QORBody");
+
+GProp_GProps MassOf(const QORBody::Kernel& body) {
+    GProp_GProps mass;
+    if (body.kind == QORBodyKind::Solid) {
+        BRepGProp::VolumeProperties(body.shape, mass);
+    } else if (body.kind == QORBodyKind::Surface) {
+        BRepGProp::SurfaceProperties(body.shape, mass);
+    } else if (body.kind == QORBodyKind::Curve || body.kind == QORBodyKind::Profile) {
+        BRepGProp::LinearProperties(body.shape, mass);
+    }
+    return mass;
+}
+
+bool PassesThrough(const TopoDS_Shape& cell, QORMathPoint point) {
+    const BRepExtrema_DistShapeShape distance{cell, BRepBuilderAPI_MakeVertex{ToPoint(point)}.Shape()};
+    return distance.IsDone() && distance.Value() < kPickTolerance;
+}
+
+/// The plane of a flat face, with the normal pointing out of the matter.
+std::optional<QORMathPlane> PlaneOf(const TopoDS_Shape& face) {
+    const BRepAdaptor_Surface surface{TopoDS::Face(face)};
+    if (surface.GetType() != GeomAbs_Plane) return std::nullopt;
+    const gp_Pln plane = surface.Plane();
+    const bool reversed = (face.Orientation() == TopAbs_REVERSED) == plane.Direct();
+    return QORMathPlane{ToVector(plane.Location().XYZ()),
+                        ToVector(plane.Axis().Direction().XYZ()) * (reversed ? -1 : 1)};
+}
+
+std::optional<QORMathVector> DirectionOf(const TopoDS_Shape& edge) {
+    const BRepAdaptor_Curve curve{TopoDS::Edge(edge)};
+    if (curve.GetType() != GeomAbs_Line) return std::nullopt;
+    return ToVector(curve.Line().Direction().XYZ());
+}
+
+std::vector<TopoDS_Shape> FacesNamed(const QORBody::Kernel& body, const QORCellName& name) {
+    std::vector<TopoDS_Shape> faces;
+    for (const auto& named : body.faces) {
+        if (named.name == name) faces.push_back(named.face);
+    }
+    return faces;
+}
+
+/// The edges where a face of one name meets a face of the other; for equal names, where such faces close on themselves.
+std::vector<TopoDS_Shape> EdgesBetween(const QORBody::Kernel& body, const QORCellName& first,
+                                       const QORCellName& second) {
+    TopTools_IndexedMapOfShape seen;
+    if (first != second) seen = CellsOf(Compound(FacesNamed(body, first)), TopAbs_EDGE);
+    std::vector<TopoDS_Shape> edges;
+    for (TopExp_Explorer edge{Compound(FacesNamed(body, second)), TopAbs_EDGE}; edge.More(); edge.Next()) {
+        if (seen.Contains(edge.Current())) edges.push_back(edge.Current());
+        if (first == second) seen.Add(edge.Current());
+    }
+    return edges;
+}
+
+}  // namespace
+
+QORBody::QORBody(std::unique_ptr<Kernel> kernel) : QORBaseUnknown{bodyType}, kernel_{std::move(kernel)} {}
+
+QORBody::~QORBody() = default;
+
+QORBodyKind QORBody::GetKind() const { return kernel_->kind; }
+
+double QORBody::GetMeasure() const {
+    return Guarded([this] { return MassOf(*kernel_).Mass(); });
+}
+
+QORMathPoint QORBody::GetCentre() const {
+    if (GetKind() == QORBodyKind::Point) return ToVector(BRep_Tool::Pnt(TopoDS::Vertex(kernel_->shape)).XYZ());
+    if (GetKind() == QORBodyKind::Plane || GetKind() == QORBodyKind::AxisSystem) return kernel_->plane->origin;
+    return Guarded([this] { return ToVector(MassOf(*kernel_).CentreOfMass().XYZ()); });
+}
+
+std::optional<QORMathPlane> QORBody::GetPlane() const { return kernel_->plane; }
+
+std::optional<QORMathVector> QORBody::GetDirection() const { return kernel_->direction; }
+
+std::optional<QORCellAddress> QORBody::FindFaceAt(QORMathPoint point) const {
+    return Guarded([&]() -> std::optional<QORCellAddress> {
+        for (const auto& [name, face] : kernel_->faces) {
+            if (PassesThrough(face, point)) return QORCellAddress{name};
+        }
+        return std::nullopt;
+    });
+}
+
+std::optional<QORCellAddress> QORBody::FindEdgeAt(QORMathPoint point) const {
+    return Guarded([&]() -> std::optional<QORCellAddress> {
+        TopTools_IndexedMapOfShape visitedFaces;
+        TopoDS_Shape found;
+        QORCellAddress address;
+        for (const auto& [name, face] : kernel_->faces) {
+            if (visitedFaces.Contains(face)) continue;
+            visitedFaces.Add(face);
+            for (TopExp_Explorer edge{face, TopAbs_EDGE}; edge.More(); edge.Next()) {
+                if (found.IsNull() && PassesThrough(edge.Current(), point)) found = edge.Current();
+                if (found.IsSame(edge.Current())) address.push_back(name);
+                if (address.size() == 2) return address;
+            }
+        }
+        return std::nullopt;
+    });
+}
+
+QORBody_var QORBody::Extract(const QORCellAddress& address) const {
+    return Guarded([&]() -> QORBody_var {
+        if (address.size() == 1) {
+            const auto faces = FacesNamed(*kernel_, address[0]);
+            if (faces.empty()) return nullptr;
+            return MakeBody({.kind = QORBodyKind::Surface, .shape = Compound(faces), .plane = PlaneOf(faces[0])});
+        }
+        if (address.size() != 2) return nullptr;
+        const auto edges = EdgesBetween(*kernel_, address[0], address[1]);
+        if (edges.empty()) return nullptr;
+        return MakeBody({.kind = QORBodyKind::Curve, .shape = Compound(edges), .direction = DirectionOf(edges[0])});
+    });
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "feature/QORISpecObject.h"
+#include "runtime/QOREvents.h"
+
+class QORICkeRelation;
+using QORICkeRelation_var = QORHandle<QORICkeRelation>;
+
+inline constexpr std::string_view kLiteralsCatalog = "Literals.feat";
+
+using QORCkeValue = std::variant<double, int, bool, QORUnicodeString>;
+
+/// The bounds of a number; one that is absent does not bind.
+struct QORCkeRange {
+    struct Bound {
+        double value = 0;
+        bool included = true;
+        friend bool operator==(const Bound&, const Bound&) = default;
+    };
+    std::optional<Bound> lower;
+    std::optional<Bound> upper;
+
+    friend bool operator==(const QORCkeRange&, const QORCkeRange&) = default;
+};
+
+/// Raised on a parameter after its value has changed.
+inline constexpr QOREvent kValueChanged{"ValueChanged"};
+
+/// The attribute through which a parameter follows its equal.
+inline const QORUnicodeString QORCKE_SPECATTR_Equals = "Equals";
+
+/// A knowledge parameter: a named real, integer, Boolean or text. Every parameter is a feature.
+class QORICkeParm : public QORInterface {
+public:
+    virtual QORUnicodeString Name() const = 0;
+    virtual void Rename(const QORUnicodeString& name) = 0;
+
+    /// A parameter that a formula drives has the value of its last update.
+    virtual QORCkeValue Value() const = 0;
+    /// Sets the value, also of the parameters that are tied to this one by equality. Fails, and changes nothing, for a
+    /// value of another type (an integer serves as a real), one that is not allowed, or while a relation drives it.
+    virtual QORResult Valuate(const QORCkeValue& value) = 0;
+    /// The value of a real or an integer, of a Boolean, and any value as text.
+    double AsReal() const;
+    bool AsBoolean() const { return Value() == QORCkeValue{true}; }
+    QORUnicodeString AsString() const;
+
+    /// The relation that drives this parameter while it is active; null when there is none.
+    virtual QORICkeRelation_var Relation() const = 0;
+    /// Frees the parameter from its relation.
+    virtual void ClearValuator() = 0;
+
+    virtual QORCkeRange GetRange() const = 0;
+    virtual void SetRange(const QORCkeRange& range) = 0;
+    /// An empty list permits any value.
+    virtual QORList<QORCkeValue> GetPermittedValues() const = 0;
+    virtual void SetPermittedValues(const QORList<QORCkeValue>& values) = 0;
+};
+using QORICkeParm_var = QORHandle<QORICkeParm>;
+
+class QORIParmTolerance : public QORInterface {
+public:
+    struct Tolerances {
+        double lower = 0;
+        double upper = 0;
+        friend bool operator==(const Tolerances&, const Tolerances&) = default;
+    };
+    virtual std::optional<Tolerances> GetTolerances() const = 0;
+    virtual void SetTolerances(Tolerances tolerances) = 0;
+};
+using QORIParmTolerance_var = QORHandle<QORIParmTolerance>;
+
+/// Makes parameters in a container. They have no father yet.
+class QORICkeParmFactory : public QORInterface {
+public:
+    /// A parameter of the type of `value`.
+    virtual QORICkeParm_var CreateLiteral(const QORUnicodeString& name, const QORCkeValue& value) = 0;
+};
+using QORICkeParmFactory_var = QORHandle<QORICkeParmFactory>;
+
+/// The parameter that a feature holds in the attribute of that name; null when there is none.
+inline QORICkeParm_var QORCke_GetParm(const QORBaseUnknown_var& feature, const QORUnicodeString& name) {
+    return QORSpecAttribute{feature, name}.GetSpecObject();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "geometry/QORBody.h"
+#include "mechanical/QORIPrtPart.h"
+#include "runtime/QORDictionary.h"
+
+/// A feature of a part.
+class QORIMechanicalFeature : public QORInterface {
+public:
+    virtual QORIPrtPart_var GetPart() const = 0;
+    /// The child of its father that comes after it; null for the last.
+    virtual QORISpecObject_var GetNext() const = 0;
+};
+using QORIMechanicalFeature_var = QORHandle<QORIMechanicalFeature>;
+
+/// A feature with a geometrical result.
+class QORIGeometricalElement : public QORInterface {
+public:
+    /// The result of the last build; null when there is none.
+    virtual QORBody_var GetBodyResult() const = 0;
+};
+using QORIGeometricalElement_var = QORHandle<QORIGeometricalElement>;
+
+/// The body that the last build of a feature gave; null for anything else.
+QORBody_var QORBodyOf(const QORBaseUnknown_var& feature);
+
+/// An inactive feature is not built: a solid hands on the solid before it, and any other has no result.
+class QORIMechanicalProperties : public QORInterface {
+public:
+    virtual bool IsInactive() = 0;
+    virtual void Activate() = 0;
+    virtual void InActivate() = 0;
+};
+using QORIMechanicalProperties_var = QORHandle<QORIMechanicalProperties>;
+
+/// Whether an object has an activity and is switched off.
+bool QORIsInactive(const QORBaseUnknown_var& object);
+
+/// What a feature's result is. Each question answers `Ok` for yes and `Fail` for no.
+class QORIMf3DBehavior : public QORInterface {
+public:
+    virtual QORResult IsASolid() = 0;
+    /// A point, curve or surface.
+    virtual QORResult IsAShape() = 0;
+    /// A result without history.
+    virtual QORResult IsADatum() = 0;
+};
+using QORIMf3DBehavior_var = QORHandle<QORIMf3DBehavior>;
+
+/// Whether an object has a 3D behaviour and says that it is a solid.
+bool QORIsASolid(const QORBaseUnknown_var& object);

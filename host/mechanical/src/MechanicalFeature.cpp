@@ -1,0 +1,72 @@
+#include "feature/QORIDescendants.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMechanicalTypes.h"
+
+QORBody_var QORBodyOf(const QORBaseUnknown_var& object) {
+    const QORISpecObject_var feature = object;
+    if (!feature) return nullptr;
+    for (const auto& result : feature->GetImplementationValue()) {
+        if (QORBody_var body = result) return body;
+    }
+    return nullptr;
+}
+
+bool QORIsInactive(const QORBaseUnknown_var& object) {
+    const QORIMechanicalProperties_var properties = object;
+    return properties && properties->IsInactive();
+}
+
+bool QORIsASolid(const QORBaseUnknown_var& object) {
+    const QORIMf3DBehavior_var behavior = object;
+    return behavior && Succeeded(behavior->IsASolid());
+}
+
+namespace {
+
+const QORUnicodeString strInactive = "Inactive";
+
+class QOREMechanicalFeature final : public QORExtension<QORIMechanicalFeature, QORIGeometricalElement> {
+public:
+    QORIPrtPart_var GetPart() const override { return QORPartOf(Self()); }
+
+    QORISpecObject_var GetNext() const override {
+        const QORIDescendants_var siblings = QORISpecObject_var { Self() } -> GetFather();
+        const int position = siblings ? siblings->GetPosition(Self()) : 0;
+        return position == 0 ? nullptr : siblings->GetChildAtPosition(position + 1);
+    }
+
+    QORBody_var GetBodyResult() const override { return QORBodyOf(Self()); }
+};
+
+class QOREActivity final : public QORExtension<QORIMechanicalProperties> {
+public:
+    bool IsInactive() override { return QORSpecAttribute{Self(), strInactive}.GetBoolean(); }
+    void Activate() override { SetInactive(false); }
+    void InActivate() override { SetInactive(true); }
+
+private:
+    /// A feature's selections go with it, or they would fail on faces that are switched off with it.
+    void SetInactive(bool inactive) const {
+        QORSpecAttribute{Self(), strInactive}.SetBoolean(inactive);
+        for (const auto& selection : QORSpecAttribute{Self(), QORMechanicalKeys::strSelections}.GetSpecObjects()) {
+            QORSpecAttribute{selection, strInactive}.SetBoolean(inactive);
+        }
+    }
+};
+
+class QORE3DBehavior final : public QORExtension<QORIMf3DBehavior> {
+public:
+    QORResult IsASolid() override { return OkOrFail(Self().Answers<QORIShapeFeatureBody>()); }
+    QORResult IsAShape() override { return OkOrFail(Failed(IsASolid())); }
+    QORResult IsADatum() override { return QORResult::Fail; }
+};
+
+const auto features =
+    QORRegister<QOREMechanicalFeature>("QOREMechanicalFeature").On(kMechanicalFeature).As<QORIMechanicalFeature>();
+const auto elements =
+    QORRegister<QOREMechanicalFeature>("QOREMechanicalFeature").On(kGeometricalElement).As<QORIGeometricalElement>();
+const auto activity = QORRegister<QOREActivity>("QOREActivity").On(kGeometricalElement).As<QORIMechanicalProperties>();
+const auto behavior = QORRegister<QORE3DBehavior>("QORE3DBehavior").On(kGeometricalElement3D).As<QORIMf3DBehavior>();
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/QORMsgCatalog.h"
+
+inline constexpr std::string_view kMechanicalMessages = "MechModError";
+
+inline constexpr QORMessage kMissingInput{kMechanicalMessages, "MissingInput"};
+inline constexpr QORMessage kInputWithoutResult{kMechanicalMessages, "InputWithoutResult"};
+inline constexpr QORMessage kWrongInput{kMechanicalMessages, "WrongInput"};
+inline constexpr QORMessage kSelectionGone{kMechanicalMessages, "SelectionGone"};
+inline constexpr QORMessage kNothingToCut{kMechanicalMessages, "NothingToCut"};
+inline constexpr QORMessage kNothingThere{kMechanicalMessages, "NothingThere"};

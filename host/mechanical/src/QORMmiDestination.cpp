@@ -1,0 +1,52 @@
+#include "mechanical/QORMmiDestination.h"
+
+#include "feature/QORIDescendants.h"
+#include "knowledge/QORICkeRelation.h"
+#include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+
+QORMmiDestination QORMmiDestination::At(const QORISpecObject_var& target) {
+    const bool holdsFeatures = target.Answers<QORIBasicTool>() || target.Answers<QORIPrtPart>();
+    return {target, holdsFeatures ? QORMmiPositioning::Inside : QORMmiPositioning::After};
+}
+
+QORISpecObject_var QORMmiDestination::GetParent() const {
+    return position == QORMmiPositioning::After && target ? target->GetFather() : target;
+}
+
+namespace {
+
+/// The group that takes a feature whatever the place; null for a feature that goes to the place itself.
+QORISpecObject_var HomeOf(const QORISpecObject_var& feature) {
+    const QORIPrtPart_var part = QORPartOf(feature);
+    if (feature.Answers<QORICkeParm>() || feature.IsAKindOf(kParameterSet)) return part->GetParameterSet();
+    if (feature.Answers<QORICkeRelation>() || feature.IsAKindOf(kRelationSet)) return part->GetRelationSet();
+    if (feature.Answers<QORIMechanicalTool>()) return part;
+    return nullptr;
+}
+
+}  // namespace
+
+QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDestination& place) {
+    if (const QORIDescendants_var home = HomeOf(feature)) {
+        home->Append(feature);
+        return place;
+    }
+    QORISpecObject_var parent = place.GetParent();
+    if (const QORIPrtProceduralView_var solid = feature) {
+        const bool inBody = parent.Answers<QORIMechanicalTool>();
+        solid->InsertInBody(inBody ? place.target : QORPartOf(feature)->GetMainBody());
+        if (!inBody) return place;
+    } else if (parent.Answers<QORIBasicTool>() || (feature.Answers<QORIBasicTool>() && parent.Answers<QORIPrtPart>())) {
+        const QORIDescendants_var siblings = parent;
+        siblings->AddChild(feature, parent == place.target ? 0 : siblings->GetPosition(place.target) + 1);
+    } else {
+        const QORIPrtPart_var part = QORPartOf(feature);
+        QORIDescendants_var {
+            feature.Answers<QORIBasicTool>() ? QORISpecObject_var{part} : part->GetMainBody()
+            } -> Append(feature);
+        return place;
+    }
+    return {feature, QORMmiPositioning::After};
+}

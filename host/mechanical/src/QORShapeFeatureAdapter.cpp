@@ -1,0 +1,147 @@
+#include "feature/QORIDescendants.h"
+#include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMechanicalTypes.h"
+
+namespace {
+
+constexpr char kNoPosition[] = "Insertion postion can't be determined.";
+constexpr char kBadPlugs[] = "Bad plugs.";
+constexpr char kAttributeMismatch[] = "Destination is not valid : attribute mismatch";
+
+/// A place in a body, with the solid features on either side of it.
+struct Place {
+    QORIDescendants_var body;
+    int position = 0;
+    QORIShapeFeatureBody_var previous = {};
+    QORIShapeFeatureBody_var next = {};
+};
+
+QORISpecObject_var DefaultDestination(const QORISpecObject_var& feature) {
+    const QORIPrtPart_var part = QORPartOf(feature);
+    if (!part) return nullptr;
+    const auto current = part->GetCurrentFeature();
+    const bool inBody =
+        current && (current.Answers<QORIMechanicalTool>() || current->GetFather().Answers<QORIMechanicalTool>());
+    return inBody ? current : part->GetMainBody();
+}
+
+/// The first solid feature other than `feature` from `position` on, going by `step`.
+QORIShapeFeatureBody_var NearestSolid(const QORIDescendants_var& body, int position, int step,
+                                      const QORISpecObject_var& feature) {
+    for (; const auto child = body->GetChildAtPosition(position); position += step) {
+        if (child != feature && child.Answers<QORIShapeFeatureBody>()) return child;
+    }
+    return nullptr;
+}
+
+Place PlaceAt(const QORISpecObject_var& destination, const QORISpecObject_var& feature) {
+    const bool atEnd = destination.Answers<QORIMechanicalTool>();
+    const QORISpecObject_var body = atEnd || !destination ? destination : destination->GetFather();
+    if (!body.Answers<QORIMechanicalTool>() || body->IsUnder(feature) ||
+        body->GetFeatContainer() != feature->GetFeatContainer()) {
+        throw QORMfErrInvalidDestination{kNoPosition};
+    }
+    Place place{body};
+    place.position = 1 + (atEnd ? place.body->GetNumberOfChildren() : place.body->GetPosition(destination));
+    place.previous = NearestSolid(place.body, place.position - 1, -1, feature);
+    place.next = NearestSolid(place.body, place.position, 1, feature);
+    return place;
+}
+
+void Plug(QORIShapeFeatureBody& feature, const QORIShapeFeatureBody_var& previous) {
+    if (const QORSpecAttribute output = previous ? previous->GetOutputPlug() : QORSpecAttribute{}) {
+        feature.ConnectInputPlug(output);
+    } else {
+        feature.SetInputFeature(previous);
+    }
+}
+
+/// A deleted solid feature must not leave a gap in its body.
+class QOREShapeFeatureLifeCycle final : public QORExtension<LifeCycleObject> {
+public:
+    void remove() override {
+        QORIPrtProceduralView_var { Self() } -> RemoveFromBody();
+        QORISpecObject_var { Self() } -> Remove();
+    }
+};
+
+bool IsInChain(const QORBaseUnknown_var& feature) { return feature.Answers<QORIPrtProceduralView>(); }
+
+const auto solids = QORRegister<QORShapeFeatureAdapter>("QORShapeFeatureAdapter")
+                        .On(kShapeFeature)
+                        .As<QORIShapeFeatureBody, QORIPrtProceduralView>();
+const auto removal = QORRegister<QOREShapeFeatureLifeCycle>("QOREShapeFeatureLifeCycle")
+                         .On(kGeometricalElement3D)
+                         .AsWhen<LifeCycleObject>(IsInChain);
+
+}  // namespace
+
+QORSpecAttribute QORShapeFeatureAdapter::GetInputPlug() { return {Self(), QORMechanicalKeys::strResultIN}; }
+
+void QORShapeFeatureAdapter::SetInputFeature(const QORISpecObject_var& feature) {
+    feature ? GetInputPlug().SetSpecObject(feature) : GetInputPlug().Unset();
+}
+
+void QORShapeFeatureAdapter::ConnectInputPlug(const QORSpecAttribute& plug) {
+    plug ? GetInputPlug().Designate(plug) : GetInputPlug().Unset();
+}
+
+QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetPreviousShapeFeature() {
+    const QORSpecAttribute plug = GetInputPlug(), designated = plug.GetDesignated();
+    // The first solid inside a feature designates that feature's own input plug, and so has none before it there.
+    if (designated && QORISpecObject_var { Self() } -> IsUnder(designated.GetOwner())) return nullptr;
+    return designated ? designated.GetOwner() : plug.GetSpecObject();
+}
+
+QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetNextShapeFeature() {
+    const QORISpecObject_var self = Self();
+    QORSpecAttributes plugs = self->ListPointing();
+    plugs.AppendAll(self->ListDesignating());
+    for (const auto& plug : plugs) {
+        // A copy that is not yet in a body still has the plug of its source, but another father or none.
+        const QORISpecObject_var owner = plug.GetOwner();
+        const QORIShapeFeatureBody_var next = owner->GetFather() == self->GetFather() ? owner : nullptr;
+        if (next && next->GetInputPlug() == plug) return next;
+    }
+    return nullptr;
+}
+
+void QORShapeFeatureAdapter::MoveInBody(const QORISpecObject_var& destination) {
+    const QORISpecObject_var target = destination ? destination : DefaultDestination(Self());
+    // A destination that is no place at all must be refused while the body is still whole.
+    PlaceAt(target, Self());
+    RemoveFromBody();
+    InsertInBody(target);
+}
+
+void QORShapeFeatureAdapter::RemoveFromBody() {
+    const QORISpecObject_var father = QORISpecObject_var { Self() } -> GetFather();
+    const QORIShapeFeatureBody_var previous = GetPreviousShapeFeature(), next = GetNextShapeFeature();
+    if (next && father) Plug(*next, previous);
+    if (const QORIMfTool_var body = father) {
+        if (body->GetLastShapeFeature() == Self()) body->SetLastShapeFeature(previous);
+        if (body->GetFirstShapeFeature() == Self()) body->SetFirstShapeFeature(next);
+    }
+    SetInputFeature(nullptr);
+}
+
+void QORShapeFeatureAdapter::InsertInBody(const QORISpecObject_var& destination) {
+    const auto [body, position, previous, next] =
+        PlaceAt(destination ? destination : DefaultDestination(Self()), Self());
+    if (previous && next && (next->GetPreviousShapeFeature() != previous || previous->GetNextShapeFeature() != next)) {
+        throw QORMfErrInvalidDestination{kBadPlugs};
+    }
+    if (next && !next->GetInputPlug()) throw QORMfErrInvalidDestination{kAttributeMismatch};
+
+    body->AddChild(Self(), position);
+    Plug(*this, previous);
+    if (next) Plug(*next, Self());
+    if (!previous) QORIMfTool_var {
+            body
+            } -> SetFirstShapeFeature(Self());
+    if (!next) QORIMfTool_var {
+            body
+            } -> SetLastShapeFeature(Self());
+}

@@ -1,0 +1,146 @@
+#include "document/QORDocumentServices.h"
+#include "feature/QORStartUp.h"
+#include "product/QORIProduct.h"
+#include "runtime/QORDictionary.h"
+#include "runtime/QORMsgCatalog.h"
+#include "view/QORPathElement.h"
+
+namespace {
+
+constexpr std::string_view kProductsCatalog = "Products.feat";
+constexpr std::string_view kProduct = "Product";
+constexpr std::string_view kProductContainer = "QORProdCont";
+constexpr QORMessage kContainsItself{"QORProduct", "ContainsItself"};
+
+const QORUnicodeString strPartNumber = "PartNumber";
+const QORUnicodeString strComponents = "Components";
+const QORUnicodeString strShape = "Shape";
+const QORUnicodeString strReference = "Reference";
+
+QORUnicodeString UnusedPartNumber(const QORUnicodeString& stem) {
+    std::unordered_set<QORUnicodeString> used;
+    for (const auto& document : QORDocumentServices::ListDocuments()) {
+        if (const auto product = PrdGiveDocRootProduct(document)) used.insert(product->GetPartNumber());
+    }
+    for (int number = 1;; ++number) {
+        if (auto candidate = stem + QORUnicodeString::FromNumber(number); !used.contains(candidate)) return candidate;
+    }
+}
+
+bool IsOrContains(const QORIProduct_var& reference, const QORIProduct_var& wanted) {
+    QORList<QORIProduct_var> reached{reference};
+    for (int position = 1; position <= reached.Size(); ++position) {
+        for (const auto& instance : reached[position]->GetChildren()) {
+            if (const auto used = instance->GetReferenceProduct(); used && !reached.Contains(used))
+                reached.Append(used);
+        }
+    }
+    return reached.Contains(wanted);
+}
+
+class QOREProduct final
+    : public QORExtension<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence> {
+public:
+    bool IsReference() const override { return !QORSpecAttribute{Self(), strReference}.TestAttributeValue(); }
+
+    QORIProduct_var GetReferenceProduct() const override {
+        return IsReference() ? Self() : QORBaseUnknown_var{QORSpecAttribute{Self(), strReference}.GetSpecObject()};
+    }
+
+    QORIProduct_var GetFatherProduct() const override { return Feature()->GetFather(); }
+
+    QORList<QORIProduct_var> GetChildren() const override {
+        return QORThoseAnswering<QORIProduct>(OfReference(strComponents).GetSpecObjects());
+    }
+
+    QORUnicodeString GetPartNumber() const override { return OfReference(strPartNumber).GetString(); }
+
+    void SetPartNumber(const QORUnicodeString& partNumber) override {
+        OfReference(strPartNumber).SetString(partNumber);
+        QORISpecObject_var { GetReferenceProduct() } -> SetName(partNumber);
+        if (const auto part = GetShapeRep()) part->SetName(partNumber);
+    }
+
+    QORUnicodeString GetName() const override { return Feature()->GetName(); }
+    void SetName(const QORUnicodeString& name) override { Feature()->SetName(name); }
+
+    QORISpecObject_var GetShapeRep() const override { return OfReference(strShape).GetSpecObject(); }
+
+    QORIProduct_var AddComponent(const QORIProduct_var& product) override {
+        const QORIProduct_var reference = product->GetReferenceProduct(), holder = GetReferenceProduct();
+        if (IsOrContains(reference, holder))
+            throw QORError{kContainsItself(reference->GetPartNumber(), GetPartNumber())};
+        const auto container = QORISpecObject_var { holder } -> GetFeatContainer();
+        const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
+                                               container->MakeUniqueName(reference->GetPartNumber()));
+        QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
+        OfReference(strComponents).SetSpecObject(instance);
+        return instance;
+    }
+
+    QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
+        if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
+        const auto reference =
+            PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
+        if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
+        return AddComponent(reference);
+    }
+
+    QORResult Remove(const QORUnicodeString& name) override {
+        // Instances can be given equal names; the newest is the one that a caller can mean.
+        const auto children = GetChildren();
+        for (const auto& instance : std::views::reverse(children)) {
+            if (instance->GetName() != name) continue;
+            const QORISpecObject_var reference = instance->GetReferenceProduct();
+            QORISpecObject_var { instance } -> Remove();
+            const QORDocument_var document = QORDocumentOf(reference);
+            if (document && document->GetStorageName().empty() && !document->IsLocked() &&
+                reference->ListPointing().IsEmpty()) {
+                QORDocumentServices::Close(document);
+            }
+            return QORResult::Ok;
+        }
+        return QORResult::Fail;
+    }
+
+    bool Shows(const QORBaseUnknown_var& object) override {
+        return !IsReference() && QORDocumentOf(GetReferenceProduct()) == QORDocumentOf(object);
+    }
+
+private:
+    QORISpecObject_var Feature() const { return Self(); }
+    QORSpecAttribute OfReference(const QORUnicodeString& name) const { return {GetReferenceProduct(), name}; }
+};
+
+class QOREProductDocumentInit final : public QORExtension<QORInit> {
+public:
+    void Init() override { QORPrdCreateRootProduct(Self(), nullptr); }
+    bool IsComplete() override { return PrdGiveDocRootProduct(Self()) != nullptr; }
+};
+
+[[maybe_unused]] const QORLateType& containerType = QORLateType::Declare(kProductContainer, kFeatureContainer);
+
+const auto products = QORRegister<QOREProduct>("QOREProduct")
+                          .On(kProduct)
+                          .As<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence>();
+const auto documents =
+    QORRegister<QOREProductDocumentInit>("QOREProductDocumentInit").On(kProductDocument).As<QORInit>();
+
+}  // namespace
+
+QORIProduct_var PrdGiveDocRootProduct(const QORDocument_var& document) {
+    const auto roots = document ? QORThoseAnswering<QORIProduct>(document->GetRoots()) : QORList<QORIProduct_var>{};
+    return roots.IsEmpty() ? nullptr : roots[1];
+}
+
+bool QORPrdIsAProductFromQORPart(const QORIProduct_var& product) {
+    return product && QORDocumentOf(product->GetReferenceProduct()).IsAKindOf(kPartDocument);
+}
+
+void QORPrdCreateRootProduct(const QORDocument_var& document, const QORISpecObject_var& shape) {
+    const auto product =
+        QORCreateFeature(document->AddContainer(kProductContainer, "Product"), kProductsCatalog, kProduct);
+    if (shape) QORSpecAttribute{product, strShape}.SetSpecObject(shape);
+    QORIProduct_var { product } -> SetPartNumber(UnusedPartNumber(shape ? "Part" : "Product"));
+    document->AddRoot(product);
+}

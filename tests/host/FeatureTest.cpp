@@ -1,0 +1,159 @@
+#include "feature/QORCopier.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORISpecUpdate.h"
+#include "feature/QORStartUp.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "mechanical/QORMmiDestination.h"
+#include "support/Checks.h"
+#include "support/SampleModels.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+QORSpecAttribute Add(const QORISpecObject_var& feature, const QORISpecAttrKey& key) {
+    return QORISpecAttrAccess_var { feature } -> AddAttribute(key);
+}
+
+TEST(Attribute, IsMissingUnvaluedOrValuedAndRefusesWhatDoesNotFit) {
+    const Chain chain;
+    EXPECT_FALSE((QORSpecAttribute{chain.start, "Notes"}));
+    const auto notes = Add(chain.start, QORISpecAttrKey::ListOf("Notes", QORAttrKind::Text));
+    EXPECT_TRUE(notes && !notes.TestAttributeValue());
+    EXPECT_FALSE((QORSpecAttribute{chain.end, "Notes"}));
+
+    notes.SetString("a");
+    notes.SetString("b");
+    notes.SetString("c", 1);
+    EXPECT_THROW(notes.SetString("d", 3), QORError);
+    EXPECT_THROW(notes.SetInteger(1), QORError);
+    EXPECT_THAT(notes.GetStrings(), testing::ElementsAre("c", "b"));
+
+    QORISpecAttrAccess_var { chain.start } -> RemoveAttribute("Notes");
+    EXPECT_FALSE(notes);
+}
+
+TEST(Feature, RemovalTakesItsTreeLeavesNullsAndNeverFreesATag) {
+    const Chain chain;
+    const auto ratio = chain.Ratio();
+    const QORTag lastTag = chain.part.Container()->GetMaxContainerSharpTag();
+    chain.points[1]->Remove();
+    chain.Last()->Remove();
+
+    EXPECT_FALSE(chain.points[1] || ratio);
+    const QORSpecAttribute link{chain.points[2], "Start"};
+    EXPECT_TRUE(link.TestAttributeValue() && !link.GetSpecObject());
+    EXPECT_EQ(
+        QORIDescendants_var { chain.set } -> GetNumberOfChildren(), 8);
+    EXPECT_THAT(ErrorOf([&] { chain.part.Part()->Update(); }), HasSubstr("PointBetween.2: Its input Start is missing"));
+    EXPECT_TRUE(QORIUpdateError_var { chain.points[2] } -> GetUpdateError());
+
+    const TemporaryFolder folder;
+    const QORPartModeller reopened{folder.Reopen(chain.part.Document())};
+    EXPECT_GT(reopened.AddPoint({})->GetTag(), lastTag);
+    EXPECT_TRUE(IsConsistent(reopened.Document()));
+}
+
+TEST(Feature, HasOneFatherAndIsNeverItsOwn) {
+    const Chain chain;
+    const QORIDescendants_var set = chain.set;
+    set->Prepend(chain.start);
+    set->MoveChild(chain.start, 4);
+    EXPECT_EQ(set->GetPosition(chain.start), 3);
+    EXPECT_EQ(
+        QORIDescendants_var { chain.end->GetFather() } -> GetNumberOfChildren(), 1);
+    EXPECT_THROW(set->Append(chain.part.Part()), QORError);
+    EXPECT_THROW(set->Append(Chain{}.start), QORError);
+    EXPECT_TRUE(IsConsistent(chain.part.Document()));
+}
+
+TEST(Designation, ReadsThroughFollowsACopyAndCarriesChanges) {
+    const Chain chain;
+    const auto holder = Add(chain.set, QORISpecAttrKey::Single("Held", QORAttrKind::Connection));
+    const auto reader =
+        Add(chain.points[1], QORISpecAttrKey::Single("Read", QORAttrKind::Connection, QORAttrQuality::In));
+    const auto other = Named(chain.part.AddPoint({}), "Other");
+    holder.SetSpecObject(chain.end);
+    reader.Designate(holder);
+    EXPECT_THROW(holder.Designate(reader), QORError);
+    chain.part.Part()->Update();
+
+    holder.SetSpecObject(other);
+    EXPECT_EQ(reader.GetSpecObject(), other);
+    EXPECT_FALSE(chain.points[1]->IsUpToDate());
+    chain.part.Part()->Update();
+    QORCke_GetParm(other, "X")->Valuate(1);
+    EXPECT_FALSE(chain.points[1]->IsUpToDate());
+
+    QORBaseUnknown_Associations table;
+    const auto copy = QORCopyFeatures({chain.set}, chain.part.Container(), table)[1];
+    const QORSpecAttribute copiedReader{table.IsAssociatedTo(chain.points[1]), "Read"};
+    EXPECT_EQ(copiedReader.GetDesignated().GetOwner(), copy);
+    EXPECT_EQ(copiedReader.GetSpecObject(), table.IsAssociatedTo(other));
+    EXPECT_TRUE(IsConsistent(TemporaryFolder{}.Reopen(chain.part.Document())));
+}
+
+TEST(Update, ACycleNamesAFeatureAndCanBeMended) {
+    const Chain chain;
+    const QORSpecAttribute link{chain.points[1], "Start"};
+    link.SetSpecObject(chain.points[3]);
+    EXPECT_THROW(chain.part.Part()->Update(), QORSpecCycleError);
+    EXPECT_THAT(ErrorOf([&] { chain.points[2]->Update(); }), HasSubstr("PointBetween.2: It depends on itself"));
+    link.SetSpecObject(chain.start);
+    EXPECT_THAT(PositionOf(chain.Last()), IsAt(1023, 0, 0));
+}
+
+TEST(Update, AVeryLongChainNeedsNoDeepStackAndAChangeBuildsOnlyWhatFollows) {
+    const Chain chain{{}, 100'000};
+    Named(chain.Last(), "Last");
+    EXPECT_THAT(PositionOf(chain.Last()), IsAt(Chain::kEnd));
+    chain.part.Part()->Update();
+
+    std::vector<QORBody_var> before;
+    for (const auto& point : chain.points) before.push_back(QORBodyOf(point));
+    QORCke_GetParm(chain.Last(), "Ratio")->Valuate(0.25);
+    chain.part.Part()->Update();
+    int built = 0;
+    for (int i = 1; i <= chain.points.Size(); ++i) built += QORBodyOf(chain.points[i]) != before[i - 1];
+    EXPECT_EQ(built, 1);
+
+    chain.Ratio()->Valuate(0.75);
+    EXPECT_FALSE(chain.Last()->IsUpToDate());
+    const QORPartModeller reopened{TemporaryFolder{}.Reopen(chain.part.Document())};
+    EXPECT_THAT(PositionOf(reopened.Find("Last")), IsAt(Chain::kEnd));
+}
+
+TEST(Copier, CopiesInAnotherPartFollowTheirOwnCopies) {
+    const Plate source, target;
+    const auto centre = source.PointAt(30, 30);
+    const Boss boss{source, source.TopPlane(), centre};
+
+    QORBaseUnknown_Associations table;
+    const auto copies = QORCopyFeatures(boss.Features(), target.Container(), table);
+    EXPECT_EQ((QORSpecAttribute{copies[1], "Centre"}.GetSpecObject()), centre);
+    for (const auto& copy : copies) QORMmrPlace(copy, QORMmiDestination::At(target.MainBody()));
+
+    QORICkeParm_var { table.IsAssociatedTo(boss.Height()) } -> Valuate(12);
+    EXPECT_NEAR(target.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+    EXPECT_NEAR(source.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    EXPECT_EQ(QORCke_GetParm(copies[4], "Depth")->AsReal(), 22);
+    EXPECT_TRUE(IsConsistent(source.Document()));
+    EXPECT_TRUE(IsConsistent(target.Document()));
+}
+
+TEST(Container, FindsByDisplayNameAndOpensTheLibrarysCatalogs) {
+    const Chain chain;
+    Named(chain.start, "Point.3");
+    EXPECT_EQ(chain.part.Find("Point.3"), chain.start);
+    EXPECT_FALSE(chain.part.Find("Start"));
+    EXPECT_EQ(chain.part.AddPoint({})->GetName(), "Point.4");
+
+    const QORICatalogManager_var catalogs = chain.part.Container();
+    EXPECT_FALSE(catalogs->FindStartUp("UdfFeature"));
+    for (const char* name : {"QORUdfDesign.feat", "QORUdfDesign2.feat", "QORUdfGeneric.feat", "QORExtView.feat"}) {
+        EXPECT_EQ(catalogs->OpenCatalog(name), QORResult::Ok) << name;
+    }
+    EXPECT_TRUE(catalogs->FindStartUp("UdfFeature")->GetLateType().IsAKindOf(kGeometricalElement3D));
+}
+
+}  // namespace
