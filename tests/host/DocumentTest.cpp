@@ -158,4 +158,31 @@ TEST(Document, ASaveThatCannotFinishSaysWhyAndLeavesTheOldFile) {
     EXPECT_TRUE(chain.part.Document()->IsDirty());
 }
 
+TEST(Document, WhatDependsOnAClosedDocumentFollowsItWhenItIsOpenedAgain) {
+    const TemporaryFolder folder;
+    const Chain chain;
+    const QORPartModeller user;
+    const auto middle = user.AddPointBetween(chain.start, chain.end, 0.5);
+    EXPECT_THAT(PositionOf(middle), IsAt(512, 0, 0));
+
+    const QORPartModeller reopened{folder.Reopen(chain.part.Document())};
+    QORCke_GetParm(reopened.Find("End"), "X")->Valuate(10);
+    EXPECT_THAT(PositionOf(middle), IsAt(5, 0, 0));
+}
+
+TEST(Document, BecomesDirtyWhenALinkedDocumentGetsAnotherFile) {
+    const TemporaryFolder folder;
+    const Chain chain;
+    const QORPartModeller user;
+    user.AddLine(chain.start, chain.end);
+    Documents::SaveAs(user.Document(), folder / "user");
+    Documents::SaveAs(chain.part.Document(), folder / "chain");
+    EXPECT_TRUE(user.Document()->IsDirty());
+    EXPECT_FALSE(chain.part.Document()->IsDirty());
+
+    Documents::Save(user.Document());
+    Documents::Save(chain.part.Document());
+    EXPECT_FALSE(user.Document()->IsDirty());
+}
+
 }  // namespace

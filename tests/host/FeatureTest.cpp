@@ -27,6 +27,7 @@ TEST(Attribute, IsMissingUnvaluedOrValuedAndRefusesWhatDoesNotFit) {
     notes.SetString("c", 1);
     EXPECT_THROW(notes.SetString("d", 3), QORError);
     EXPECT_THROW(notes.SetInteger(1), QORError);
+    EXPECT_THROW(Add(chain.start, QORISpecAttrKey::Single("Untyped", QORAttrKind::List)), QORError);
     EXPECT_THAT(notes.GetStrings(), testing::ElementsAre("c", "b"));
 
     QORISpecAttrAccess_var { chain.start } -> RemoveAttribute("Notes");
@@ -154,6 +155,17 @@ TEST(Container, FindsByDisplayNameAndOpensTheLibrarysCatalogs) {
         EXPECT_EQ(catalogs->OpenCatalog(name), QORResult::Ok) << name;
     }
     EXPECT_TRUE(catalogs->FindStartUp("UdfFeature")->GetLateType().IsAKindOf(kGeometricalElement3D));
+}
+
+TEST(Copier, HoldsWhatADesignationReadsWhenTheStandInLacksTheAttribute) {
+    const Chain chain;
+    const auto reader = Add(chain.start, QORISpecAttrKey::Single("Read", QORAttrKind::Connection));
+    reader.Designate({chain.points[1], "End"});
+
+    QORBaseUnknown_Associations table;
+    table.Associate(chain.points[1], chain.set);
+    const auto copy = QORCopyFeatures({chain.start}, chain.part.Container(), table)[1];
+    EXPECT_EQ((QORSpecAttribute{copy, "Read"}.GetSpecObject()), chain.end);
 }
 
 }  // namespace

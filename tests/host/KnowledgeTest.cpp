@@ -64,4 +64,13 @@ TEST(Equality, HoldsWhicheverSideChanges) {
     EXPECT_EQ(chain.Ratio()->Valuate(0.5), QORResult::Fail);
 }
 
+TEST(Equality, ARealFollowsAnInteger) {
+    const QORPartModeller part;
+    const auto count = part.AddParameter("Count", 2), length = part.AddParameter("Length", 0.0);
+    QORICkeRelationFactory_var { part.Container() } -> CreateEquality(length, count);
+    EXPECT_EQ(count->Valuate(3), QORResult::Ok);
+    EXPECT_EQ(length->Value(), QORCkeValue{3.0});
+    EXPECT_EQ(length->Valuate(2.5), QORResult::Fail);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMmiDestination.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 #include "view/QORIVisProperties.h"
@@ -94,6 +95,32 @@ TEST(Body, AssembleUnitesAnotherBodyAndKeepsItsFaces) {
     EXPECT_EQ(
         QORIMechanicalTool_var { other } -> GetOperatingFeature(), assemble);
     EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(Body, DeeplyAssembledBodiesUpdate) {
+    const Plate plate;
+    QORISpecObject_var body = plate.MainBody();
+    for (int level = 0; level < 40; ++level) {
+        const auto operand = std::exchange(body, plate.AddBody());
+        plate.AddAssemble(operand);
+    }
+    EXPECT_THAT(PositionOf(body), IsAt(100, 100, 5));
+}
+
+TEST(Part, FindsItsOriginPlanesWhateverIsPlacedAmongThem) {
+    const QORPartModeller part;
+    const auto yz = part.OriginPlane(QOROriginPlane::YZ);
+    QORMmrPlace(part.AddSet(QORSetType::Unordered), QORMmiDestination::At(part.OriginPlane()));
+    EXPECT_EQ(part.OriginPlane(QOROriginPlane::YZ), yz);
+    part.OriginPlane()->Remove();
+    EXPECT_FALSE(part.OriginPlane());
+}
+
+TEST(Wireframe, APositionBeyondAllMeasureFailsItsFeature) {
+    const Plate plate;
+    const auto far = Named(plate.AddPointBetween(plate.PointAt(0, 0), plate.PointAt(30, 30), 1e308), "Far");
+    plate.AddPad(plate.AddCircle(plate.TopPlane(), far, 6), 8);
+    EXPECT_THAT(ErrorOf([&] { plate.Volume(); }), HasSubstr("Far: "));
 }
 
 }  // namespace

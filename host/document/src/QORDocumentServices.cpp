@@ -41,6 +41,18 @@ QORDocument_var EmptyDocument(std::string_view type, std::string identity) {
     return document;
 }
 
+/// Documents store the files of those that they link to, so they must be saved again when such a file changes.
+void MarkLinkingDocumentsDirty(const QORDocument& document) {
+    for (const auto& container : document.ListContainers()) {
+        for (const auto& feature : container->ListMembers()) {
+            for (const auto& holder : feature->ListPointing()) {
+                const QORIContainerStorage_var storage = holder.GetOwner()->GetFeatContainer();
+                storage->MarkModified();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QORDocument_var QORDocumentServices::New(std::string_view type) {
@@ -101,6 +113,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::fil
     const auto path = Resolved(file);
     if (const auto other = OpenDocumentIn(path); other && other != document) throw QORError{kFileInUse(path.string())};
     ReplaceFile(path, WriteDocument(*document, path));
+    if (path != document->GetStorageName()) MarkLinkingDocumentsDirty(*document);
     document->MarkStoredAs(path);
 }
 

@@ -115,11 +115,7 @@ void Container::Close(const FarLinkMaker& makeFarLink) {
     for (Feature* feature : features) {
         if (feature->pointingLinks.IsEmpty()) continue;
         const auto far = makeFarLink(feature->Handle());
-        for (Link* link : feature->pointingLinks.Snapshot()) {
-            link->Aim(nullptr);
-            link->far = far;
-            link->MarkPending();
-        }
+        for (Link* link : feature->pointingLinks.Snapshot()) link->MakeFar(far);
     }
     for (Feature* feature : features) feature->Dispose();
     features_.clear();

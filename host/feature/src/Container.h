@@ -22,7 +22,6 @@ public:
     void Forget(Feature& feature);
     /// To be called when the display name of a feature may have changed.
     void Reindex(Feature& feature);
-    void MarkModified() { modified_ = true; }
 
     const QORUnicodeString& GetName() const override { return name_; }
     QORBaseUnknown_var GetOwner() const override { return QORBaseUnknown_var{*owner_}; }
@@ -39,6 +38,7 @@ public:
     const QORStartUp* FindStartUp(std::string_view type) const override;
 
     bool IsModified() const override { return modified_; }
+    void MarkModified() override { modified_ = true; }
     void SetUnmodified() override { modified_ = false; }
     QORISpecObject_var Restore(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name) override;
     void Close(const FarLinkMaker& makeFarLink) override;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Container.h"
+#include "Messages.h"
 #include "feature/QORIAlias.h"
 
 namespace {
@@ -95,6 +96,13 @@ Feature* Link::Resolve() {
         Invalidate(*owner, key);
     }
     return target;
+}
+
+void Link::MakeFar(std::shared_ptr<const QORFarLink> standIn) {
+    Aim(nullptr);
+    far = std::move(standIn);
+    MarkPending();
+    Invalidate(*owner, key);
 }
 
 void Link::MarkPending() {
@@ -201,6 +209,7 @@ QORSpecAttributes Feature::ListAttributes() {
 }
 
 QORSpecAttribute Feature::AddAttribute(const QORISpecAttrKey& key) {
+    if (key.kind == QORAttrKind::List) throw QORError{kWrongKind(key.name)};
     if (!Find(key.name)) {
         attributes.push_back({InternKey(key)});
         container->MarkModified();

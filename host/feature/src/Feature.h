@@ -30,6 +30,8 @@ struct Link {
     void Aim(Feature* newTarget);
     /// The target, after loading it if the link is far.
     Feature* Resolve();
+    /// Lets go of a target whose document closes. The owner goes out of date, since no change there reaches it now.
+    void MakeFar(std::shared_ptr<const QORFarLink> standIn);
     /// Notes that the owner's next update must look at this link.
     void MarkPending();
 

@@ -60,11 +60,11 @@ private:
     void Fill(Feature& copy, const Attribute& source) const {
         Attribute& attribute = *copy.Find(source.key);
         const Link* designation = source.designation.get();
-        if (designation && Rewired(designation->target)->container == &destination_) {
-            attribute.designation =
-                Link::Designation(copy, source.key, *Rewired(designation->target), designation->designated);
+        Feature* target = designation ? Rewired(designation->target) : nullptr;
+        if (target && target->container == &destination_ && target->Find(designation->designated)) {
+            attribute.designation = Link::Designation(copy, source.key, *target, designation->designated);
         } else {
-            // A designation cannot leave its container, so there the copy holds what the source reads.
+            // A designation cannot leave its container or lead to nothing; then the copy holds what the source reads.
             for (const Item& item : source.Through().items) {
                 const Link* link = LinkOf(item);
                 if (!attribute.key->isList && !attribute.items.empty()) break;

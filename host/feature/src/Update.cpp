@@ -45,10 +45,12 @@ std::vector<Feature*> StaleInputs(Feature& feature) {
 
 /// What is out of date among all that `root` and its components take from outside, as seen from `feature` downwards.
 void AppendOutsideInputs(const Feature& root, Feature& feature, Features& inputs) {
+    // A component is often linked as well; entering it twice would double the work at each level of nesting.
+    std::unordered_set<const Feature*> entered;
     for (Feature* input : StaleInputs(feature)) {
         if (!input->IsAtOrUnder(root)) {
             inputs.push_back(input->Handle());
-        } else if (input->Father() == &feature) {
+        } else if (input->Father() == &feature && entered.insert(input).second) {
             AppendOutsideInputs(root, *input, inputs);
         }
     }

@@ -20,6 +20,7 @@ namespace {
 using namespace kernel;
 
 constexpr QORMessage kBadLength{"QORGeometry", "BadLength"};
+constexpr QORMessage kTooFar{"QORGeometry", "TooFar"};
 constexpr QORMessage kNotAProfile{"QORGeometry", "NotAProfile"};
 constexpr QORMessage kNotASolid{"QORGeometry", "NotASolid"};
 constexpr QORMessage kAxisAlongNormal{"QORGeometry", "AxisAlongNormal"};
@@ -30,6 +31,11 @@ constexpr double kAxisLength = 10;
 
 void CheckLength(double length) {
     if (!(length >= kShortestLength && length <= kLongestLength)) throw QORError{kBadLength()};
+}
+
+/// The kernel crashes on coordinates that overflow.
+void CheckPosition(QORMathPoint position) {
+    if (!(position.Norm() <= kLongestLength)) throw QORError{kTooFar()};
 }
 
 /// The frame of a plane depends on its normal alone, so a sketch lies the same way on a plane and on a face in it.
@@ -84,6 +90,7 @@ QORBody_var Combine(const QORBody::Kernel& solid, const QORBody::Kernel& tool, B
 }  // namespace
 
 QORBody_var QORTopoOperators::Point(QORMathPoint position) {
+    CheckPosition(position);
     return MakeBody({.kind = QORBodyKind::Point, .shape = Vertex(position)});
 }
 
@@ -97,6 +104,7 @@ QORBody_var QORTopoOperators::Segment(QORMathPoint start, QORMathPoint end) {
 }
 
 QORBody_var QORTopoOperators::Plane(const QORMathPlane& plane) {
+    CheckPosition(plane.origin);
     return Guarded([&] { return MakeBody({.kind = QORBodyKind::Plane, .shape = Face(plane), .plane = plane}); });
 }
 

@@ -147,7 +147,8 @@ private:
         return number;
     }
 
-    bool Allows(const QORCkeValue& value) const {
+    bool Allows(const QORCkeValue& given) const {
+        const QORCkeValue value = InOwnType(given);
         if (value.index() != Value().index()) return false;
         if (const auto permitted = GetPermittedValues(); !permitted.IsEmpty() && !permitted.Contains(value))
             return false;
@@ -178,8 +179,9 @@ private:
 
     /// All get the value before any subscriber hears of it.
     static void Store(Parameters parameters, const QORCkeValue& value) {
-        parameters.RemoveIf([&](const auto& parameter) { return parameter->Value() == value; });
-        for (const auto& parameter : parameters) parameter->Attribute(strValue).SetValue(Stored(value));
+        parameters.RemoveIf([&](const auto& parameter) { return parameter->Value() == parameter->InOwnType(value); });
+        for (const auto& parameter : parameters)
+            parameter->Attribute(strValue).SetValue(Stored(parameter->InOwnType(value)));
         for (const auto& parameter : parameters) QOREvents::Raise(parameter, kValueChanged);
     }
 

@@ -21,7 +21,13 @@ public:
     }
     QORISpecObject_var GetMainBody() const override { return Held(strMainBody); }
     QORISpecObject_var GetOriginPlane(QOROriginPlane plane) const override {
-        return Held(strFtrList, static_cast<int>(plane));
+        // Its position among the children tells nothing: a set can go before it, and another plane can be deleted.
+        const int axis = plane == QOROriginPlane::XY ? 3 : plane == QOROriginPlane::YZ ? 1 : 2;
+        for (int position = 1; const auto child = Held(strFtrList, position); ++position) {
+            const QORSpecAttribute normal{child, QORMechanicalKeys::strNormal};
+            if (child.IsAKindOf(kOriginPlane) && normal.GetReal(axis) != 0) return child;
+        }
+        return nullptr;
     }
     QORISpecObject_var GetParameterSet() const override { return Held(strParameters); }
     QORISpecObject_var GetRelationSet() const override { return Held(strRelations); }

@@ -45,6 +45,7 @@ public:
     using FarLinkMaker = std::function<std::shared_ptr<const QORFarLink>(const QORISpecObject_var&)>;
 
     virtual bool IsModified() const = 0;
+    virtual void MarkModified() = 0;
     virtual void SetUnmodified() = 0;
     /// Makes a stored feature again under its own tag. Throws when the tag is 0 or taken.
     virtual QORISpecObject_var Restore(const QORStartUp& startUp, QORTag tag, const QORUnicodeString& name) = 0;
