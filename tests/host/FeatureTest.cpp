@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 
 QORSpecAttribute Add(const QORISpecObject_var& feature, const QORISpecAttrKey& key) {
-    return QORISpecAttrAccess_var { feature } -> AddAttribute(key);
+    return QORISpecAttrAccess_var(feature)->AddAttribute(key);
 }
 
 TEST(Attribute, IsMissingUnvaluedOrValuedAndRefusesWhatDoesNotFit) {
@@ -30,7 +30,7 @@ TEST(Attribute, IsMissingUnvaluedOrValuedAndRefusesWhatDoesNotFit) {
     EXPECT_THROW(Add(chain.start, QORISpecAttrKey::Single("Untyped", QORAttrKind::List)), QORError);
     EXPECT_THAT(notes.GetStrings(), testing::ElementsAre("c", "b"));
 
-    QORISpecAttrAccess_var { chain.start } -> RemoveAttribute("Notes");
+    QORISpecAttrAccess_var(chain.start)->RemoveAttribute("Notes");
     EXPECT_FALSE(notes);
 }
 
@@ -44,10 +44,9 @@ TEST(Feature, RemovalTakesItsTreeLeavesNullsAndNeverFreesATag) {
     EXPECT_FALSE(chain.points[1] || ratio);
     const QORSpecAttribute link{chain.points[2], "Start"};
     EXPECT_TRUE(link.TestAttributeValue() && !link.GetSpecObject());
-    EXPECT_EQ(
-        QORIDescendants_var { chain.set } -> GetNumberOfChildren(), 8);
+    EXPECT_EQ(QORIDescendants_var(chain.set)->GetNumberOfChildren(), 8);
     EXPECT_THAT(ErrorOf([&] { chain.part.Part()->Update(); }), HasSubstr("PointBetween.2: Its input Start is missing"));
-    EXPECT_TRUE(QORIUpdateError_var { chain.points[2] } -> GetUpdateError());
+    EXPECT_TRUE(QORIUpdateError_var(chain.points[2])->GetUpdateError());
 
     const TemporaryFolder folder;
     const QORPartModeller reopened{folder.Reopen(chain.part.Document())};
@@ -61,8 +60,7 @@ TEST(Feature, HasOneFatherAndIsNeverItsOwn) {
     set->Prepend(chain.start);
     set->MoveChild(chain.start, 4);
     EXPECT_EQ(set->GetPosition(chain.start), 3);
-    EXPECT_EQ(
-        QORIDescendants_var { chain.end->GetFather() } -> GetNumberOfChildren(), 1);
+    EXPECT_EQ(QORIDescendants_var(chain.end->GetFather())->GetNumberOfChildren(), 1);
     EXPECT_THROW(set->Append(chain.part.Part()), QORError);
     EXPECT_THROW(set->Append(Chain{}.start), QORError);
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
@@ -134,7 +132,7 @@ TEST(Copier, CopiesInAnotherPartFollowTheirOwnCopies) {
     EXPECT_EQ((QORSpecAttribute{copies[1], "Centre"}.GetSpecObject()), centre);
     for (const auto& copy : copies) QORMmrPlace(copy, QORMmiDestination::At(target.MainBody()));
 
-    QORICkeParm_var { table.IsAssociatedTo(boss.Height()) } -> Valuate(12);
+    QORICkeParm_var(table.IsAssociatedTo(boss.Height()))->Valuate(12);
     EXPECT_NEAR(target.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
     EXPECT_NEAR(source.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
     EXPECT_EQ(QORCke_GetParm(copies[4], "Depth")->AsReal(), 22);

@@ -9,7 +9,7 @@ TEST(Parameter, TakesOnlyAllowedValuesAndTellsOfEachChange) {
     const QORPartModeller part;
     const auto length = part.AddParameter("Length", 1.0), colour = part.AddParameter("Colour", "red");
     length->SetRange({{{0, false}}, {{10, true}}});
-    QORIParmTolerance_var { length } -> SetTolerances({-0.1, 0.2});
+    QORIParmTolerance_var(length)->SetTolerances({-0.1, 0.2});
     colour->SetPermittedValues({"red", "blue"});
     int changes = 0;
     const auto subscription = QOREvents::Subscribe(length, kValueChanged, [&](const auto&) { ++changes; });
@@ -21,14 +21,10 @@ TEST(Parameter, TakesOnlyAllowedValuesAndTellsOfEachChange) {
     EXPECT_EQ(changes, 1);
 
     const QORPartModeller reopened{TemporaryFolder{}.Reopen(part.Document())};
-    EXPECT_EQ(
-        QORICkeParm_var { reopened.Find("Colour") } -> Valuate("green"), QORResult::Fail);
-    EXPECT_EQ(
-        QORICkeParm_var { reopened.Find("Colour") } -> Valuate("blue"), QORResult::Ok);
-    EXPECT_EQ(
-        QORICkeParm_var { reopened.Find("Length") } -> Valuate(11), QORResult::Fail);
-    EXPECT_EQ(
-        QORIParmTolerance_var { reopened.Find("Length") } -> GetTolerances()->upper, 0.2);
+    EXPECT_EQ(QORICkeParm_var(reopened.Find("Colour"))->Valuate("green"), QORResult::Fail);
+    EXPECT_EQ(QORICkeParm_var(reopened.Find("Colour"))->Valuate("blue"), QORResult::Ok);
+    EXPECT_EQ(QORICkeParm_var(reopened.Find("Length"))->Valuate(11), QORResult::Fail);
+    EXPECT_EQ(QORIParmTolerance_var(reopened.Find("Length"))->GetTolerances()->upper, 0.2);
 }
 
 TEST(Formula, DrivesItsOutputWhileActive) {
@@ -46,7 +42,7 @@ TEST(Formula, DrivesItsOutputWhileActive) {
     sum->SetRange({{}, {{5, true}}});
     a->Valuate(50);
     EXPECT_THAT(ErrorOf([&] { part.Part()->Update(); }), HasSubstr("Sum: The computed value 98 is not allowed"));
-    LifeCycleObject_var { a } -> remove();
+    LifeCycleObject_var(a)->remove();
     EXPECT_THAT(ErrorOf([&] { part.Part()->Update(); }),
                 HasSubstr("Formula.1: A parameter of the formula has been deleted"));
 }
@@ -54,7 +50,7 @@ TEST(Formula, DrivesItsOutputWhileActive) {
 TEST(Equality, HoldsWhicheverSideChanges) {
     const Chain chain;
     const auto leader = chain.part.AddParameter("Leader", 0.25);
-    QORICkeRelationFactory_var { chain.part.Container() } -> CreateEquality(chain.Ratio(), leader);
+    QORICkeRelationFactory_var(chain.part.Container())->CreateEquality(chain.Ratio(), leader);
     EXPECT_THAT(PositionOf(chain.points[1]), IsAt(256, 0, 0));
     chain.Ratio()->Valuate(0.75);
     EXPECT_EQ(leader->AsReal(), 0.75);
@@ -67,7 +63,7 @@ TEST(Equality, HoldsWhicheverSideChanges) {
 TEST(Equality, ARealFollowsAnInteger) {
     const QORPartModeller part;
     const auto count = part.AddParameter("Count", 2), length = part.AddParameter("Length", 0.0);
-    QORICkeRelationFactory_var { part.Container() } -> CreateEquality(length, count);
+    QORICkeRelationFactory_var(part.Container())->CreateEquality(length, count);
     EXPECT_EQ(count->Valuate(3), QORResult::Ok);
     EXPECT_EQ(length->Value(), QORCkeValue{3.0});
     EXPECT_EQ(length->Valuate(2.5), QORResult::Fail);

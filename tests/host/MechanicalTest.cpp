@@ -34,7 +34,7 @@ TEST(Selection, FailsWhenItsFaceIsGoneThoughAnotherLiesThere) {
     EXPECT_THAT(ErrorOf([&] { sketch->Update(); }), HasSubstr("selected on Cover no longer exists"));
     QORCke_GetParm(stud, "Height")->Valuate(12);
     EXPECT_THAT(PositionOf(sketch), IsAt(30, 30, 22));
-    LifeCycleObject_var { stud } -> remove();
+    LifeCycleObject_var(stud)->remove();
     EXPECT_THAT(ErrorOf([&] { sketch->Update(); }), HasSubstr("no longer exists"));
 }
 
@@ -62,21 +62,19 @@ TEST(Body, StaysChainedThroughInsertionDeactivationMoveAndRemoval) {
     const auto plug = plate.AddPad(plate.AddCircle(plate.OriginPlane(), centre, 1), 15);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume - 40 * pi + 5 * pi, 1e-6);
 
-    QORIPrtProceduralView_var { plug } -> MoveInBody(hole);
-    EXPECT_THROW(
-        QORIPrtProceduralView_var { plug } -> MoveInBody(centre), QORMfErrInvalidDestination);
+    QORIPrtProceduralView_var(plug)->MoveInBody(hole);
+    EXPECT_THROW(QORIPrtProceduralView_var(plug)->MoveInBody(centre), QORMfErrInvalidDestination);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume - 40 * pi + 15 * pi, 1e-6);
 
-    QORIMechanicalProperties_var { hole } -> InActivate();
-    QORIVisProperties_var { hole } -> SetShowAttr(QORShowAttr::Hidden);
+    QORIMechanicalProperties_var(hole)->InActivate();
+    QORIVisProperties_var(hole)->SetShowAttr(QORShowAttr::Hidden);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + 5 * pi, 1e-6);
-    LifeCycleObject_var { plug } -> remove();
+    LifeCycleObject_var(plug)->remove();
 
     const QORUnicodeString holeName = hole->GetName();
     const QORPartModeller reopened{TemporaryFolder{}.Reopen(plate.Document())};
     EXPECT_NEAR(reopened.Volume(), Plate::kVolume, 1e-6);
-    EXPECT_EQ(
-        QORIVisProperties_var { reopened.Find(holeName) } -> GetShowAttr(), QORShowAttr::Hidden);
+    EXPECT_EQ(QORIVisProperties_var(reopened.Find(holeName))->GetShowAttr(), QORShowAttr::Hidden);
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
@@ -92,8 +90,7 @@ TEST(Body, AssembleUnitesAnotherBodyAndKeepsItsFaces) {
     QORCke_GetParm(post, "Height")->Valuate(40);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + 600, 1e-6);
     EXPECT_THAT(PositionOf(onTop), IsAt(30, 30, 40));
-    EXPECT_EQ(
-        QORIMechanicalTool_var { other } -> GetOperatingFeature(), assemble);
+    EXPECT_EQ(QORIMechanicalTool_var(other)->GetOperatingFeature(), assemble);
     EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 

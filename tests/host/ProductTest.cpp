@@ -9,15 +9,13 @@ TEST(Product, APathLeadsFromTheRootThroughInstancesToAFace) {
     const Plate plate;
     PrdGiveDocRootProduct(plate.Document())->SetPartNumber("Base");
     const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
-    const auto group = QORIAProducts_var { root } -> AddNewComponent("Product", "Group");
-    QORIAProducts_var { group } -> AddComponent(PrdGiveDocRootProduct(plate.Document()));
-    const auto second = QORIAProducts_var { group } -> AddComponent(PrdGiveDocRootProduct(plate.Document()));
-    EXPECT_THROW(
-        QORIAProducts_var { group } -> AddComponent(root), QORError);
+    const auto group = QORIAProducts_var(root)->AddNewComponent("Product", "Group");
+    QORIAProducts_var(group)->AddComponent(PrdGiveDocRootProduct(plate.Document()));
+    const auto second = QORIAProducts_var(group)->AddComponent(PrdGiveDocRootProduct(plate.Document()));
+    EXPECT_THROW(QORIAProducts_var(group)->AddComponent(root), QORError);
 
-    const auto path = QORIBuildPath_var {
-        plate.TopFace()
-        } -> ExtractPathElement(QORIBuildPath_var { second } -> ExtractPathElement(QORPathOf(group)));
+    const auto path = QORIBuildPath_var(plate.TopFace())
+                          ->ExtractPathElement(QORIBuildPath_var(second)->ExtractPathElement(QORPathOf(group)));
     EXPECT_THAT(NamesOf(path.FromRoot()),
                 testing::ElementsAre("Product1", "Group.1", "Group", "Base.2", "Base", "PartBody", "Plate", ""));
     EXPECT_EQ(path.FindElement<QORIProductInSession>()->GetShapeRep(), plate.Part());

@@ -35,9 +35,7 @@ const auto voices = QORRegister<Voice>("Voice").On("Animal").As<ISpeak, ICount>(
 const auto barks = QORRegister<Bark>("Bark").On("Dog", "Seal").AsWhen<ISpeak>([](const auto&) { return awake; });
 
 TEST(Dictionary, TheMostDerivedStandingEntryAnswers) {
-    const auto speak = [](std::string_view type) {
-        return QORHandle<ISpeak> { QORMake<Animal>(type) } -> Speak();
-    };
+    const auto speak = [](std::string_view type) { return QORHandle<ISpeak>(QORMake<Animal>(type))->Speak(); };
     EXPECT_EQ(speak("Cat"), "noise");
     EXPECT_EQ(speak("Dog"), "bark");
     EXPECT_EQ(speak("Seal"), "bark");
@@ -53,17 +51,13 @@ TEST(Dictionary, AnExtensionIsSharedAndDiesWithItsLastHandleUnlessKept) {
     const auto cat = QORMake<Animal>("Cat");
     QORHandle<ISpeak> speaker = cat;
     speaker->Speak();
-    EXPECT_EQ(
-        QORHandle<ICount> { cat } -> Count(), 1);
+    EXPECT_EQ(QORHandle<ICount>(cat)->Count(), 1);
     EXPECT_EQ(speaker, cat);
     speaker = nullptr;
-    EXPECT_EQ(
-        QORHandle<ICount> { cat } -> Count(), 0);
+    EXPECT_EQ(QORHandle<ICount>(cat)->Count(), 0);
 
-    QORBaseUnknown_var {
-        QORHandle<ISpeak> { cat }
-        } -> KeepWithImpl();
-    QORHandle<ISpeak> { cat } -> Speak();
+    QORBaseUnknown_var(QORHandle<ISpeak>{cat})->KeepWithImpl();
+    QORHandle<ISpeak>(cat)->Speak();
     const QORHandle<ICount> counter = cat;
     EXPECT_EQ(counter->Count(), 1);
 

@@ -48,7 +48,7 @@ private:
         Expect(fathers == (feature->GetFather() ? 1 : 0), feature, "has a wrong number of fathers");
         involved_.insert(feature);
 
-        for (const auto& attribute : QORISpecAttrAccess_var { feature } -> ListAttributes()) {
+        for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
             if (const auto designated = attribute.GetDesignated()) {
                 ++balance_[LinkTo(designated.GetOwner(), attribute)];
             } else if (attribute.GetAttrKey().HoldsFeatures()) {
@@ -83,12 +83,11 @@ private:
     }
 
     void CheckChain(const QORISpecObject_var& body) {
-        const auto solids = QORIDescendants_var { body } -> GetDirectChildren(QORIdOf<QORIShapeFeatureBody>());
+        const auto solids = QORIDescendants_var(body)->GetDirectChildren(QORIdOf<QORIShapeFeatureBody>());
         QORISpecObject_var previous;
         for (const auto& solid : solids) {
-            Expect(
-                QORIShapeFeatureBody_var { solid } -> GetPreviousShapeFeature() == previous, solid,
-                "is not plugged to the solid before it");
+            Expect(QORIShapeFeatureBody_var(solid)->GetPreviousShapeFeature() == previous, solid,
+                   "is not plugged to the solid before it");
             previous = solid;
         }
         const QORIMfTool_var ends = body;

@@ -9,7 +9,7 @@ QORMathPoint PositionOf(const QORISpecObject_var& feature) {
 }
 
 QORISpecObject_var Named(const QORISpecObject_var& feature, const QORUnicodeString& name) {
-    QORIAlias_var { feature } -> SetAlias(name);
+    QORIAlias_var(feature)->SetAlias(name);
     return feature;
 }
 
@@ -26,7 +26,7 @@ namespace {
 template <class Add>
 QORISpecObject_var AddInput(const Plate& plate, Add add) {
     const QORScopeExit restore{
-        [&, current = QORIPrtPart_var { plate.Part() } -> GetCurrentFeature()] { plate.SetCurrentFeature(current); }};
+        [&, current = QORIPrtPart_var(plate.Part())->GetCurrentFeature()] { plate.SetCurrentFeature(current); }};
     plate.SetCurrentFeature(plate.inputs);
     return add();
 }

@@ -58,8 +58,8 @@ private:
 
     void WriteContainer(const QORIContainer_var& container) {
         OpenObject({{"name", container->GetName().Utf8()},
-                    {"type", QORBaseUnknown_var{container} -> GetLateType().GetName()},
-                    {"catalogs", QORICatalogManager_var{container} -> ListOpenCatalogs()},
+                    {"type", QORBaseUnknown_var(container)->GetLateType().GetName()},
+                    {"catalogs", QORICatalogManager_var(container)->ListOpenCatalogs()},
                     {"lastTag", container->GetMaxContainerSharpTag()}},
                    "features");
         WriteEach(container->ListMembers(), [this](const auto& feature) { text_ += Describe(feature).dump(); });
@@ -75,7 +75,7 @@ private:
             const QORSpecAttribute attribute{feature, key->name};
             if (!attribute || &attribute.GetAttrKey() != key) json["removed"].push_back(key->name.Utf8());
         }
-        for (const auto& attribute : QORISpecAttrAccess_var { feature } -> ListAttributes()) {
+        for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
             const QORISpecAttrKey& key = attribute.GetAttrKey();
             if (!IsDeclared(key, feature->GetStartUp())) {
                 json["added"].push_back({{"name", key.name.Utf8()},
@@ -159,8 +159,7 @@ public:
                 ReadAttribute({feature, name}, value);
         }
         for (const Json& root : Array(json_.at("roots"))) document_->AddRoot(FeatureWithinDocument(root));
-        Require(
-            QORInit_var { document_ } -> IsComplete(), "its main features are missing");
+        Require(QORInit_var(document_)->IsComplete(), "its main features are missing");
     }
 
 private:
@@ -193,7 +192,7 @@ private:
         const QORIContainer_var container = document_->AddContainer(Text(json.at("type")), Text(json.at("name")));
         Require(container != nullptr, "a container is unknown or there twice");
         for (const Json& catalog : Array(json.at("catalogs"))) {
-            if (Failed(QORICatalogManager_var { container } -> OpenCatalog(Text(catalog)))) {
+            if (Failed(QORICatalogManager_var(container)->OpenCatalog(Text(catalog)))) {
                 throw QORError{"it needs the feature catalog " + Text(catalog)};
             }
         }
@@ -202,11 +201,10 @@ private:
     }
 
     void CreateFeature(const QORIContainer_var& container, const Json& json) {
-        const QORStartUp* startUp = QORICatalogManager_var { container } -> FindStartUp(Text(json.at("type")));
+        const QORStartUp* startUp = QORICatalogManager_var(container)->FindStartUp(Text(json.at("type")));
         Require(startUp != nullptr, "a feature is of an unknown type");
-        const QORISpecAttrAccess_var feature = QORIContainerStorage_var {
-            container
-            } -> Restore(*startUp, Whole<QORTag>(json.at("tag")), Text(json.at("name")));
+        const QORISpecAttrAccess_var feature = QORIContainerStorage_var(container)->Restore(
+            *startUp, Whole<QORTag>(json.at("tag")), Text(json.at("name")));
         if (json.contains("removed")) {
             for (const Json& name : Array(json.at("removed"))) feature->RemoveAttribute(Text(name));
         }

@@ -57,12 +57,8 @@ public:
 
 class QORECatalogDocumentInit final : public QORExtension<QORInit> {
 public:
-    void Init() override {
-        QORDocument_var { Self() } -> AddContainer(kFeatureContainer, "Catalog");
-    }
-    bool IsComplete() override {
-        return QORDocument_var { Self() } -> GetMainContainer() != nullptr;
-    }
+    void Init() override { QORDocument_var(Self())->AddContainer(kFeatureContainer, "Catalog"); }
+    bool IsComplete() override { return QORDocument_var(Self())->GetMainContainer() != nullptr; }
 };
 
 [[maybe_unused]] const QORLateType* const documentTypes[] = {&QORLateType::Declare(kPartDocument, kDocument),

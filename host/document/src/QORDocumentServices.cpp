@@ -58,7 +58,7 @@ void MarkLinkingDocumentsDirty(const QORDocument& document) {
 QORDocument_var QORDocumentServices::New(std::string_view type) {
     const QORDocument_var document = EmptyDocument(type, NewIdentity());
     QORScopeExit undo{[&] { document->Free(); }};
-    QORInit_var { document } -> Init();
+    QORInit_var(document)->Init();
     undo.Dismiss();
     OpenDocuments().Append(document);
     return document;

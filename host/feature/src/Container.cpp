@@ -49,6 +49,12 @@ void Container::Reindex(Feature& feature) {
     feature.indexedName = &name;
 }
 
+bool Container::IsNameOfAnother(const Feature& feature) const {
+    const auto found = tagsByName_.find(feature.name);
+    const bool isOwnEntry = found != tagsByName_.end() && feature.indexedName == &found->first;
+    return found != tagsByName_.end() && found->second.size() > (isOwnEntry ? 1 : 0);
+}
+
 void Container::Unindex(Feature& feature) {
     if (!feature.indexedName) return;
     const auto entry = tagsByName_.find(*std::exchange(feature.indexedName, nullptr));

@@ -22,6 +22,7 @@ public:
     void Forget(Feature& feature);
     /// To be called when the display name of a feature may have changed.
     void Reindex(Feature& feature);
+    bool IsNameOfAnother(const Feature& feature) const;
 
     const QORUnicodeString& GetName() const override { return name_; }
     QORBaseUnknown_var GetOwner() const override { return QORBaseUnknown_var{*owner_}; }

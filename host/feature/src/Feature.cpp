@@ -177,6 +177,8 @@ std::vector<Feature*> Feature::Tree() {
 }
 
 void Feature::Changed(const Key* key) {
+    static std::uint64_t clock = 0;
+    timeStamp = ++clock;
     container->MarkModified();
     if (key->name == strMMAlias) container->Reindex(*this);
     Invalidate(*this, key);

@@ -112,6 +112,7 @@ public:
     QORTag tag;
     bool upToDate = false;
     Stage stage = Stage::Idle;
+    std::uint64_t timeStamp = 0;
     QORUnicodeString name;
     /// The display name under which the container has it in its index.
     const QORUnicodeString* indexedName = nullptr;

@@ -8,14 +8,12 @@ QORUnicodeString QORAliasOf(const QORBaseUnknown_var& object) {
 }
 
 void QORMfAlias::SetAlias(const QORUnicodeString& alias) {
-    QORISpecAttrAccess_var {
-        Self()
-        } -> AddAttribute(QORISpecAttrKey::Single(strMMAlias, QORAttrKind::Text)).SetString(alias);
+    QORISpecAttrAccess_var(Self())
+        ->AddAttribute(QORISpecAttrKey::Single(strMMAlias, QORAttrKind::Text))
+        .SetString(alias);
 }
 
-QORUnicodeString QORMfAlias::GetAlias() {
-    return QORISpecObject_var { Self() } -> GetDisplayName();
-}
+QORUnicodeString QORMfAlias::GetAlias() { return QORISpecObject_var(Self())->GetDisplayName(); }
 
 std::optional<QORUnicodeString> QORMfAlias::GetPersistentName() const {
     const QORSpecAttribute alias{Self(), strMMAlias};

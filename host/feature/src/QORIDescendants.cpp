@@ -19,15 +19,13 @@ QORISpecObject_var QORDescendantsAdapter::GetChildAtPosition(int position) {
 int QORDescendantsAdapter::GetNumberOfChildren() { return Children().GetListSize(); }
 
 QORListValQORISpecObject_var QORDescendantsAdapter::GetDirectChildren(QORInterfaceId answering) {
-    auto children = Children().GetSpecObjects();
-    children.RemoveIf([answering](const QORBaseUnknown_var& child) { return !child->Answers(answering); });
-    return children;
+    return QORThoseAnswering(answering, Children().GetSpecObjects());
 }
 
 QORListValQORISpecObject_var QORDescendantsAdapter::GetAllChildren(QORInterfaceId answering) {
     QORListValQORISpecObject_var found;
     for (const auto& child : GetDirectChildren(QORIdOf<QORISpecObject>())) {
-        if (QORBaseUnknown_var { child } -> Answers(answering)) found.Append(child);
+        if (QORBaseUnknown_var(child)->Answers(answering)) found.Append(child);
         if (const QORIDescendants_var below = child) found.AppendAll(below->GetAllChildren(answering));
     }
     return found;

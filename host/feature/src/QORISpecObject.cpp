@@ -25,6 +25,33 @@ void CutLinksTo(Feature& feature) {
     for (const auto& designating : Holders(feature.designations)) designating.SetSpecObject(nullptr);
 }
 
+const QORUnicodeString strProperties = "Properties";
+
+class QOREFeatureStructure final : public QORExtension<QORISpecScan, QORIProperty> {
+public:
+    QORListValQORISpecObject_var Scan() const override {
+        auto tree = QORISpecObject_var(Self())->ListTree();
+        tree.RemovePosition(1);
+        return tree;
+    }
+
+    bool HasProperty(const QORUnicodeString& name) const override { return ListProperties().Contains(name); }
+
+    void AddProperty(const QORUnicodeString& name) override {
+        if (HasProperty(name)) return;
+        QORISpecAttrAccess_var(Self())
+            ->AddAttribute(QORISpecAttrKey::ListOf(strProperties, QORAttrKind::Text))
+            .SetString(name);
+    }
+
+    QORListValQORUnicodeString ListProperties() const override {
+        return QORSpecAttribute{Self(), strProperties}.GetStrings();
+    }
+};
+
+const auto registration =
+    QORRegister<QOREFeatureStructure>("QOREFeatureStructure").On(kSpecObject).As<QORISpecScan, QORIProperty>();
+
 }  // namespace
 
 QORTag QORISpecObject::GetTag() const { return Data(Carrier()).tag; }
@@ -42,6 +69,15 @@ void QORISpecObject::SetName(const QORUnicodeString& name) {
     feature.name = name;
     feature.container->MarkModified();
     feature.container->Reindex(feature);
+}
+
+void QORISpecObject::SetAutoNameFather(const QORISpecObject_var& father) {
+    const std::string_view name = Data(Carrier()).name.Utf8();
+    const std::string& type = GetType();
+    const bool isAutomatic = name.starts_with(type) && name.size() > type.size() + 1 && name[type.size()] == '.' &&
+                             name.find_first_not_of("0123456789", type.size() + 1) == std::string_view::npos;
+    Container& names = *Feature::Of(father).container;
+    if (isAutomatic && names.IsNameOfAnother(Data(Carrier()))) SetName(names.MakeUniqueName(type));
 }
 
 QORUnicodeString QORISpecObject::GetDisplayName() const {
@@ -73,6 +109,24 @@ QORSpecAttributes QORISpecObject::ListPointing() const { return Holders(Data(Car
 QORSpecAttributes QORISpecObject::ListDesignating() const { return Holders(Data(Carrier()).designations); }
 
 bool QORISpecObject::IsUpToDate() const { return Data(Carrier()).upToDate; }
+
+bool QORISpecObject::DependsOn(const QORISpecObject_var& other) const {
+    // The walk goes from `other` towards what uses it: that is the short way when `other` is new.
+    const Feature *wanted = &Data(Carrier()), *start = &Feature::Of(other);
+    std::unordered_set<const Feature*> reached{start};
+    std::vector<const Link*> links;
+    for (const Link& link : start->pointingLinks) links.push_back(&link);
+    while (!links.empty() && !reached.contains(wanted)) {
+        const Link& link = *links.back();
+        links.pop_back();
+        for (const Link& designation : link.owner->designations) {
+            if (designation.designated == link.key) links.push_back(&designation);
+        }
+        if (link.key->quality != QORAttrQuality::In || !reached.insert(link.owner).second) continue;
+        for (const Link& next : link.owner->pointingLinks) links.push_back(&next);
+    }
+    return reached.contains(wanted);
+}
 
 void QORISpecObject::SetUpToDate(bool upToDate) {
     if (upToDate) {
@@ -110,4 +164,10 @@ void QORISpecObject::Remove() {
 QORTag QORMfGetDiezele(const QORBaseUnknown_var& object) {
     const Feature* feature = Feature::Find(object);
     return feature ? feature->tag : 0;
+}
+
+QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time) {
+    const Feature* feature = Feature::Find(object);
+    if (feature) time = feature->timeStamp;
+    return OkOrFail(feature != nullptr);
 }

@@ -104,7 +104,7 @@ private:
     }
 
     static void UpdateOne(Feature& feature) {
-        if (Failed(QORISpecUpdate_var { feature } -> Update()))
+        if (Failed(QORISpecUpdate_var(feature)->Update()))
             Raise(feature, QORMfErrUpdate{feature.Handle(), kBuildFailed()});
         feature.upToDate = true;
     }

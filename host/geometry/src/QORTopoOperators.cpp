@@ -174,3 +174,9 @@ QORBody_var QORTopoOperators::Unite(const QORBody& solid, const QORBody& tool) {
 QORBody_var QORTopoOperators::Subtract(const QORBody& solid, const QORBody& tool) {
     return Guarded([&] { return Combine(solid.GetKernel(), tool.GetKernel(), BOPAlgo_CUT); });
 }
+
+QORBody_var QORTopoOperators::Adopt(const QORBody& body, std::uint32_t maker) {
+    QORBody::Kernel adopted = body.GetKernel();
+    for (auto& [name, face] : adopted.faces) name = {maker, std::to_string(name.maker) + "/" + name.role};
+    return MakeBody(std::move(adopted));
+}

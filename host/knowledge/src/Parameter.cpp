@@ -3,11 +3,14 @@
 #include <limits>
 
 #include "Literals.h"
+#include "feature/QORIAlias.h"
 #include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
+#include "view/QORIVisProperties.h"
 
 namespace {
 
+const QORUnicodeString strAccess = "Access";
 const QORUnicodeString strLowerBound = "LowerBound";
 const QORUnicodeString strLowerIncluded = "LowerIncluded";
 const QORUnicodeString strUpperBound = "UpperBound";
@@ -51,16 +54,25 @@ QORUnicodeString TextOf(const QORCkeValue& value) {
 
 class QOREParameter final : public QORExtension<QORICkeParm, QORIParmTolerance, QORIBuild> {
 public:
-    QORUnicodeString Name() const override {
-        return QORISpecObject_var { Self() } -> GetDisplayName();
+    QORUnicodeString Name() const override { return QORISpecObject_var(Self())->GetDisplayName(); }
+    bool IsRenamed() const override { return Attribute(strMMAlias).TestAttributeValue(); }
+    void SetUserName(const QORUnicodeString& name) override {
+        name.IsEmpty() ? Attribute(strMMAlias).Unset() : QORIAlias_var(Self())->SetAlias(name);
     }
-    void Rename(const QORUnicodeString& name) override {
-        QORISpecObject_var { Self() } -> SetName(name);
+
+    bool IsShown() const override { return QORIVisProperties_var(Self())->GetShowAttr() == QORShowAttr::Shown; }
+    QORCkeAccess GetAccess() const override {
+        const QORSpecAttribute access = Attribute(strAccess);
+        return access.TestAttributeValue() ? static_cast<QORCkeAccess>(access.GetInteger()) : QORCkeAccess::ReadWrite;
+    }
+    void SetAccess(QORCkeAccess access) override {
+        Add(QORISpecAttrKey::Single(strAccess, QORAttrKind::Integer)).SetInteger(static_cast<int>(access));
     }
 
     QORCkeValue Value() const override { return Read(Attribute(strValue)); }
 
     QORResult Valuate(const QORCkeValue& given) override {
+        if (GetAccess() == QORCkeAccess::ReadOnly) return QORResult::Fail;
         const QORCkeValue value = InOwnType(given);
         const auto equals = Equals();
         if (std::ranges::any_of(equals,
@@ -128,9 +140,7 @@ private:
     using Parameters = QORList<QORHandle<QOREParameter>>;
 
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
-    QORSpecAttribute Add(const QORISpecAttrKey& key) const {
-        return QORISpecAttrAccess_var { Self() } -> AddAttribute(key);
-    }
+    QORSpecAttribute Add(const QORISpecAttrKey& key) const { return QORISpecAttrAccess_var(Self())->AddAttribute(key); }
 
     bool IsDriven() const {
         const QORICkeRelation_var relation = Relation();

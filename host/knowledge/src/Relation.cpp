@@ -1,4 +1,5 @@
 #include "Literals.h"
+#include "feature/QORIDescendants.h"
 #include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
 #include "runtime/QORScopeExit.h"
@@ -35,6 +36,13 @@ private:
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
 };
 
+class QORERelationSet final : public QORExtension<QORICkeRelationSet> {
+public:
+    QORList<QORICkeRelation_var> Relations() const override {
+        return QORIDescendants_var(Self())->GetDirectChildren(QORIdOf<QORICkeRelation>());
+    }
+};
+
 class QORERelationFactory final : public QORExtension<QORICkeRelationFactory> {
 public:
     QORICkeRelation_var CreateFormula(const QORICkeParm_var& output, double constant,
@@ -59,7 +67,7 @@ public:
         CheckFree(follower);
         if (Failed(follower->Valuate(leader->Value()))) throw QORError{kValueRefused(leader->AsString())};
         const auto equals = QORISpecAttrKey::Single(QORCKE_SPECATTR_Equals, QORAttrKind::Link, QORAttrQuality::In);
-        QORISpecAttrAccess_var { follower } -> AddAttribute(equals).SetSpecObject(leader);
+        QORISpecAttrAccess_var(follower)->AddAttribute(equals).SetSpecObject(leader);
     }
 
 private:
@@ -70,6 +78,9 @@ private:
     }
 };
 
+const auto relationSets = QORRegister<QORERelationSet>("QORERelationSet").On(kRelationSet).As<QORICkeRelationSet>();
+const auto parameterSets =
+    QORRegister<QORMarker<QORICkeParameterSet>>("QOREParameterSet").On(kParameterSet).As<QORICkeParameterSet>();
 const auto relations = QORRegister<QORERelation>("QORERelation").On(kRelation).As<QORICkeRelation, QORIBuild>();
 const auto factory =
     QORRegister<QORERelationFactory>("QORERelationFactory").On(kFeatureContainer).As<QORICkeRelationFactory>();

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "knowledge/QORICkeParm.h"
+#include "mechanical/QORInputServices.h"
 
 QORResult GeometryBuild::Build() {
     const QORISpecObject_var feature = Self();
@@ -27,13 +28,13 @@ QORBody_var GeometryBuild::Input(const QORUnicodeString& name, QORBodyKind kind)
 QORMathPlane GeometryBuild::PlaneInput(const QORUnicodeString& name) const {
     const auto plane = Input(name)->GetPlane();
     if (!plane) RefuseInput(name);
-    return *plane;
+    return {plane->origin, plane->normal * (QORIsInputReversed(Attribute(name)) ? -1 : 1)};
 }
 
 QORMathVector GeometryBuild::DirectionInput(const QORUnicodeString& name) const {
     const auto direction = Input(name)->GetDirection();
     if (!direction) RefuseInput(name);
-    return *direction;
+    return *direction * (QORIsInputReversed(Attribute(name)) ? -1 : 1);
 }
 
 double GeometryBuild::Number(const QORUnicodeString& name) const {

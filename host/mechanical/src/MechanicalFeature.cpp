@@ -22,8 +22,14 @@ bool QORIsASolid(const QORBaseUnknown_var& object) {
     return behavior && Succeeded(behavior->IsASolid());
 }
 
+QORResult QORMf3DBehavior2Adapter::IsAVolume() {
+    const QORBody_var body = QORBodyOf(Self());
+    return OkOrFail(body && body->GetKind() == QORBodyKind::Solid && !QORIsASolid(Self()));
+}
+
 namespace {
 
+const QORUnicodeString strCurrent = "Current";
 const QORUnicodeString strInactive = "Inactive";
 
 class QOREMechanicalFeature final : public QORExtension<QORIMechanicalFeature, QORIGeometricalElement> {
@@ -31,7 +37,7 @@ public:
     QORIPrtPart_var GetPart() const override { return QORPartOf(Self()); }
 
     QORISpecObject_var GetNext() const override {
-        const QORIDescendants_var siblings = QORISpecObject_var { Self() } -> GetFather();
+        const QORIDescendants_var siblings = QORISpecObject_var(Self())->GetFather();
         const int position = siblings ? siblings->GetPosition(Self()) : 0;
         return position == 0 ? nullptr : siblings->GetChildAtPosition(position + 1);
     }
@@ -59,7 +65,17 @@ class QORE3DBehavior final : public QORExtension<QORIMf3DBehavior> {
 public:
     QORResult IsASolid() override { return OkOrFail(Self().Answers<QORIShapeFeatureBody>()); }
     QORResult IsAShape() override { return OkOrFail(Failed(IsASolid())); }
-    QORResult IsADatum() override { return QORResult::Fail; }
+    QORResult IsADatum() override { return OkOrFail(Self().IsAKindOfAny({kDatum, kSolidDatum})); }
+};
+
+class QOREAxisSystem final : public QORExtension<QORIMf3DAxisSystem> {
+public:
+    bool IsCurrent() const override { return QORSpecAttribute{Self(), strCurrent}.GetBoolean(); }
+
+    QORResult SetCurrent(bool current) override {
+        QORSpecAttribute{Self(), strCurrent}.SetBoolean(current);
+        return QORResult::Ok;
+    }
 };
 
 const auto features =
@@ -67,6 +83,9 @@ const auto features =
 const auto elements =
     QORRegister<QOREMechanicalFeature>("QOREMechanicalFeature").On(kGeometricalElement).As<QORIGeometricalElement>();
 const auto activity = QORRegister<QOREActivity>("QOREActivity").On(kGeometricalElement).As<QORIMechanicalProperties>();
+const auto volumes =
+    QORRegister<QORMf3DBehavior2Adapter>("QORMf3DBehavior2Adapter").On(kGeometricalElement3D).As<QORIMf3DBehavior2>();
+const auto axisSystems = QORRegister<QOREAxisSystem>("QOREAxisSystem").On(kAxisSystem).As<QORIMf3DAxisSystem>();
 const auto behavior = QORRegister<QORE3DBehavior>("QORE3DBehavior").On(kGeometricalElement3D).As<QORIMf3DBehavior>();
 
 }  // namespace

@@ -61,7 +61,7 @@ public:
         AddOriginPlane(part, "zx plane", {0, 1, 0});
 
         const auto body = QORCreateFeature(container, kMechanicalCatalog, kHybridBody, "PartBody");
-        QORIDescendants_var { part } -> Append(body);
+        QORIDescendants_var(part)->Append(body);
         QORSpecAttribute{part, strMainBody}.SetSpecObject(body);
         QORSpecAttribute{part, strParameters}.SetSpecObject(
             QORCreateFeature(container, kLiteralsCatalog, kParameterSet, strParameters));
@@ -85,7 +85,7 @@ private:
         const auto plane = QORCreateFeature(part->GetFeatContainer(), kMechanicalCatalog, kOriginPlane, name);
         for (const double coordinate : normal)
             QORSpecAttribute{plane, QORMechanicalKeys::strNormal}.SetReal(coordinate);
-        QORIDescendants_var { part } -> Append(plane);
+        QORIDescendants_var(part)->Append(plane);
     }
 };
 

@@ -43,9 +43,8 @@ QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDes
         siblings->AddChild(feature, parent == place.target ? 0 : siblings->GetPosition(place.target) + 1);
     } else {
         const QORIPrtPart_var part = QORPartOf(feature);
-        QORIDescendants_var {
-            feature.Answers<QORIBasicTool>() ? QORISpecObject_var{part} : part->GetMainBody()
-            } -> Append(feature);
+        QORIDescendants_var(feature.Answers<QORIBasicTool>() ? QORISpecObject_var{part} : part->GetMainBody())
+            ->Append(feature);
         return place;
     }
     return {feature, QORMmiPositioning::After};

@@ -4,7 +4,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalFeature.h"
-#include "mechanical/QORIMfBRep.h"
+#include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QORScopeExit.h"
@@ -17,7 +17,7 @@ QORPartModeller::QORPartModeller(const QORDocument_var& partDocument)
     : part_{QORPartOf(partDocument->GetMainContainer())} {}
 
 void QORPartModeller::SetCurrentFeature(const QORISpecObject_var& feature) const {
-    QORIPrtManagement_var { part_ } -> SetCurrentFeature(feature);
+    QORIPrtManagement_var(part_)->SetCurrentFeature(feature);
 }
 
 QORISpecObject_var QORPartModeller::Find(const QORUnicodeString& name) const {
@@ -33,7 +33,7 @@ double QORPartModeller::Volume() const {
 
 QORISpecObject_var QORPartModeller::AddBody(const QORUnicodeString& name) const {
     const auto body = QORCreateFeature(Container(), kMechanicalCatalog, kHybridBody, name);
-    QORIDescendants_var { part_ } -> Append(body);
+    QORIDescendants_var(part_)->Append(body);
     SetCurrentFeature(body);
     return body;
 }
@@ -42,7 +42,7 @@ QORISpecObject_var QORPartModeller::AddSet(QORSetType type, const QORUnicodeStri
                                            const QORISpecObject_var& parent) const {
     const QORIDescendants_var siblings = parent ? parent : Part();
     const auto set = QORCreateFeature(Container(), kMechanicalCatalog, kWZMTool, name);
-    QORIWZMTool_var { set } -> SetType(type);
+    QORIWZMTool_var(set)->SetType(type);
     siblings->Append(set);
     SetCurrentFeature(set);
     return set;
@@ -86,23 +86,22 @@ QORISpecObject_var QORPartModeller::AddPocket(Input profile, double depth) const
 
 QORISpecObject_var QORPartModeller::AddAssemble(const QORISpecObject_var& body) const {
     const auto assemble = Add(kAssemble, {});
-    QORScopeExit undo{[&] {
-        LifeCycleObject_var { assemble } -> remove();
-    }};
+    QORScopeExit undo{[&] { LifeCycleObject_var(assemble)->remove(); }};
     QORSpecAttribute{assemble, strOperand}.SetSpecObject(body);
     undo.Dismiss();
     return assemble;
 }
 
 QORICkeParm_var QORPartModeller::AddParameter(const QORUnicodeString& name, const QORCkeValue& value) const {
-    const auto parameter = QORICkeParmFactory_var { Container() } -> CreateLiteral(name, value);
+    const auto parameter = QORICkeParmFactory_var(Container())->CreateLiteral(name, value);
+    parameter->SetAccess(QORCkeAccess::UserDeletable);
     QORMmrPlace(parameter, {});
     return parameter;
 }
 
 QORICkeRelation_var QORPartModeller::AddFormula(const QORICkeParm_var& output, double constant,
                                                 const QORList<QORCkeTerm>& terms) const {
-    const auto formula = QORICkeRelationFactory_var { Container() } -> CreateFormula(output, constant, terms);
+    const auto formula = QORICkeRelationFactory_var(Container())->CreateFormula(output, constant, terms);
     QORMmrPlace(formula, {});
     return formula;
 }
@@ -115,11 +114,11 @@ QORISpecObject_var QORPartModeller::Add(std::string_view type, std::initializer_
         if (value) QORSetInput({feature, attribute}, value);
     }
     for (const auto& [attribute, value] : numbers) {
-        QORSpecAttribute{feature, attribute}.SetSpecObject(QORICkeParmFactory_var { Container() }
-                                                           -> CreateLiteral(attribute, value));
+        QORSpecAttribute{feature, attribute}.SetSpecObject(
+            QORICkeParmFactory_var(Container())->CreateLiteral(attribute, value));
     }
     QORMmrPlace(feature, QORMmiDestination::At(part_->GetCurrentFeature()));
     undo.Dismiss();
-    if (QORIBasicTool_var { feature->GetFather() } -> IsOrdered()) SetCurrentFeature(feature);
+    if (QORIBasicTool_var(feature->GetFather())->IsOrdered()) SetCurrentFeature(feature);
     return feature;
 }

@@ -62,8 +62,8 @@ void Plug(QORIShapeFeatureBody& feature, const QORIShapeFeatureBody_var& previou
 class QOREShapeFeatureLifeCycle final : public QORExtension<LifeCycleObject> {
 public:
     void remove() override {
-        QORIPrtProceduralView_var { Self() } -> RemoveFromBody();
-        QORISpecObject_var { Self() } -> Remove();
+        QORIPrtProceduralView_var(Self())->RemoveFromBody();
+        QORISpecObject_var(Self())->Remove();
     }
 };
 
@@ -91,7 +91,7 @@ void QORShapeFeatureAdapter::ConnectInputPlug(const QORSpecAttribute& plug) {
 QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetPreviousShapeFeature() {
     const QORSpecAttribute plug = GetInputPlug(), designated = plug.GetDesignated();
     // The first solid inside a feature designates that feature's own input plug, and so has none before it there.
-    if (designated && QORISpecObject_var { Self() } -> IsUnder(designated.GetOwner())) return nullptr;
+    if (designated && QORISpecObject_var(Self())->IsUnder(designated.GetOwner())) return nullptr;
     return designated ? designated.GetOwner() : plug.GetSpecObject();
 }
 
@@ -117,7 +117,7 @@ void QORShapeFeatureAdapter::MoveInBody(const QORISpecObject_var& destination) {
 }
 
 void QORShapeFeatureAdapter::RemoveFromBody() {
-    const QORISpecObject_var father = QORISpecObject_var { Self() } -> GetFather();
+    const QORISpecObject_var father = QORISpecObject_var(Self())->GetFather();
     const QORIShapeFeatureBody_var previous = GetPreviousShapeFeature(), next = GetNextShapeFeature();
     if (next && father) Plug(*next, previous);
     if (const QORIMfTool_var body = father) {
@@ -138,10 +138,6 @@ void QORShapeFeatureAdapter::InsertInBody(const QORISpecObject_var& destination)
     body->AddChild(Self(), position);
     Plug(*this, previous);
     if (next) Plug(*next, Self());
-    if (!previous) QORIMfTool_var {
-            body
-            } -> SetFirstShapeFeature(Self());
-    if (!next) QORIMfTool_var {
-            body
-            } -> SetLastShapeFeature(Self());
+    if (!previous) QORIMfTool_var(body)->SetFirstShapeFeature(Self());
+    if (!next) QORIMfTool_var(body)->SetLastShapeFeature(Self());
 }

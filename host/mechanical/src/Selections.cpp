@@ -1,6 +1,6 @@
 #include "GeometryBuild.h"
 #include "Messages.h"
-#include "feature/QORIContainer.h"
+#include "document/QORDocument.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMfBRep.h"
 #include "view/QORPathElement.h"
@@ -11,7 +11,6 @@ using namespace QORMechanicalKeys;
 
 constexpr std::string_view kPickedCell = "QORBRepAccess";
 
-const QORUnicodeString strMakers = "Makers";
 const QORUnicodeString strRoles = "Roles";
 
 /// What picked cells and selection features share: both are a support and an address.
@@ -25,9 +24,8 @@ public:
         return features;
     }
 
-    QORISpecObject_var Featurize() const override {
-        const auto selection =
-            QORCreateFeature(GetSupport()->GetFeatContainer(), kMechanicalCatalog, GetDimension() == 2 ? kFace : kEdge);
+    QORISpecObject_var Featurize(const QORIContainer_var& container) const override {
+        const auto selection = QORCreateFeature(container, kMechanicalCatalog, GetDimension() == 2 ? kFace : kEdge);
         QORSpecAttribute{selection, strSupport}.SetSpecObject(GetSupport());
         for (const auto& maker : Makers()) QORSpecAttribute{selection, strMakers}.SetSpecObject(maker);
         for (const auto& name : GetAddress()) QORSpecAttribute{selection, strRoles}.SetString(name.role);
@@ -35,16 +33,15 @@ public:
     }
 
 private:
-    QORListValQORISpecObject_var Makers() const {
-        QORListValQORISpecObject_var makers;
-        if (const auto support = GetSupport()) {
-            for (const auto& name : GetAddress()) makers.Append(support->GetFeatContainer()->FindByTag(name.maker));
-        }
-        return makers;
-    }
+    /// One for each name of the address; null where it has been deleted.
+    virtual QORListValQORISpecObject_var Makers() const = 0;
 };
 
-class PickedCell final : public QORBaseUnknown, public CellAccess, public QORIPathAccess, public QORIBuildPath {
+class PickedCell final : public QORBaseUnknown,
+                         public CellAccess,
+                         public QORIPathAccess,
+                         public QORIBuildPath,
+                         public QORILinkableObject {
 public:
     PickedCell(QORISpecObject_var support, QORCellAddress address)
         : QORBaseUnknown{QORLateType::Named(kPickedCell)}, support_{std::move(support)}, address_{std::move(address)} {}
@@ -53,15 +50,23 @@ public:
     int GetDimension() const override { return address_.size() == 1 ? 2 : 1; }
     QORCellAddress GetAddress() const override { return address_; }
 
+    QORDocument_var GetDocument() const override { return QORDocumentOf(support_); }
     QORPathElement GetPathElement() override { return ExtractPathElement({}); }
 
     QORPathElement ExtractPathElement(const QORPathElement& context) override {
-        QORPathElement path = QORIBuildPath_var { support_ } -> ExtractPathElement(context);
+        QORPathElement path = QORIBuildPath_var(support_)->ExtractPathElement(context);
         path.AddChildElement(Self());
         return path;
     }
 
 private:
+    QORListValQORISpecObject_var Makers() const override {
+        QORListValQORISpecObject_var makers;
+        for (const auto& name : address_)
+            makers.Append(support_ ? support_->GetFeatContainer()->FindByTag(name.maker) : nullptr);
+        return makers;
+    }
+
     QORISpecObject_var support_;
     QORCellAddress address_;
 };
@@ -86,6 +91,13 @@ public:
     }
 
 private:
+    QORListValQORISpecObject_var Makers() const override {
+        QORListValQORISpecObject_var makers;
+        for (const int position : Attribute(strMakers).Positions())
+            makers.Append(Attribute(strMakers).GetSpecObject(position));
+        return makers;
+    }
+
     QORBody_var Compute() const override {
         auto cells = Input(strSupport)->Extract(GetAddress());
         if (!cells) throw QORError{kSelectionGone(GetSupport()->GetDisplayName())};
@@ -102,14 +114,9 @@ QORIBRepAccess_var Pick(const QORISpecObject_var& solid, QORMathPoint point,
     return QORMake<PickedCell>(solid, std::move(*address));
 }
 
-bool IsHeldByAnInput(const QORISpecObject_var& selection) {
-    return std::ranges::any_of(selection->ListPointing(),
-                               [](const auto& holder) { return holder.GetName() != strSelections; });
-}
-
 const auto picks = QORRegisterImplementation<PickedCell>("QORBRepAccess")
                        .On(kPickedCell)
-                       .As<QORIBRepAccess, QORIPathAccess, QORIBuildPath>();
+                       .As<QORIBRepAccess, QORIPathAccess, QORIBuildPath, QORILinkableObject>();
 const auto selections =
     QORRegister<QORESelection>("QORESelection").On(kGeometricalSubElement).As<QORIBRepAccess, QORIMfBRep, QORIBuild>();
 
@@ -121,22 +128,4 @@ QORIBRepAccess_var QORPickFace(const QORISpecObject_var& solid, QORMathPoint poi
 
 QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint point) {
     return Pick(solid, point, &QORBody::FindEdgeAt);
-}
-
-QORISpecObject_var QORSetInput(const QORSpecAttribute& attribute, const QORBaseUnknown_var& input, int position) {
-    const QORISpecObject_var owner = attribute.GetOwner();
-    const QORISpecObject_var former = attribute.IsList() && position == 0 ? nullptr : attribute.GetSpecObject(position);
-    QORISpecObject_var feature = input;
-    if (const QORIBRepAccess_var cell = input; cell && !feature) feature = cell->Featurize();
-
-    attribute.SetSpecObject(feature, position);
-    if (const QORSpecAttribute own{owner, strSelections}; own && feature.Answers<QORIMfBRep>() &&
-                                                          !feature->GetFather() &&
-                                                          feature->GetFeatContainer() == owner->GetFeatContainer()) {
-        own.SetSpecObject(feature);
-    }
-    if (former.Answers<QORIMfBRep>() && former->GetFeatContainer() == owner->GetFeatContainer() &&
-        !IsHeldByAnInput(former))
-        former->Remove();
-    return feature;
 }

@@ -40,6 +40,21 @@ class QOREAssembleBuild final : public SolidBuild {
     QORBody_var Compute() const override { return Added(Input(strOperand, QORBodyKind::Solid)); }
 };
 
+class QOREImportBuild final : public SolidBuild {
+    QORBody_var Compute() const override {
+        return Added(QORTopoOperators::Adopt(*Input(strSource), QORMfGetDiezele(Self())));
+    }
+};
+
+class QOREDatumBuild final : public SolidBuild {
+    QORBody_var Compute() const override {
+        return Added(QORTopoOperators::Read(Attribute(strShape).GetBytes(), QORMfGetDiezele(Self())));
+    }
+};
+
+// An import or a datum that is no solid has no plug, and so no solid before it.
+const auto imports = QORRegister<QOREImportBuild>("QOREImportBuild").On(kImport, kSolidImport).As<QORIBuild>();
+const auto datums = QORRegister<QOREDatumBuild>("QOREDatumBuild").On(kDatum, kSolidDatum).As<QORIBuild>();
 const auto pads = QORRegister<QOREPadBuild>("QOREPadBuild").On(kPad).As<QORIBuild>();
 const auto pockets = QORRegister<QOREPocketBuild>("QOREPocketBuild").On(kPocket).As<QORIBuild>();
 const auto assembles = QORRegister<QOREAssembleBuild>("QOREAssembleBuild").On(kAssemble).As<QORIBuild>();

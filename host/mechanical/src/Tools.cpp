@@ -8,14 +8,16 @@ namespace {
 
 const QORUnicodeString strFirstShape = "FirstShape";
 const QORUnicodeString strLastShape = "LastShape";
+const QORUnicodeString strVisuState = "VisuState";
 const QORUnicodeString strSetType = "SetType";
 
-class QOREBody final : public QORExtension<QORIBasicTool, QORIMechanicalTool, QORIMfTool, QORIBuild> {
+class QOREBody final
+    : public QORExtension<QORIBasicTool, QORIMechanicalTool, QORIMfTool, QORIMechanicalVisu, QORIBuild> {
 public:
     bool IsOrdered() const override { return true; }
 
     QORISpecObject_var GetOperatingFeature() const override {
-        const auto father = QORISpecObject_var { Self() } -> GetFather();
+        const auto father = QORISpecObject_var(Self())->GetFather();
         return father.Answers<QORIPrtBooleanOperation>() ? father : nullptr;
     }
 
@@ -28,12 +30,15 @@ public:
     void SetFirstShapeFeature(const QORISpecObject_var& feature) override { SetEnd(strFirstShape, feature); }
     void SetLastShapeFeature(const QORISpecObject_var& feature) override { SetEnd(strLastShape, feature); }
 
+    int GetVisuState() const override { return QORSpecAttribute{Self(), strVisuState}.GetInteger(); }
+    void SetVisuState(int state) override {
+        if (state != GetVisuState()) QORSpecAttribute{Self(), strVisuState}.SetInteger(state);
+    }
+
     QORResult Build() override {
         const QORIShapeFeatureBody_var last = GetLastShapeFeature();
-        QORISpecObject_var {
-            Self()
-            } -> SetImplementationValue(last ? last->GetResultFeature()->GetImplementationValue()
-                                             : QORListValQORBaseUnknown_var{});
+        QORISpecObject_var(Self())->SetImplementationValue(last ? last->GetResultFeature()->GetImplementationValue()
+                                                                : QORListValQORBaseUnknown_var{});
         return QORResult::Ok;
     }
 
@@ -63,7 +68,7 @@ public:
 
 const auto bodies = QORRegister<QOREBody>("QOREBody")
                         .On(kMechanicalTool)
-                        .As<QORIBasicTool, QORIMechanicalTool, QORIMfTool, QORIBuild>();
+                        .As<QORIBasicTool, QORIMechanicalTool, QORIMfTool, QORIMechanicalVisu, QORIBuild>();
 const auto sets = QORRegister<QOREGeometricalSet>("QOREGeometricalSet").On(kWZMTool).As<QORIBasicTool, QORIWZMTool>();
 const auto operations =
     QORRegister<QOREBooleanOperation>("QOREBooleanOperation").On(kBooleanOperation).As<QORIPrtBooleanOperation>();

@@ -57,7 +57,7 @@ public:
 
     void SetPartNumber(const QORUnicodeString& partNumber) override {
         OfReference(strPartNumber).SetString(partNumber);
-        QORISpecObject_var { GetReferenceProduct() } -> SetName(partNumber);
+        QORISpecObject_var(GetReferenceProduct())->SetName(partNumber);
         if (const auto part = GetShapeRep()) part->SetName(partNumber);
     }
 
@@ -70,7 +70,7 @@ public:
         const QORIProduct_var reference = product->GetReferenceProduct(), holder = GetReferenceProduct();
         if (IsOrContains(reference, holder))
             throw QORError{kContainsItself(reference->GetPartNumber(), GetPartNumber())};
-        const auto container = QORISpecObject_var { holder } -> GetFeatContainer();
+        const auto container = QORISpecObject_var(holder)->GetFeatContainer();
         const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
                                                container->MakeUniqueName(reference->GetPartNumber()));
         QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
@@ -83,7 +83,11 @@ public:
         const auto reference =
             PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
         if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
-        return AddComponent(reference);
+        const QORIProduct_var instance = AddComponent(reference);
+        const QORHandle<QOREProduct> made = instance;
+        made->ownsItsDocument_ = true;
+        made->KeepWithImpl();
+        return instance;
     }
 
     QORResult Remove(const QORUnicodeString& name) override {
@@ -91,8 +95,9 @@ public:
         const auto children = GetChildren();
         for (const auto& instance : std::views::reverse(children)) {
             if (instance->GetName() != name) continue;
-            const QORISpecObject_var reference = instance->GetReferenceProduct();
-            QORISpecObject_var { instance } -> Remove();
+            const QORISpecObject_var reference =
+                QORHandle<QOREProduct>(instance)->ownsItsDocument_ ? instance->GetReferenceProduct() : nullptr;
+            QORISpecObject_var(instance)->Remove();
             const QORDocument_var document = QORDocumentOf(reference);
             if (document && document->GetStorageName().empty() && !document->IsLocked() &&
                 reference->ListPointing().IsEmpty()) {
@@ -110,6 +115,8 @@ public:
 private:
     QORISpecObject_var Feature() const { return Self(); }
     QORSpecAttribute OfReference(const QORUnicodeString& name) const { return {GetReferenceProduct(), name}; }
+
+    bool ownsItsDocument_ = false;
 };
 
 class QOREProductDocumentInit final : public QORExtension<QORInit> {
@@ -141,6 +148,6 @@ void QORPrdCreateRootProduct(const QORDocument_var& document, const QORISpecObje
     const auto product =
         QORCreateFeature(document->AddContainer(kProductContainer, "Product"), kProductsCatalog, kProduct);
     if (shape) QORSpecAttribute{product, strShape}.SetSpecObject(shape);
-    QORIProduct_var { product } -> SetPartNumber(UnusedPartNumber(shape ? "Part" : "Product"));
+    QORIProduct_var(product)->SetPartNumber(UnusedPartNumber(shape ? "Part" : "Product"));
     document->AddRoot(product);
 }

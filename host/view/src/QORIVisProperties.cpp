@@ -15,10 +15,9 @@ public:
 
     void SetShowAttr(QORShowAttr show) override {
         if (show == GetShowAttr()) return;
-        QORISpecAttrAccess_var {
-            Self()
-            } -> AddAttribute(QORISpecAttrKey::Single(strHidden, QORAttrKind::Boolean))
-                .SetBoolean(show == QORShowAttr::Hidden);
+        QORISpecAttrAccess_var(Self())
+            ->AddAttribute(QORISpecAttrKey::Single(strHidden, QORAttrKind::Boolean))
+            .SetBoolean(show == QORShowAttr::Hidden);
     }
 };
 

@@ -25,6 +25,9 @@ public:
 
     QORUnicodeString GetName() const;
     void SetName(const QORUnicodeString& name);
+    /// Makes the feature count among those of `father` for automatic names: when it has such a name, as in "Point.3",
+    /// and another feature there has it too, it is given the next free number.
+    void SetAutoNameFather(const QORISpecObject_var& father);
     /// The alias when it has one, else the name.
     QORUnicodeString GetDisplayName() const;
 
@@ -46,6 +49,8 @@ public:
     /// Builds what is out of date among this feature and all that it depends on. Throws a `QORUpdateError`.
     QORResult Update();
     bool IsUpToDate() const;
+    /// Whether a change of `other` would reach this feature, or it is this feature.
+    bool DependsOn(const QORISpecObject_var& other) const;
     /// Marking a feature out of date marks all that depends on it.
     void SetUpToDate(bool upToDate);
 
@@ -64,9 +69,30 @@ private:
 /// The tag of a feature; 0 for null and for anything else.
 QORTag QORMfGetDiezele(const QORBaseUnknown_var& object);
 
+/// When an attribute of a feature was last written, on a clock that counts the changes made since the process began.
+/// Fails for what is no feature.
+QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time);
+
 /// Deletes an object in the way that its type asks for, so that what surrounds it stays sound.
 class LifeCycleObject : public QORInterface {
 public:
     virtual void remove() = 0;
 };
 using LifeCycleObject_var = QORHandle<LifeCycleObject>;
+
+/// The structure of a feature.
+class QORISpecScan : public QORInterface {
+public:
+    /// All features below this one, each before its own components.
+    virtual QORListValQORISpecObject_var Scan() const = 0;
+};
+using QORISpecScan_var = QORHandle<QORISpecScan>;
+
+/// Named marks on a feature.
+class QORIProperty : public QORInterface {
+public:
+    virtual bool HasProperty(const QORUnicodeString& name) const = 0;
+    virtual void AddProperty(const QORUnicodeString& name) = 0;
+    virtual QORListValQORUnicodeString ListProperties() const = 0;
+};
+using QORIProperty_var = QORHandle<QORIProperty>;

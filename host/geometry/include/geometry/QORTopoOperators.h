@@ -18,6 +18,12 @@ public:
     /// Sweeps a profile along its normal, or against it for a negative length, and names the faces after `maker`.
     static QORBody_var Extrude(const QORBody& profile, double length, std::uint32_t maker);
 
+    /// The same shape, with its faces named after `maker`, for use in another container than the one that made it.
+    static QORBody_var Adopt(const QORBody& body, std::uint32_t maker);
+    /// A body as bytes, and back. The faces of the body that is read are named after `maker`.
+    static std::vector<std::uint8_t> Write(const QORBody& body);
+    static QORBody_var Read(const std::vector<std::uint8_t>& bytes, std::uint32_t maker);
+
     static QORBody_var Unite(const QORBody& solid, const QORBody& tool);
     static QORBody_var Subtract(const QORBody& solid, const QORBody& tool);
 };

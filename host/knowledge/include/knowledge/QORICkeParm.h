@@ -26,6 +26,12 @@ struct QORCkeRange {
     friend bool operator==(const QORCkeRange&, const QORCkeRange&) = default;
 };
 
+/// What the user may do with a parameter.
+enum class QORCkeAccess { NotSeen = 0, ReadOnly = 1, ReadWrite = 2, User = 3, UserDeletable = 4 };
+
+/// The late type of a parameter that stands for a choice made inside a feature.
+inline constexpr std::string_view kEnumeratedParameter = "QORIEnumere";
+
 /// Raised on a parameter after its value has changed.
 inline constexpr QOREvent kValueChanged{"ValueChanged"};
 
@@ -36,12 +42,19 @@ inline const QORUnicodeString QORCKE_SPECATTR_Equals = "Equals";
 class QORICkeParm : public QORInterface {
 public:
     virtual QORUnicodeString Name() const = 0;
-    virtual void Rename(const QORUnicodeString& name) = 0;
+    /// Whether the user has given it a name, which then hides its own. Setting an empty one takes that away.
+    virtual bool IsRenamed() const = 0;
+    virtual void SetUserName(const QORUnicodeString& name) = 0;
+
+    virtual bool IsShown() const = 0;
+    virtual QORCkeAccess GetAccess() const = 0;
+    virtual void SetAccess(QORCkeAccess access) = 0;
 
     /// A parameter that a formula drives has the value of its last update.
     virtual QORCkeValue Value() const = 0;
     /// Sets the value, also of the parameters that are tied to this one by equality. Fails, and changes nothing, for a
-    /// value of another type (an integer serves as a real), one that is not allowed, or while a relation drives it.
+    /// value of another type (an integer serves as a real), one that is not allowed, or while it is read-only or a
+    /// relation drives it.
     virtual QORResult Valuate(const QORCkeValue& value) = 0;
     /// The value of a real or an integer, of a Boolean, and any value as text.
     double AsReal() const;
@@ -84,4 +97,15 @@ using QORICkeParmFactory_var = QORHandle<QORICkeParmFactory>;
 /// The parameter that a feature holds in the attribute of that name; null when there is none.
 inline QORICkeParm_var QORCke_GetParm(const QORBaseUnknown_var& feature, const QORUnicodeString& name) {
     return QORSpecAttribute{feature, name}.GetSpecObject();
+}
+
+/// Whether a parameter is one that a feature holds in an attribute of its own, such as a pad's height.
+inline bool QORCke_IsNewLitt(const QORICkeParm_var& parameter) {
+    const QORSpecAttribute holder =
+        parameter ? QORISpecObject_var(parameter)->GetOwningAttribute() : QORSpecAttribute{};
+    return holder && !holder.IsList();
+}
+
+inline QORISpecObject_var QORCke_GetFather(const QORICkeParm_var& parameter) {
+    return QORISpecObject_var(parameter)->GetFather();
 }

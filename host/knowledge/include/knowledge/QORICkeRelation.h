@@ -20,6 +20,19 @@ public:
     virtual void Deactivate() = 0;
 };
 
+/// A group of parameters.
+class QORICkeParameterSet : public QORInterface {};
+
+/// The type of the group that holds the parameters taken from other documents.
+inline constexpr std::string_view QORCKE_SPEC_ExternalParameterSet = "ExternalParameterSet";
+
+/// A group of relations.
+class QORICkeRelationSet : public QORInterface {
+public:
+    virtual QORList<QORICkeRelation_var> Relations() const = 0;
+};
+using QORICkeRelationSet_var = QORHandle<QORICkeRelationSet>;
+
 struct QORCkeTerm {
     double weight = 1;
     QORICkeParm_var parameter;

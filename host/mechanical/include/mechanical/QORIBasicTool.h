@@ -30,6 +30,14 @@ public:
 };
 using QORIMfTool_var = QORHandle<QORIMfTool>;
 
+/// How a body is displayed: 0 where it stands in the tree alone, another number when it is also shown elsewhere.
+class QORIMechanicalVisu : public QORInterface {
+public:
+    virtual int GetVisuState() const = 0;
+    virtual void SetVisuState(int state) = 0;
+};
+using QORIMechanicalVisu_var = QORHandle<QORIMechanicalVisu>;
+
 /// A geometrical set.
 class QORIWZMTool : public QORInterface {
 public:
@@ -44,3 +52,13 @@ public:
     virtual QORISpecObject_var GetOperand() const = 0;
 };
 using QORIPrtBooleanOperation_var = QORHandle<QORIPrtBooleanOperation>;
+
+/// A geometrical feature that has a set of its own.
+class QORIMmiGeometricalFeatureWithASet : public QORInterface {
+public:
+    /// Null when it has none yet.
+    virtual QORISpecObject_var GetSet() const = 0;
+    /// Whether the set is closed to the user's features.
+    virtual bool IsSetPrivate() const = 0;
+};
+using QORIMmiGeometricalFeatureWithASet_var = QORHandle<QORIMmiGeometricalFeatureWithASet>;

@@ -33,6 +33,14 @@ public:
 };
 using QORIMechanicalProperties_var = QORHandle<QORIMechanicalProperties>;
 
+/// A feature whose activity is kept in a parameter.
+class QORIMfActivityRestore : public QORInterface {
+public:
+    /// Makes the feature follow that parameter again, after it was made, copied or read.
+    virtual void RestoreActivity() = 0;
+};
+using QORIMfActivityRestore_var = QORHandle<QORIMfActivityRestore>;
+
 /// Whether an object has an activity and is switched off.
 bool QORIsInactive(const QORBaseUnknown_var& object);
 
@@ -49,3 +57,23 @@ using QORIMf3DBehavior_var = QORHandle<QORIMf3DBehavior>;
 
 /// Whether an object has a 3D behaviour and says that it is a solid.
 bool QORIsASolid(const QORBaseUnknown_var& object);
+
+class QORIMf3DBehavior2 : public QORInterface {
+public:
+    /// Whether the result is a volume that stands outside the chain of a body: `Ok` for yes and `Fail` for no.
+    virtual QORResult IsAVolume() = 0;
+};
+using QORIMf3DBehavior2_var = QORHandle<QORIMf3DBehavior2>;
+
+class QORMf3DBehavior2Adapter : public QORExtension<QORIMf3DBehavior2> {
+public:
+    QORResult IsAVolume() override;
+};
+
+class QORIMf3DAxisSystem : public QORInterface {
+public:
+    /// The current axis system is the one that the user's coordinates are meant in.
+    virtual bool IsCurrent() const = 0;
+    virtual QORResult SetCurrent(bool current) = 0;
+};
+using QORIMf3DAxisSystem_var = QORHandle<QORIMf3DAxisSystem>;

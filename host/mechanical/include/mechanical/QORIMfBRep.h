@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feature/QORISpecObject.h"
+#include "feature/QORIContainer.h"
 #include "geometry/QORBody.h"
 
 /// A face or an edge of a feature's result, whether just picked or kept as a selection feature.
@@ -14,8 +14,13 @@ public:
     virtual int GetDimension() const = 0;
     /// Empty when a feature that made one of the faces has been deleted.
     virtual QORCellAddress GetAddress() const = 0;
-    /// A new selection feature for it, without father, in the container of its support.
-    virtual QORISpecObject_var Featurize() const = 0;
+    /// A new selection feature for it, without father.
+    virtual QORISpecObject_var Featurize(const QORIContainer_var& container) const = 0;
+    /// Whether `other` is the same cell of the same support.
+    bool IsSameCell(const QORIBRepAccess& other) const {
+        return GetSupport() && GetSupport() == other.GetSupport() && !GetAddress().empty() &&
+               GetAddress() == other.GetAddress();
+    }
 };
 using QORIBRepAccess_var = QORHandle<QORIBRepAccess>;
 
@@ -30,7 +35,3 @@ using QORIMfBRep_var = QORHandle<QORIMfBRep>;
 /// The face or edge of a solid feature that passes through a point. Updates the feature, and throws when there is none.
 QORIBRepAccess_var QORPickFace(const QORISpecObject_var& solid, QORMathPoint point);
 QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint point);
-
-/// Writes an input of a feature. A picked face or edge becomes a selection feature that the feature aggregates.
-/// Answers what the attribute now holds there.
-QORISpecObject_var QORSetInput(const QORSpecAttribute& attribute, const QORBaseUnknown_var& input, int position = 0);

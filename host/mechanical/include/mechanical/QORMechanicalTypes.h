@@ -34,6 +34,15 @@ inline constexpr std::string_view kPad = "Pad";
 inline constexpr std::string_view kPocket = "Pocket";
 inline constexpr std::string_view kBooleanOperation = "BooleanOperation";
 inline constexpr std::string_view kAssemble = "Assemble";
+inline constexpr std::string_view kImport = "Import";
+inline constexpr std::string_view kSolidImport = "SolidImport";
+inline constexpr std::string_view kDatum = "Datum";
+inline constexpr std::string_view kSolidDatum = "SolidDatum";
+
+/// The catalog of the types that other applications of the host bring. Here they have no geometry.
+inline constexpr std::string_view kApplicationsCatalog = "Applications.feat";
+inline constexpr std::string_view kAnnotation = "QORTPSAnnotation";
+inline constexpr std::string_view kFunctionalElement = "FunctionalElement";
 
 /// The attributes that hold the inputs and the parameters of the modelling features.
 namespace QORMechanicalKeys {
@@ -44,6 +53,7 @@ inline const QORUnicodeString strEnd = "End";
 inline const QORUnicodeString strFirstAxis = "FirstAxis";
 inline const QORUnicodeString strHeight = "Height";
 inline const QORUnicodeString strLength = "Length";
+inline const QORUnicodeString strMakers = "Makers";
 inline const QORUnicodeString strNormal = "Normal";
 inline const QORUnicodeString strOffset = "Offset";
 inline const QORUnicodeString strOperand = "Operand";
@@ -53,6 +63,8 @@ inline const QORUnicodeString strRadius = "Radius";
 inline const QORUnicodeString strRatio = "Ratio";
 inline const QORUnicodeString strResultIN = "ResultIN";
 inline const QORUnicodeString strSelections = "Selections";
+inline const QORUnicodeString strShape = "Shape";
+inline const QORUnicodeString strSource = "Source";
 inline const QORUnicodeString strStart = "Start";
 inline const QORUnicodeString strSupport = "Support";
 inline const QORUnicodeString strWidth = "Width";

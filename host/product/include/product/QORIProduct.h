@@ -38,7 +38,8 @@ public:
     /// An instance of a new document of type "Part" or "Product"; null for any other type. Without a part number,
     /// it gets one that no open document has.
     virtual QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) = 0;
-    /// Deletes the instance of that name. A document that was never saved goes with its last instance.
+    /// Deletes the instance of that name. A document that was made for it goes with it, unless that has been
+    /// saved or is in use.
     virtual QORResult Remove(const QORUnicodeString& name) = 0;
 };
 using QORIAProducts_var = QORHandle<QORIAProducts>;

@@ -17,6 +17,10 @@ protected:
     QORExtension() : QORBaseUnknown{AsExtension{}} {}
 };
 
+/// Answers interfaces that have no operations and only tell what an object is.
+template <class... Interfaces>
+class QORMarker final : public QORExtension<Interfaces...> {};
+
 /// Knows, for each late type, which class answers which interface. The entry of the most derived late type wins.
 class QORDictionary {
 public:

@@ -53,6 +53,10 @@ public:
     /// Whether the object is of that late type or of one derived from it; false for a null handle.
     bool IsAKindOf(std::string_view lateType) const { return *this && object_->IsAKindOf(lateType); }
 
+    bool IsAKindOfAny(std::initializer_list<std::string_view> lateTypes) const {
+        return std::ranges::any_of(lateTypes, [this](std::string_view lateType) { return IsAKindOf(lateType); });
+    }
+
     /// What handles are compared and hashed by. It does not change when the object is deleted.
     const QORBaseUnknown* Identity() const { return object_ ? &object_->GetImpl() : nullptr; }
 
@@ -97,6 +101,7 @@ struct std::hash<QORHandle<Interface>> {
 };
 
 using QORListValQORBaseUnknown_var = QORList<QORBaseUnknown_var>;
+using QOROptionalObjects = std::optional<QORListValQORBaseUnknown_var>;
 
 inline QORBaseUnknown_var QORBaseUnknown::Self() const { return QORBaseUnknown_var{*impl_}; }
 
@@ -113,4 +118,10 @@ QORList<QORHandle<Interface>> QORThoseAnswering(const QORList<QORHandle<Other>>&
         if (QORHandle<Interface> answer = object) answering.Append(std::move(answer));
     }
     return answering;
+}
+
+template <class Interface>
+QORList<QORHandle<Interface>> QORThoseAnswering(QORInterfaceId interface, QORList<QORHandle<Interface>> objects) {
+    objects.RemoveIf([interface](const QORBaseUnknown_var& object) { return !object || !object->Answers(interface); });
+    return objects;
 }

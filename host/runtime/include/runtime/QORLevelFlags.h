@@ -85,3 +85,4 @@ struct QORMmrLevelManagerG7 {
 
 inline constexpr QORLevelFlag QORCkeVersion12{"QORCkeVersion12", QORLevelFlag::kOn};
 inline constexpr QORLevelFlag QORCkeVersion13{"QORCkeVersion13", QORLevelFlag::kOn};
+inline constexpr QORLevelFlag QORCkeIntegratedWithTemplates{"QORCkeIntegratedWithTemplates", QORLevelFlag::kOn};

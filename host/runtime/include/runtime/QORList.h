@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <initializer_list>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -84,3 +85,16 @@ private:
 
 using QORListValQORUnicodeString = QORList<QORUnicodeString>;
 using QORRawCollint = QORList<int>;
+using QOROptionalTexts = std::optional<QORListValQORUnicodeString>;
+
+/// The list that a caller passed to be filled; made first when it is absent.
+template <class T>
+QORList<T>& QOREnsure(std::optional<QORList<T>>& list) {
+    return list ? *list : list.emplace();
+}
+
+/// A list that may be absent, for reading: absent reads as empty.
+template <class T>
+QORList<T> QOROrEmpty(std::optional<QORList<T>> list) {
+    return list ? std::move(*list) : QORList<T>{};
+}

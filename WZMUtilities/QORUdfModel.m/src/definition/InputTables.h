@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "feature/QORISpecObject.h"
+
+// The texts in which a template stores its inputs.
+//
+//   "UdfInputsRole"       two texts for each input: its tag, then its role
+//   "UdfInputsRoleTable"  one text for each place that holds an input, as in "UdfInputSpec3-2#57": the input-holding
+//                         attribute, the position in it (0 for a single value) and the tag
+//   "UdfOrderedInputs"    one text for each input, in the presented order, that begins with its tag
+
+/// One place that holds an input.
+struct InputPlace {
+    QORUnicodeString attribute;
+    int position = 0;
+};
+
+/// The entry of the role table for a place. A null input leaves the tag out.
+QORUnicodeString InputRoleTableEntry(const InputPlace& place, const QORBaseUnknown_var& input);
+
+/// The places of the input with that tag, in the order of the table.
+std::vector<InputPlace> QORUdfReadInputRoleTable(QORTag tag, const QORSpecAttribute& table);
+
+/// The tag that a text begins with; 0 when there is none.
+QORTag TagIn(const QORUnicodeString& text);
+
+/// The presented order of a template; the attribute is added when it is missing.
+QORSpecAttribute OrderedInputsOf(const QORBaseUnknown_var& reference);
+
+/// Writes the presented order from `inputs` unless there is one already.
+void SeedOrderedInputs(const QORBaseUnknown_var& reference, const QORListValQORBaseUnknown_var& inputs);
+
+/// What a ghost stands for, when it stands for anything; any other feature as it is.
+QORISpecObject_var WithoutGhost(const QORISpecObject_var& feature);
+
+/// The feature that a slave geometry serves; any other feature as it is.
+QORISpecObject_var WithoutSlave(const QORISpecObject_var& feature);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "WZMUtilities/Export.h"
+#include "runtime/QORHandle.h"
+
+// Tests that the host's tree and menus look up by name.
+
+/// False for a set that the tree must leave out.
+ExportedByWZMUtilities bool QOREUdfFeatureSetGraphPreCond(const QORBaseUnknown_var& object);
+
+/// Each is true when the object is a feature of the part that the user is editing.
+ExportedByWZMUtilities bool QOREUdfTemplateContextualSubMenuPreCond(const QORBaseUnknown_var& object);
+ExportedByWZMUtilities bool QOREUdfTemplateInstanceContextualSubMenuPreCond(const QORBaseUnknown_var& object);
+ExportedByWZMUtilities bool QOREExtViewContextualSubMenuPreCond(const QORBaseUnknown_var& object);

@@ -1,0 +1,95 @@
+#include "knowledge/QORIParmPublisher.h"
+
+#include "Literals.h"
+#include "document/QORIExternalLink.h"
+#include "feature/QORIAlias.h"
+#include "runtime/QORLevelFlags.h"
+#include "view/QORINavigateObject.h"
+
+namespace {
+
+const QORUnicodeString strKnowledgeChildren = "KnowledgeChildren";
+
+class QOREParmPublisher final : public QORExtension<QORIParmPublisher> {
+public:
+    void VisitChildren(QORStdVisitor& visitor, QORVisitDepth depth) override {
+        for (const auto& child : QORISpecObject_var(Self())->ListComponents()) {
+            visitor.Visit(child);
+            if (const QORIParmPublisher_var below = child; below && depth == QORVisitDepth::Recursive)
+                below->VisitChildren(visitor, depth);
+        }
+    }
+
+    void Append(const QORISpecObject_var& child) override {
+        QORISpecAttrAccess_var(Self())
+            ->AddAttribute(QORISpecAttrKey::ListOf(strKnowledgeChildren, QORAttrKind::Component))
+            .SetSpecObject(child);
+    }
+};
+
+class QOREParameterInTree final : public QORExtension<QORINavigateObject> {
+public:
+    QOROptionalTexts GetIdentificators() override {
+        return QORListValQORUnicodeString{QORAliasOf(Self()) + " = " + QORICkeParm_var(Self())->AsString()};
+    }
+    QOROptionalObjects GetChildren() override { return std::nullopt; }
+};
+
+/// A parameter that follows its equal in another document.
+class QOREExternalParameter final : public QORExtension<QORISynchronize> {
+public:
+    static bool Applies(const QORBaseUnknown_var& parameter) {
+        return QORLeadsOutOfDocument({parameter, QORCKE_SPECATTR_Equals});
+    }
+
+    QORResult GetStatus(QORSynchronizationStatus& status) override {
+        using enum QORSynchronizationStatus;
+        status = !Leader() ? NoLink : Leader()->Value() == QORICkeParm_var(Self())->Value() ? UpToDate : OutOfDate;
+        return QORResult::Ok;
+    }
+
+    QORResult Synchronize() override {
+        return OkOrFail(Leader() && QORTry([this] { QORISpecObject_var(Self())->Update(); }));
+    }
+
+    QORResult GetOwnTimeStamp(std::uint64_t& time) override { return QORGetTimeStamp(Self(), time); }
+    QORResult GetLinkedTimeStamp(std::uint64_t& time) override { return QORGetTimeStamp(Leader(), time); }
+
+private:
+    QORICkeParm_var Leader() const { return QORSpecAttribute{Self(), QORCKE_SPECATTR_Equals}.GetSpecObject(); }
+};
+
+const auto publishers = QORRegister<QOREParmPublisher>("QOREParmPublisher").On(kSpecObject).As<QORIParmPublisher>();
+const auto inTree = QORRegister<QOREParameterInTree>("QOREParameterInTree").On(kParameter).As<QORINavigateObject>();
+const auto external = QORRegister<QOREExternalParameter>("QOREExternalParameter")
+                          .On(kParameter)
+                          .AsWhen<QORISynchronize>(QOREExternalParameter::Applies);
+
+}  // namespace
+
+QORISpecObject_var QORCkeParmServices::GetLocalLiteralsRoot(const QORIContainer_var& container) {
+    for (const auto& root : QORDocumentOf(container)->GetRoots()) {
+        if (root->GetFeatContainer() == container) return root;
+    }
+    return nullptr;
+}
+
+QORUnicodeString QORCkeParmServices::GetRelativeName(const QORICkeParm_var& parameter,
+                                                     const QORBaseUnknown_var& publisher) {
+    const auto quoted = [](const QORUnicodeString& name) { return name.Contains(" ") ? "`" + name + "`" : name; };
+    QORUnicodeString name = quoted(parameter->Name());
+    if (parameter->IsRenamed()) return name;
+    for (auto holder = QORCke_GetFather(parameter); holder && holder != publisher && holder->GetFather();
+         holder = holder->GetFather()) {
+        name = quoted(holder->GetDisplayName()) + "\\" + name;
+    }
+    return name;
+}
+
+QORUnicodeString QORCkeValueServices::SuppressBackQuote(const QORUnicodeString& name) {
+    std::string text = name.Utf8();
+    std::erase(text, '`');
+    return text;
+}
+
+bool IsKnownledgeIntegrated() { return QORCkeIntegratedWithTemplates.IsOn(); }

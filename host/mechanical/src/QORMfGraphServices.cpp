@@ -1,0 +1,128 @@
+#include "mechanical/QORMfGraphServices.h"
+
+#include "Messages.h"
+#include "feature/QORIDescendants.h"
+#include "knowledge/QORICkeRelation.h"
+#include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORICst.h"
+#include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORMechanicalTypes.h"
+
+namespace {
+
+QORResult Answer(const QORISpecObject_var& feature, bool yes) { return feature ? OkOrFalse(yes) : QORResult::Fail; }
+
+}  // namespace
+
+QORISpecObject_var QORMfGraphServices::BelongsTo3DGeometricalElement(const QORISpecObject_var& feature) {
+    const auto father = feature->GetFather();
+    return father.IsAKindOf(kGeometricalElement3D) && !feature.Answers<QORIBasicTool>() ? father : nullptr;
+}
+
+bool QORMfGraphServices::IsSketchElement(const QORISpecObject_var& feature) {
+    return feature.Answers<QORISketchElement>();
+}
+
+QORISpecObject_var QORMfGraphServices::GetPublicOwner(const QORISpecObject_var& feature) {
+    return QORMecModServices::GetVisibleFeature(feature->GetFather());
+}
+
+bool QORMfGraphServices::IsCreatedOnTheFly(const QORISpecObject_var& feature) {
+    const QORSpecAttribute holder = feature->GetOwningAttribute();
+    return holder && holder.GetName() == QORMechanicalKeys::strSelections;
+}
+
+QORListValQORISpecObject_var QORMfGraphServices::ContainsOnTheFlyFeatures(const QORISpecObject_var& feature) {
+    return QORSpecAttribute{feature, QORMechanicalKeys::strSelections}.GetSpecObjects();
+}
+
+bool QORMfGraphServices::IsUnderPart(const QORISpecObject_var& feature) {
+    return feature->GetFather().Answers<QORIPrtPart>();
+}
+
+QORResult QORMmrSetServices::IsASet(const QORISpecObject_var& feature) {
+    return Answer(feature, feature.Answers<QORIBasicTool>());
+}
+
+QORResult QORMmrSetServices::IsASolidBody(const QORISpecObject_var& feature) {
+    return Answer(feature, feature.Answers<QORIMechanicalTool>());
+}
+
+QORResult QORMmrSetServices::IsAGSOrAnOGS(const QORISpecObject_var& feature) {
+    return Answer(feature, feature.Answers<QORIWZMTool>());
+}
+
+QORResult QORMmrSetServices::IsAnOrderedSet(const QORISpecObject_var& feature) {
+    const QORIBasicTool_var set = feature;
+    return Answer(feature, set && set->IsOrdered());
+}
+
+QORResult QORMmrSetServices::IsInsideOrderedRoot(const QORISpecObject_var& feature) {
+    return Answer(feature, IsAnOrderedSet(GetRootSet(feature)) == QORResult::Ok);
+}
+
+QORISpecObject_var QORMmrSetServices::GetDirectSet(const QORISpecObject_var& feature) {
+    const auto father = feature ? feature->GetFather() : nullptr;
+    return father.Answers<QORIBasicTool>() ? father : nullptr;
+}
+
+QORISpecObject_var QORMmrSetServices::GetRootSet(const QORISpecObject_var& feature) {
+    QORISpecObject_var root;
+    for (auto level = feature; level; level = level->GetFather()) {
+        if (level.Answers<QORIBasicTool>()) root = level;
+    }
+    return root;
+}
+
+QORResult QORMmrTypeServices::IsAKnowledgeElement(const QORISpecObject_var& feature) {
+    return OkOrFalse(feature.Answers<QORICkeParm>() || feature.Answers<QORICkeRelation>() ||
+                     feature.IsAKindOf(kFeatureGroup));
+}
+
+QORResult QORMmrTypeServices::IsAFunctionalElement(const QORISpecObject_var& feature) {
+    return OkOrFalse(feature.IsAKindOf(kFunctionalElement));
+}
+
+QORResult QORMmrTypeServices::IsAnAnnotation(const QORISpecObject_var& feature) {
+    return OkOrFalse(feature.IsAKindOf(kAnnotation));
+}
+
+bool QORMmrGhostFeatureServices::IsAGhostFeature(const QORBaseUnknown_var& object) { return object.IsAKindOf("Ghost"); }
+
+QORISpecObject_var QORMmrGhostFeatureServices::GetGhostFeaturePointedObject(const QORISpecObject_var& ghost) {
+    return QORSpecAttribute{ghost, "Pointed"}.GetSpecObject();
+}
+
+QORISpecObject_var QORMecModServices::GetVisibleFeature(const QORISpecObject_var& feature) {
+    const auto owner = feature ? QORMfGraphServices::BelongsTo3DGeometricalElement(feature) : nullptr;
+    return owner ? GetVisibleFeature(owner) : feature;
+}
+
+QORListValQORUnicodeString QORMmrOrderingCheck::ListInvalidities() const {
+    QORListValQORUnicodeString invalidities;
+    if (!feature_) return invalidities;
+    for (const auto& user : feature_->ListTree()) {
+        for (const auto& attribute : QORISpecAttrAccess_var(user)->ListAttributes()) {
+            if (!attribute.GetAttrKey().HoldsLinks() || attribute.GetAttrKey().quality != QORAttrQuality::In) continue;
+            for (const auto& input : attribute.GetSpecObjects()) {
+                if (!QORComesAfter(input, user)) continue;
+                invalidities.Append(kOutOfOrder(QORMecModServices::GetVisibleFeature(user)->GetDisplayName(),
+                                                input->GetDisplayName(), attribute.GetName()));
+            }
+        }
+    }
+    return invalidities;
+}
+
+bool QORComesAfter(const QORISpecObject_var& feature, const QORISpecObject_var& other) {
+    for (auto mine = feature; mine; mine = mine->GetFather()) {
+        const auto set = mine->GetFather();
+        if (!set || !other->IsUnder(set)) continue;
+        if (QORMmrSetServices::IsAnOrderedSet(set) != QORResult::Ok) return false;
+        auto theirs = other;
+        while (theirs->GetFather() != set) theirs = theirs->GetFather();
+        const QORIDescendants_var members = set;
+        return members->GetPosition(mine) > members->GetPosition(theirs);
+    }
+    return false;
+}

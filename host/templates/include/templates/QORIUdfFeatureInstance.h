@@ -1,0 +1,67 @@
+#pragma once
+
+#include "view/QORIContextualSubMenu.h"
+#include "view/QORPathElement.h"
+
+/// A placed template, of whatever kind: its inputs, published parameters and outputs.
+/// After `Init`, positions of inputs count, from 1, in the order in which the inputs are presented.
+class QORIUdfFeatureInstance : public QORInterface {
+public:
+    virtual QORResult Init() = 0;
+
+    virtual QORResult GetInputsNumber(int& count) = 0;
+    virtual QORResult GetInputRole(int position, QORUnicodeString& role) = 0;
+    virtual QORResult GetInput(int position, QORBaseUnknown_var& input) = 0;
+    virtual QORResult GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) = 0;
+    /// As `GetInput`, but what an import brings in rather than the import.
+    virtual QORResult GetSourceInput(const QORUnicodeString& role, QORBaseUnknown_var& source) = 0;
+    /// Tests a pick as a new input; `filtered` is set only when it is accepted.
+    virtual QORResult FilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) = 0;
+    virtual QORResult FilterInput(const QORUnicodeString& role, const QORPathElement& pick,
+                                  QORPathElement& filtered) = 0;
+    virtual QORResult SetNewInput(const QORUnicodeString& role, const QORPathElement& pick) = 0;
+    virtual QORResult SetNewInput(int position, const QORPathElement& pick) = 0;
+
+    virtual QORResult GetParameter(const QORUnicodeString& role, QORBaseUnknown_var& parameter) = 0;
+    virtual QORResult GetParameters(QOROptionalObjects& parameters) = 0;
+    virtual QORResult GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) = 0;
+
+    /// The outputs besides the main result, which is the instance itself.
+    virtual QORResult GetOutputsNumber(int& count) = 0;
+    virtual QORResult GetOutput(int number, QORBaseUnknown_var& output) = 0;
+    virtual QORResult GetOutput(const QORUnicodeString& role, QORBaseUnknown_var& output) = 0;
+
+    virtual QORResult GetExternalLinks(QOROptionalObjects& links) = 0;
+    /// Drops what `Init` prepared.
+    virtual QORResult Reset() = 0;
+};
+using QORIUdfFeatureInstance_var = QORHandle<QORIUdfFeatureInstance>;
+
+class QORIUdfFeatureInstancePrivate : public QORInterface {
+public:
+    virtual QORResult GetInternalFeaturesPublishedByUdfOutputs(QORListValQORBaseUnknown_var& features) = 0;
+    virtual QORResult GetInternalComponents(QOROptionalObjects& components) = 0;
+};
+using QORIUdfFeatureInstancePrivate_var = QORHandle<QORIUdfFeatureInstancePrivate>;
+
+/// A copy that remembers the copy template that it was made from.
+class QORIUdfClonsetInstance : public QORInterface {
+public:
+    /// With `duplicate` the instance copies the reference's components itself.
+    virtual QORResult BuildFromReference(const QORBaseUnknown_var& reference, bool duplicate) = 0;
+    /// Matches the inputs against `objects`, and shows the comparison.
+    virtual QORResult OpenComparison(const QOROptionalObjects& objects) = 0;
+    /// Fails when an input has no value.
+    virtual QORResult CheckInputsValuated() = 0;
+    /// Appends the features that use an input without value.
+    virtual QORResult GetFeaturesOnMissingInputs(QORListValQORBaseUnknown_var& features) = 0;
+};
+using QORIUdfClonsetInstance_var = QORHandle<QORIUdfClonsetInstance>;
+
+/// What an application adds to the user features of its own types.
+class QORIUdfInstanceCustomize : public QORInterface {
+public:
+    /// Appends entries for the contextual menu.
+    virtual QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) = 0;
+};
+using QORIUdfInstanceCustomize_var = QORHandle<QORIUdfInstanceCustomize>;

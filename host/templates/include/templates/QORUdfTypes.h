@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/QORHandle.h"
+
+// The late types of templates. Their start-ups come with the template library.
+inline constexpr std::string_view kUdfTemplate = "UdfTemplate";
+inline constexpr std::string_view kUdfGenericTemplate = "UdfGenericTemplate";
+inline constexpr std::string_view kUdfTemplateInstance = "UdfTemplateInstance";
+inline constexpr std::string_view kUdfFeature = "UdfFeature";
+inline constexpr std::string_view kUdfFeatureOutput = "UdfFeatureOutput";
+inline constexpr std::string_view kUserFeatureSpec = "UserFeatureSpec";
+inline constexpr std::string_view kUdfFeatureSet = "UdfFeatureSet";
+inline constexpr std::string_view kUdfGenericSet = "UdfGenericSet";
+inline constexpr std::string_view kUdfStopUpdate = "UdfStopUpdate";
+inline constexpr std::string_view kDocTemplate = "dteDocTemplate";
+inline constexpr std::string_view kExternalView = "evwExternalView";
+inline constexpr std::string_view kExternalViews = "levExternalViews";
+/// A request to duplicate a selection; see `QORMmrDuplicateObject`.
+inline constexpr std::string_view kDuplicateObject = "QORMmrDuplicateObject";
+
+class QORMmiUdfServices {
+public:
+    /// A reference or a placed instance, of either kind.
+    static bool IsAUserFeature(const QORBaseUnknown_var& object) {
+        return object.IsAKindOfAny({kUdfFeature, kUserFeatureSpec});
+    }
+    static bool IsAUserFeatureOutput(const QORBaseUnknown_var& object) { return object.IsAKindOf(kUdfFeatureOutput); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/QORMsgCatalog.h"
+
+inline constexpr std::string_view kServiceMessages = "QORUdfServices";
+
+inline constexpr QORMessage kCannotBeComponent{kServiceMessages, "CannotBeComponent"};
+inline constexpr QORMessage kCannotBeOutput{kServiceMessages, "CannotBeOutput"};
+inline constexpr QORMessage kSolidAsSecondaryOutput{kServiceMessages, "SolidAsSecondaryOutput"};
+inline constexpr QORMessage kNoGeometry{kServiceMessages, "NoGeometry"};
+inline constexpr QORMessage kPointsIntoOtherContainer{kServiceMessages, "PointsIntoOtherContainer"};
+inline constexpr QORMessage kPickRefused{kServiceMessages, "PickRefused"};
+inline constexpr QORMessage kNoSuchInput{kServiceMessages, "NoSuchInput"};
+inline constexpr QORMessage kNotPublished{kServiceMessages, "NotPublished"};

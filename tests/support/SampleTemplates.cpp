@@ -1,0 +1,32 @@
+#include "support/SampleTemplates.h"
+
+namespace {
+
+QORIUdfFeature_var WithRoles(const QORTemplateDefinition& definition, const Chain& chain) {
+    return definition.NameInput(chain.start, "Start")
+        .NameInput(chain.end, "End")
+        .Publish(chain.Ratio(), "Ratio")
+        .Reference();
+}
+
+QORIUdfFeature_var WithRoles(const QORTemplateDefinition& definition, const BossModel& model) {
+    return definition.NameInput(model.support, "Support")
+        .NameInput(model.centre, "Centre")
+        .Publish(model.boss.Height(), "Height")
+        .Reference();
+}
+
+}  // namespace
+
+BossModel::BossModel(On on)
+    : support{on == On::Plane ? QORBaseUnknown_var{plate.TopPlane()} : QORBaseUnknown_var{plate.TopFace()}},
+      centre{plate.PointAt(100, 100)},
+      boss{plate, support, centre} {}
+
+QORIUdfFeature_var ChainTemplate(const Chain& chain) {
+    return WithRoles(QORTemplateDefinition::CopyTemplate("Chain", chain.points), chain);
+}
+
+QORIUdfFeature_var BossTemplate(const BossModel& model) {
+    return WithRoles(QORTemplateDefinition::CopyTemplate("Boss", model.boss.Features()), model);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/SampleModels.h"
+#include "templates/QORTemplateDefinition.h"
+
+/// The chain as a copy template "Chain": inputs "Start" and "End", parameter "Ratio".
+QORIUdfFeature_var ChainTemplate(const Chain& chain = Chain{});
+
+/// A plate with a boss in its middle, from which to make templates.
+struct BossModel {
+    enum class On { Plane, Face };
+    explicit BossModel(On on = On::Plane);
+
+    Plate plate;
+    QORBaseUnknown_var support;
+    QORISpecObject_var centre;
+    Boss boss;
+};
+
+/// The boss as a copy template "Boss": inputs "Support" and "Centre", parameter "Height".
+QORIUdfFeature_var BossTemplate(const BossModel& model = BossModel{});
