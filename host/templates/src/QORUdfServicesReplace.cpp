@@ -1,6 +1,7 @@
 #include "templates/QORUdfServicesReplace.h"
 
 #include "document/QORDocument.h"
+#include "knowledge/QORICkeParm.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORInputServices.h"
@@ -26,8 +27,8 @@ QORBaseUnknown_var Provisional(const QORHandle<QORIProvisional>& feature) { retu
 QORBaseUnknown_var StandIn(const QORPathElement& pick, const QORIContainer_var& container) {
     const QORBaseUnknown_var candidate = pick.GetLeaf();
     if (QORDocumentOf(candidate) != QORDocumentOf(container)) {
-        return pick.FindElement<QORIProduct>() ? Provisional(QORMfImportServices::CreateImport(candidate, container))
-                                               : nullptr;
+        const bool canBeImported = pick.FindElement<QORIProduct>() && !candidate.Answers<QORICkeParm>();
+        return canBeImported ? Provisional(QORMfImportServices::CreateImport(candidate, container)) : nullptr;
     }
     return candidate.Answers<QORISpecObject>() ? candidate
                                                : Provisional(QORIBRepAccess_var(candidate)->Featurize(container));

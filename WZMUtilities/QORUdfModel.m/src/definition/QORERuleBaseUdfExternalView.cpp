@@ -1,3 +1,4 @@
+#include "definition/SelectionAnalysis.h"
 #include "templates/QORIUdfExternalView.h"
 
 namespace {
@@ -10,7 +11,7 @@ public:
 };
 
 const auto registration = QORRegister<QORERuleBaseUdfExternalView>("QORERuleBaseUdfExternalView")
-                              .On("QORLQEGenericRuleBaseComponent")
+                              .On(kRuleBaseComponent)
                               .As<QORIUdfExternalView>();
 
 }  // namespace

@@ -6,16 +6,20 @@
 
 SelectionAnalysis::SelectionAnalysis(const QORListValQORISpecObject_var& selection) {
     const auto views = QORThoseAnswering<QORIUdfExternalView>(selection);
+    // The first feature answers for all, and a rule would answer that none has an input.
+    auto rulesLast = views;
+    std::ranges::stable_partition(rulesLast, [](const auto& view) { return !view.IsAKindOf(kRuleBaseComponent); });
+    if (!rulesLast.IsEmpty()) first_ = rulesLast[1];
+
     const bool inOnePass = QORMmrLevelManagerG7::CLONSET_FEATURE_BREP_IMPACT.IsOn();
     for (int position = 1; position <= views.Size(); ++position) {
         const bool isLast = position == views.Size();
         if (inOnePass) {
-            views[position]->GetDuplicateComponentsAndExtParent(views, found_, isLast, attributes_);
+            views[position]->GetDuplicateComponentsAndExtParent(rulesLast, found_, isLast, attributes_);
         } else {
             views[position]->GetDuplicateComponents(found_, isLast);
         }
     }
-    if (!views.IsEmpty()) first_ = views[1];
 }
 
 void SelectionAnalysis::AdoptSubElementsOfInputs() {

@@ -4,6 +4,8 @@
 
 #include "templates/QORIUdfExternalView.h"
 
+inline constexpr std::string_view kRuleBaseComponent = "QORLQEGenericRuleBaseComponent";
+
 /// One value of one attribute of a component that leads out of the components.
 struct ExternalReference {
     QORUdfAttributes attribute;
