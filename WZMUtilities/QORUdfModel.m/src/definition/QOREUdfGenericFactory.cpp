@@ -38,7 +38,7 @@ QORIUdfFeature_var QOREUdfGenericFactory::CreateCopyTemplate() {
     QORISpecObject_var reference;
     QORTry([&] {
         reference = InstanciateCopyTemplate();
-        if (const auto set = GetTemplateSet(QORUdfSetKind::CopyTemplates)) reference->SetAutoNameFather(set);
+        if (const auto set = GetTemplateSet(QORUdfSetKind::CopyTemplates)) set->AddSetElement(reference);
         QORIIcon_var(reference)->SetIconName(kTemplateIcon);
     });
     return reference;

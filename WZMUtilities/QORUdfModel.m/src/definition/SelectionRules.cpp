@@ -67,6 +67,22 @@ bool HoldsForbiddenPattern(const Feature& set) {
     return std::ranges::any_of(AllChildren<QORICkeRelation>(set), IsForbiddenPattern);
 }
 
+QORListValQORBaseUnknown_var ComponentsOfCopyTemplate(const QORBaseUnknown_var& object) {
+    if (!object.IsAKindOf(kUdfTemplate)) return {};
+    return QOROrEmpty(QORIUdfFeature_var(object)->GetReferenceComponents());
+}
+
+/// Copy templates that hold one another can form a ring, whose check would never end.
+bool IsItsOwnComponent(const QORBaseUnknown_var& object) {
+    auto reached = ComponentsOfCopyTemplate(object);
+    for (int position = 1; position <= reached.Size(); ++position) {
+        for (const auto& component : ComponentsOfCopyTemplate(reached[position])) {
+            if (!reached.Contains(component)) reached.Append(component);
+        }
+    }
+    return reached.Contains(object);
+}
+
 }  // namespace
 
 SelectionRules::SelectionRules(QOREUdfReferenceBase& reference, const QORPathElement& pick,
@@ -155,15 +171,15 @@ SelectionRules::Verdict SelectionRules::JudgeCopyTemplate() {
 }
 
 bool SelectionRules::CheckComponentsOfCopyTemplate() {
-    const auto theirs = QOROrEmpty(QORIUdfFeature_var(candidate_)->GetReferenceComponents());
+    const auto theirs = ComponentsOfCopyTemplate(candidate_);
     for (const auto& component : theirs) {
         // A body is judged through the boolean operation that consumes it.
-        if (const QORIMechanicalTool_var body = component; body && theirs.Contains(body->GetOperatingFeature()))
-            continue;
+        const QORIMechanicalTool_var body = component;
+        if (body && body->GetOperatingFeature() && theirs.Contains(body->GetOperatingFeature())) continue;
         const QORPathElement path = QORUdfPathAnalyse::FromElemToPath(component, pick_);
         QORUnicodeString reason;
         if (path.IsEmpty() ||
-            (!component.IsAKindOf(kUdfTemplate) && reference_.CheckComponentSelection(path, components_, reason)))
+            (!IsItsOwnComponent(component) && reference_.CheckComponentSelection(path, components_, reason)))
             continue;
         message_ += msg::kClonsetComponentsForbidden(QORAliasOf(component)) + reason;
         return false;

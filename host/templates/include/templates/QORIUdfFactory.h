@@ -28,9 +28,10 @@ class QORIStopUpdateFeature : public QORInterface {};
 using QORIStopUpdateFeature_var = QORHandle<QORIStopUpdateFeature>;
 
 /// Makes and lists the templates of a container. A creation answers null when it fails. A list is absent when there
-/// is no set of its kind. The caller files new copy templates and user features in their set.
+/// is no set of its kind. The caller files new user features in their set.
 class QORIUdfFactory : public QORInterface {
 public:
+    /// It is filed in the set of copy templates when there is one already.
     virtual QORIUdfFeature_var CreateCopyTemplate() = 0;
     virtual QOROptionalFeatures ListCopyTemplates() = 0;
     /// Given no name, it gets a numbered one.
