@@ -6,6 +6,7 @@
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfTypes.h"
+#include "templates/QORUserServicesOutputs.h"
 #include "view/QORFrmEditor.h"
 
 namespace {
@@ -24,7 +25,7 @@ const auto registration = QORRegister<QOREUdfFeatureContextualSubMenu>("QOREUdfF
 
 void QOREUdfFeatureContextualSubMenu::AddItems() {
     if (QORMmiUdfServices::IsAUserFeatureOutput(Self())) {
-        const bool isListed = QORMmiUdfServices::IsAUserFeature(QORISpecObject_var(Self())->GetFather());
+        const bool isListed = QORUserServicesOutputs::IsUserFeatureOutput(Self()) == QORResult::Ok;
         if (isListed && QORUdfLevelManager::UDF_PROTO("UNSYNCOUTPUTS").IsOn()) AddActiveInactiveItem();
         return;
     }

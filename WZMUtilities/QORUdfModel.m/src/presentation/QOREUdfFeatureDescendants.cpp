@@ -12,6 +12,16 @@ public:
         children.AppendAll(QORThoseAnswering(answering, QORSpecAttribute{Self(), strUdfOutputsElts}.GetSpecObjects()));
         return children;
     }
+
+    /// Unlike a set, a user feature is not searched below a child that does not answer.
+    QORListValQORISpecObject_var GetAllChildren(QORInterfaceId answering) override {
+        QORListValQORISpecObject_var found;
+        for (const auto& child : GetDirectChildren(answering)) {
+            found.Append(child);
+            if (const QORIDescendants_var below = child) found.AppendAll(below->GetAllChildren(answering));
+        }
+        return found;
+    }
 };
 
 const auto registration = QORRegister<QOREUdfFeatureDescendants>("QOREUdfFeatureDescendants")
