@@ -29,6 +29,24 @@ inline constexpr QORMessage kSameInput{kErrors, "SameInput", "SameInputNotAllowe
 inline constexpr QORMessage kLinearityError{kErrors, "LinearityError"};
 inline constexpr QORMessage kLinearityAdvise{kErrors, "LinearityAdvise"};
 inline constexpr QORMessage kOrderedInputsError{kErrors, "OrderedInputsError"};
+inline constexpr QORMessage kErrorInsert{kErrors, "ErrorInsert", "ErrorInsert"};
+inline constexpr QORMessage kErrorConsecutivity{kErrors, "ErrorConsecutivity", "ErrorConsecutivity"};
+inline constexpr QORMessage kErrorInstantiateSel{kErrors, "ErrorInstantiateSel", "ErrorInstantiateSel"};
+inline constexpr QORMessage kErrorInstantiateMovable{kErrors, "ErrorInstantiateMovable", "ErrorInstantiateMovable"};
+inline constexpr QORMessage kErrorInstantiateCreate{kErrors, "ErrorInstantiateCreate", "ErrorInstantiateCreate"};
+inline constexpr QORMessage kRemovedElement{kErrors, "RemovedElement"};
+inline constexpr QORMessage kErrorOnParameters{kErrors, "ErrorOnParameters"};
+inline constexpr QORMessage kErrorNoDuplicatedParam{kErrors, "ErrorNoDuplicatedParam", "NoParam"};
+inline constexpr QORMessage kWarningMultiNaming{kErrors, "WarningMultiNaming"};
+inline constexpr QORMessage kWarningNamingQX{kErrors, "WarningNamingQX"};
+inline constexpr QORMessage kErrorInsertionFailed{kErrors, "ErrorInsertionFailed"};
+inline constexpr QORMessage kWarningLinksDevaluated{kErrors, "WarningLinksDevaluated"};
+inline constexpr QORMessage kErrorPartSelectionOrCreationImpossible{kErrors, "ErrorPartSelectionOrCreationImpossible"};
+inline constexpr QORMessage kQXInsertionImpossible{kErrors, "QXInsertionImpossible", "QXInsertionImpossible"};
+inline constexpr QORMessage kQXInsertionFailed{kErrors, "QXInsertionFailed", "QXInsertionFailed"};
+inline constexpr QORMessage kQXInsertionWarning{kErrors, "QXInsertionWarning", "QXInsertionWarning"};
+inline constexpr QORMessage kInside{kErrors, "Inside", "Inside"};
+inline constexpr QORMessage kAfter{kErrors, "After", "After"};
 
 inline constexpr std::string_view kPicking = "QORUdfDefinePageCompo";
 inline constexpr QORMessage kSamePartSelection{kPicking, "SamePartSelection"};
@@ -49,5 +67,20 @@ inline constexpr QORMessage kClonsetInstances{kNames, "ClonsetInstances"};
 inline constexpr QORMessage kKnowledgeTemplates{kNames, "KnowledgeTemplates"};
 inline constexpr QORMessage kUserFeature{kNames, "UserFeature"};
 inline constexpr QORMessage kUserFeatureV2{kNames, "UserFeatureV2"};
+
+inline constexpr std::string_view kModelerErrors = "MechModError";
+inline constexpr QORMessage kMfErrInvalidDIWO{kModelerErrors, "MfErrInvalidDIWO"};
+
+inline constexpr std::string_view kInstantiatePanel = "QORUdfFeatureInstantiatePanel";
+inline constexpr QORMessage kClassical{kInstantiatePanel, "Classical", "OneStepInstantiation"};
+inline constexpr QORMessage kInstance{kInstantiatePanel, "Instance", "StepByStepInstantiation"};
+inline constexpr QORMessage kPartComparison{kInstantiatePanel, "PartComparison", "PartComparisonInstantiation"};
+
+inline constexpr std::string_view kInstantiateBase = "QORUdfFeatureInstanciateBase";
+inline constexpr QORMessage kSelectionSetAsk{kInstantiateBase, "SelectionSetAsk"};
+inline constexpr QORMessage kSelectionSetAskTitle{kInstantiateBase, "SelectionSetAskTitle"};
+
+inline constexpr std::string_view kEditInstancePanel = "QORUdfFeatureEditInstPanel";
+inline constexpr QORMessage kInputIndicator{kEditInstancePanel, "InputIndicator", "Input"};
 
 }  // namespace msg

@@ -154,12 +154,15 @@ public:
 
     void Read() {
         for (const Json& container : Array(json_.at("containers"))) CreateContainer(container);
-        for (const auto& [feature, values] : unvalued_) {
+        for (const auto& [feature, values] : values_) {
             for (const auto& [name, value] : values->get_ref<const Json::object_t&>())
                 ReadAttribute({feature, name}, value);
         }
         for (const Json& root : Array(json_.at("roots"))) document_->AddRoot(FeatureWithinDocument(root));
         Require(QORInit_var(document_)->IsComplete(), "its main features are missing");
+        for (const auto& entry : values_) {
+            if (const QORIParmRestore_var feature = entry.first) feature->Restore();
+        }
     }
 
 private:
@@ -211,7 +214,7 @@ private:
         if (json.contains("added")) {
             for (const Json& key : Array(json.at("added"))) feature->AddAttribute(Key(key));
         }
-        if (json.contains("values")) unvalued_.emplace_back(feature, &json.at("values"));
+        if (json.contains("values")) values_.emplace_back(feature, &json.at("values"));
     }
 
     static QORISpecAttrKey Key(const Json& json) {
@@ -282,7 +285,7 @@ private:
     const Json& json_;
     QORDocument_var document_;
     std::filesystem::path folder_;
-    std::vector<std::pair<QORBaseUnknown_var, const Json*>> unvalued_;
+    std::vector<std::pair<QORBaseUnknown_var, const Json*>> values_;
 };
 
 }  // namespace

@@ -36,6 +36,9 @@ public:
         for (const auto& [source, copy] : clones_) {
             for (const Attribute& attribute : source->attributes) Fill(*copy, attribute);
         }
+        for (const auto& clone : clones_) {
+            if (const QORIParmRestore_var copy{*clone.second}) copy->Restore();
+        }
         undo.Dismiss();
     }
 

@@ -27,12 +27,28 @@ void CutLinksTo(Feature& feature) {
 
 const QORUnicodeString strProperties = "Properties";
 
-class QOREFeatureStructure final : public QORExtension<QORISpecScan, QORIProperty> {
+class QOREFeatureStructure final : public QORExtension<QORISpecScan, QORIProperty, QORIReplace> {
 public:
     QORListValQORISpecObject_var Scan() const override {
         auto tree = QORISpecObject_var(Self())->ListTree();
         tree.RemovePosition(1);
         return tree;
+    }
+
+    QORResult Replace(const QORUnicodeString& name, const QORISpecObject_var& replacement,
+                      const QORISpecObject_var& old) override {
+        bool replaced = false;
+        for (const auto& attribute : QORISpecAttrAccess_var(Self())->ListAttributes()) {
+            if (!attribute.GetAttrKey().HoldsLinks() || attribute.GetDesignated() ||
+                !(name.IsEmpty() || name == attribute.GetName()))
+                continue;
+            for (const int position : attribute.Positions()) {
+                if (attribute.GetSpecObject(position) != old) continue;
+                attribute.SetSpecObject(replacement, position);
+                replaced = true;
+            }
+        }
+        return OkOrFail(replaced);
     }
 
     bool HasProperty(const QORUnicodeString& name) const override { return ListProperties().Contains(name); }
@@ -49,8 +65,9 @@ public:
     }
 };
 
-const auto registration =
-    QORRegister<QOREFeatureStructure>("QOREFeatureStructure").On(kSpecObject).As<QORISpecScan, QORIProperty>();
+const auto registration = QORRegister<QOREFeatureStructure>("QOREFeatureStructure")
+                              .On(kSpecObject)
+                              .As<QORISpecScan, QORIProperty, QORIReplace>();
 
 }  // namespace
 
@@ -170,4 +187,9 @@ QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time)
     const Feature* feature = Feature::Find(object);
     if (feature) time = feature->timeStamp;
     return OkOrFail(feature != nullptr);
+}
+
+void CopyProperties(const QORIProperty_var& source, const QORIProperty_var& target) {
+    if (!source || !target) return;
+    for (const auto& name : source->ListProperties()) target->AddProperty(name);
 }

@@ -52,7 +52,7 @@ QORUnicodeString TextOf(const QORCkeValue& value) {
     return std::string{digits, std::to_chars(std::begin(digits), std::end(digits), *NumberIn(value)).ptr};
 }
 
-class QOREParameter final : public QORExtension<QORICkeParm, QORIParmTolerance, QORIBuild> {
+class QOREParameter final : public QORExtension<QORICkeParm, QORIParmEvents, QORIParmTolerance, QORIBuild> {
 public:
     QORUnicodeString Name() const override { return QORISpecObject_var(Self())->GetDisplayName(); }
     bool IsRenamed() const override { return Attribute(strMMAlias).TestAttributeValue(); }
@@ -71,16 +71,10 @@ public:
 
     QORCkeValue Value() const override { return Read(Attribute(strValue)); }
 
-    QORResult Valuate(const QORCkeValue& given) override {
-        if (GetAccess() == QORCkeAccess::ReadOnly) return QORResult::Fail;
-        const QORCkeValue value = InOwnType(given);
-        const auto equals = Equals();
-        if (std::ranges::any_of(equals,
-                                [&](const auto& equal) { return equal->IsDriven() || !equal->Allows(value); })) {
-            return QORResult::Fail;
-        }
-        Store(equals, value);
-        return QORResult::Ok;
+    QORResult Valuate(const QORCkeValue& value) override { return Set(value, Events::Raised); }
+    QORResult ValuateSilently(const QORCkeValue& value) override { return Set(value, Events::Withheld); }
+    void NotifyChange() override {
+        for (const auto& equal : Equals()) QOREvents::Raise(equal, kValueChanged);
     }
 
     QORICkeRelation_var Relation() const override { return Attribute(strValuator).GetSpecObject(); }
@@ -132,19 +126,33 @@ public:
         if (!Allows(*value)) throw QORError{kValueRefused(TextOf(*value))};
         auto equals = Equals();
         equals.RemoveIf([&](const auto& equal) { return !equal->Allows(*value); });
-        Store(equals, *value);
+        Store(equals, *value, Events::Raised);
         return QORResult::Ok;
     }
 
 private:
     using Parameters = QORList<QORHandle<QOREParameter>>;
 
+    enum class Events { Raised, Withheld };
+
+    QORResult Set(const QORCkeValue& given, Events events) {
+        if (GetAccess() == QORCkeAccess::ReadOnly) return QORResult::Fail;
+        const QORCkeValue value = InOwnType(given);
+        const auto equals = Equals();
+        if (std::ranges::any_of(equals,
+                                [&](const auto& equal) { return equal->IsDriven() || !equal->Allows(value); })) {
+            return QORResult::Fail;
+        }
+        Store(equals, value, events);
+        return QORResult::Ok;
+    }
+
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
     QORSpecAttribute Add(const QORISpecAttrKey& key) const { return QORISpecAttrAccess_var(Self())->AddAttribute(key); }
 
     bool IsDriven() const {
-        const QORICkeRelation_var relation = Relation();
-        return relation && relation->IsActive() && relation->GetOutput() == Self();
+        const QORICkeRelation_var relation = QOROwnRelationOf(Self());
+        return relation && relation->IsActive();
     }
 
     QORCkeValue InOwnType(const QORCkeValue& value) const {
@@ -188,10 +196,11 @@ private:
     }
 
     /// All get the value before any subscriber hears of it.
-    static void Store(Parameters parameters, const QORCkeValue& value) {
+    static void Store(Parameters parameters, const QORCkeValue& value, Events events) {
         parameters.RemoveIf([&](const auto& parameter) { return parameter->Value() == parameter->InOwnType(value); });
         for (const auto& parameter : parameters)
             parameter->Attribute(strValue).SetValue(Stored(parameter->InOwnType(value)));
+        if (events == Events::Withheld) return;
         for (const auto& parameter : parameters) QOREvents::Raise(parameter, kValueChanged);
     }
 
@@ -218,8 +227,9 @@ public:
     }
 };
 
-const auto parameters =
-    QORRegister<QOREParameter>("QOREParameter").On(kParameter).As<QORICkeParm, QORIParmTolerance, QORIBuild>();
+const auto parameters = QORRegister<QOREParameter>("QOREParameter")
+                            .On(kParameter)
+                            .As<QORICkeParm, QORIParmEvents, QORIParmTolerance, QORIBuild>();
 const auto factory =
     QORRegister<QOREParameterFactory>("QOREParameterFactory").On(kFeatureContainer).As<QORICkeParmFactory>();
 

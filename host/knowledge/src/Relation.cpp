@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "Literals.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORISpecUpdate.h"
@@ -7,17 +9,19 @@
 namespace {
 
 const QORUnicodeString strInactive = "Inactive";
-const QORUnicodeString strOutput = "Output";
+const QORUnicodeString strFeatures = "Features";
+const QORUnicodeString strOnDemand = "OnDemand";
 const QORUnicodeString strTerms = "Terms";
 const QORUnicodeString strConstant = "Constant";
 const QORUnicodeString strWeights = "Weights";
 
-class QORERelation final : public QORExtension<QORICkeRelation, QORIBuild> {
+class QORERelation final
+    : public QORExtension<QORICkeRelation, QORICkeRelationExp, QORICkeNaming, QORIBuild, LifeCycleObject> {
 public:
-    QORICkeParm_var GetOutput() const override { return Attribute(strOutput).GetSpecObject(); }
+    QORICkeParm_var GetOutput() const override { return Attribute(strRelationOutput).GetSpecObject(); }
 
     QORList<QORICkeParm_var> Parameters() const override {
-        auto parameters = Attribute(strOutput).GetSpecObjects();
+        auto parameters = Attribute(strRelationOutput).GetSpecObjects();
         parameters.AppendAll(Attribute(strTerms).GetSpecObjects());
         return QORThoseAnswering<QORICkeParm>(parameters);
     }
@@ -26,6 +30,40 @@ public:
     void Activate() override { Attribute(strInactive).SetBoolean(false); }
     void Deactivate() override { Attribute(strInactive).SetBoolean(true); }
 
+    void Substitute(const QORICkeParm_var& old, const QORICkeParm_var& replacement) override {
+        if (old == GetOutput() || !old) {
+            FreeOutput();
+            Attribute(strRelationOutput).SetSpecObject(replacement);
+            QORSpecAttribute{replacement, strValuator}.SetSpecObject(Self());
+        }
+        if (old) QORIReplace_var(Self())->Replace(strTerms, replacement, old);
+    }
+
+    bool Evaluate() override {
+        return QORTry([this] { QORISpecObject_var(GetOutput())->Update(); });
+    }
+
+    bool HasFeaturesInside() const override { return Attribute(strFeatures).TestAttributeValue(); }
+    bool IsIntegratedToUpdate() const override { return !Attribute(strOnDemand).GetBoolean(); }
+
+    QORUnicodeString GetExpression() const override {
+        const auto nameOf = [](const QORICkeParm_var& parameter) { return parameter ? parameter->Name() : "?"; };
+        std::ostringstream text;
+        text << nameOf(GetOutput()) << " = " << Attribute(strConstant).GetReal();
+        for (const int position : Attribute(strTerms).Positions()) {
+            text << " + " << Attribute(strWeights).GetReal(position) << " * "
+                 << nameOf(Attribute(strTerms).GetSpecObject(position));
+        }
+        return text.str();
+    }
+
+    QORUnicodeString GetKnowledgeName() const override { return QORISpecObject_var(Self())->GetDisplayName(); }
+
+    void remove() override {
+        FreeOutput();
+        QORISpecObject_var(Self())->Remove();
+    }
+
     /// The output takes its value in its own build; this one only makes a broken formula fail under its own name.
     QORResult Build() override {
         if (IsActive()) EvaluateFormula(Self());
@@ -33,6 +71,10 @@ public:
     }
 
 private:
+    void FreeOutput() const {
+        if (const auto output = GetOutput(); output && output->Relation() == Self()) output->ClearValuator();
+    }
+
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
 };
 
@@ -57,7 +99,7 @@ public:
             QORSpecAttribute{formula, strTerms}.SetSpecObject(parameter);
         }
         EvaluateFormula(formula);
-        QORSpecAttribute{formula, strOutput}.SetSpecObject(output);
+        QORSpecAttribute{formula, strRelationOutput}.SetSpecObject(output);
         QORSpecAttribute{output, strValuator}.SetSpecObject(formula);
         undo.Dismiss();
         return formula;
@@ -81,7 +123,9 @@ private:
 const auto relationSets = QORRegister<QORERelationSet>("QORERelationSet").On(kRelationSet).As<QORICkeRelationSet>();
 const auto parameterSets =
     QORRegister<QORMarker<QORICkeParameterSet>>("QOREParameterSet").On(kParameterSet).As<QORICkeParameterSet>();
-const auto relations = QORRegister<QORERelation>("QORERelation").On(kRelation).As<QORICkeRelation, QORIBuild>();
+const auto relations = QORRegister<QORERelation>("QORERelation")
+                           .On(kRelation)
+                           .As<QORICkeRelation, QORICkeRelationExp, QORICkeNaming, QORIBuild, LifeCycleObject>();
 const auto factory =
     QORRegister<QORERelationFactory>("QORERelationFactory").On(kFeatureContainer).As<QORICkeRelationFactory>();
 

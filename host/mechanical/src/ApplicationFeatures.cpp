@@ -44,7 +44,7 @@ const auto sketchConstraints =
 const auto materials =
     QORRegister<QORMarker<QORIExtension>>("QOREMaterialExtension").On("MaterialExtension").As<QORIExtension>();
 const auto functional = QORRegister<QORDescendantsAdapter>("QORDescendantsAdapter")
-                            .On(kFunctionalElement, "MainFunctionalSetSolid")
+                            .On(kFunctionalElement, "MainFunctionalSetSolid", "ShePart")
                             .As<QORIDescendants>();
 
 }  // namespace

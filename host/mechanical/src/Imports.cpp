@@ -59,3 +59,16 @@ QORISpecObject_var QORMfImportServices::CreateDatum(const QORISpecObject_var& so
     QORSpecAttribute{datum, strShape}.SetBytes(std::move(shape));
     return datum;
 }
+
+QORResult QORMfImportServices::DuplicateResult(const QORISpecObject_var& copy, const QORISpecObject_var& source) {
+    if (!copy || !source) return QORResult::Fail;
+    const QORBody_var body = QORBodyOf(source);
+    if (body) copy->SetImplementationValue({QORTopoOperators::Adopt(*body, copy->GetTag())});
+    return OkOrFalse(body != nullptr);
+}
+
+QORMmrDatumServices::Status QORMmrDatumServices::GetDatumStatus(const QORISpecObject_var& feature) {
+    if (feature.Answers<QORIMechanicalImportInternal>())
+        return feature.Answers<QORIExternalLink>() ? Status::ExternalImport : Status::Import;
+    return feature.IsAKindOfAny({kDatum, kSolidDatum}) ? Status::Datum : Status::HasHistory;
+}

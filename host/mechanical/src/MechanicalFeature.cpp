@@ -1,5 +1,6 @@
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 
@@ -15,6 +16,27 @@ QORBody_var QORBodyOf(const QORBaseUnknown_var& object) {
 bool QORIsInactive(const QORBaseUnknown_var& object) {
     const QORIMechanicalProperties_var properties = object;
     return properties && properties->IsInactive();
+}
+
+int QORUdfGetDimension(const QORBaseUnknown_var& object) {
+    if (const QORIBRepAccess_var cell = object) return cell->GetDimension();
+    const QORISpecObject_var feature = object;
+    const QORBody_var body = QORTry([&] { feature->Update(); }) ? QORBodyOf(feature) : nullptr;
+    if (!body) return -1;
+    switch (body->GetKind()) {
+        case QORBodyKind::Point:
+            return 0;
+        case QORBodyKind::Curve:
+        case QORBodyKind::Profile:
+            return 1;
+        case QORBodyKind::Plane:
+        case QORBodyKind::Surface:
+            return 2;
+        case QORBodyKind::Solid:
+            return 3;
+        default:
+            return -1;
+    }
 }
 
 bool QORIsASolid(const QORBaseUnknown_var& object) {

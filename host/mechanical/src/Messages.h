@@ -15,3 +15,4 @@ inline constexpr QORMessage kWouldCycle{kMechanicalMessages, "WouldCycle"};
 inline constexpr QORMessage kComesLater{kMechanicalMessages, "ComesLater"};
 inline constexpr QORMessage kOtherPart{kMechanicalMessages, "OtherPart"};
 inline constexpr QORMessage kOutOfOrder{kMechanicalMessages, "OutOfOrder"};
+inline constexpr QORMessage kDrivenAlready{kMechanicalMessages, "DrivenAlready"};

@@ -2,6 +2,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORICkeRelation.h"
+#include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
@@ -11,9 +12,11 @@ namespace {
 const QORUnicodeString strParameters = "Parameters";
 const QORUnicodeString strRelations = "Relations";
 const QORUnicodeString strMainBody = "MainBody";
+const QORUnicodeString strPublishedNames = "PublishedNames";
+const QORUnicodeString strPublished = "Published";
 const QORUnicodeString strCurrentFeature = "CurrentFeature";
 
-class QOREPart final : public QORExtension<QORIPrtPart, QORIPrtManagement> {
+class QOREPart final : public QORExtension<QORIPrtPart, QORIPrtManagement, QORIPublications> {
 public:
     QORISpecObject_var GetCurrentFeature() const override {
         const auto current = Held(strCurrentFeature);
@@ -33,12 +36,42 @@ public:
     QORISpecObject_var GetRelationSet() const override { return Held(strRelations); }
 
     void SetCurrentFeature(const QORISpecObject_var& feature) override {
-        QORSpecAttribute{Self(), strCurrentFeature}.SetSpecObject(feature);
+        // There is no "after" in an unordered set, so its members stand for the set.
+        const QORIBasicTool_var set = feature && !feature.Answers<QORIBasicTool>() ? feature->GetFather() : nullptr;
+        QORSpecAttribute{Self(), strCurrentFeature}.SetSpecObject(set && !set->IsOrdered() ? QORISpecObject_var{set}
+                                                                                           : feature);
+    }
+
+    void Publish(const QORUnicodeString& name, const QORISpecObject_var& feature) override {
+        const int position = PositionOfPublication(name);
+        QORSpecAttribute{Self(), strPublished}.SetSpecObject(feature, position);
+        QORSpecAttribute{Self(), strPublishedNames}.SetString(name, position);
+    }
+
+    QORISpecObject_var FindPublished(const QORUnicodeString& name) const override {
+        const int position = PositionOfPublication(name);
+        return position == 0 ? nullptr : Held(strPublished, position);
     }
 
 private:
+    int PositionOfPublication(const QORUnicodeString& name) const {
+        return QORSpecAttribute{Self(), strPublishedNames}.GetStrings().Locate(name);
+    }
+
     QORISpecObject_var Held(const QORUnicodeString& attribute, int position = 0) const {
         return QORSpecAttribute{Self(), attribute}.GetSpecObject(position);
+    }
+};
+
+/// A search finds the part's parameters and relations behind its children.
+class QOREPartDescendants final : public QORDescendantsAdapter {
+public:
+    QORListValQORISpecObject_var GetDirectChildren(QORInterfaceId answering) override {
+        const QORIPrtPart_var part = Self();
+        auto children = QORDescendantsAdapter::GetDirectChildren(answering);
+        children.AppendAll(QORThoseAnswering(
+            answering, QORListValQORISpecObject_var{part->GetParameterSet(), part->GetRelationSet()}));
+        return children;
     }
 };
 
@@ -63,6 +96,7 @@ public:
         const auto body = QORCreateFeature(container, kMechanicalCatalog, kHybridBody, "PartBody");
         QORIDescendants_var(part)->Append(body);
         QORSpecAttribute{part, strMainBody}.SetSpecObject(body);
+        QORSpecAttribute{part, strCurrentFeature}.SetSpecObject(body);
         QORSpecAttribute{part, strParameters}.SetSpecObject(
             QORCreateFeature(container, kLiteralsCatalog, kParameterSet, strParameters));
         QORSpecAttribute{part, strRelations}.SetSpecObject(
@@ -91,12 +125,14 @@ private:
 
 [[maybe_unused]] const QORLateType& containerType = QORLateType::Declare(kPartContainer, kFeatureContainer);
 
-const auto parts = QORRegister<QOREPart>("QOREPart").On(kMechanicalPart).As<QORIPrtPart, QORIPrtManagement>();
+const auto parts =
+    QORRegister<QOREPart>("QOREPart").On(kMechanicalPart).As<QORIPrtPart, QORIPrtManagement, QORIPublications>();
 const auto containers = QORRegister<QOREPartContainer>("QOREPartContainer").On(kPartContainer).As<QORIPrtContainer>();
 const auto documents = QORRegister<QOREPartDocumentInit>("QOREPartDocumentInit").On(kPartDocument).As<QORInit>();
-const auto children = QORRegister<QORDescendantsAdapter>("QORDescendantsAdapter")
-                          .On(kMechanicalPart, kMechanicalSet)
-                          .As<QORIDescendants>();
+const auto partChildren =
+    QORRegister<QOREPartDescendants>("QOREPartDescendants").On(kMechanicalPart).As<QORIDescendants>();
+const auto children =
+    QORRegister<QORDescendantsAdapter>("QORDescendantsAdapter").On(kMechanicalSet).As<QORIDescendants>();
 
 }  // namespace
 

@@ -41,6 +41,18 @@ bool Suits(const QORSpecAttribute& attribute, const QORBody& body) {
     return name != strFirstAxis || body.GetDirection();
 }
 
+bool IsOutputOfRelation(const QORSpecAttribute& attribute) {
+    return attribute.GetName() == strRelationOutput && attribute.GetOwner().Answers<QORICkeRelation>();
+}
+
+/// The dependency runs the other way here: the parameter will depend on the relation.
+std::optional<QORUnicodeString> RefusalOfOutput(const QORISpecObject_var& relation, const QORICkeParm_var& parameter) {
+    const auto driver = parameter->Relation();
+    if (driver && driver != relation) return kDrivenAlready(parameter->Name());
+    if (relation->DependsOn(parameter)) return kWouldCycle(relation->GetDisplayName(), parameter->Name());
+    return std::nullopt;
+}
+
 bool IsOfTheRightKind(const QORSpecAttribute& attribute, const QORBaseUnknown_var& candidate) {
     const QORISpecObject_var owner = attribute.GetOwner();
     const QORICkeParm_var parameter = candidate;
@@ -92,7 +104,11 @@ QORISpecObject_var QORSetInput(const QORSpecAttribute& attribute, const QORBaseU
     if (const QORIBRepAccess_var cell = input; cell && (!feature || belongsToAnother))
         feature = cell->Featurize(container);
 
-    attribute.SetSpecObject(feature, position);
+    if (const QORICkeRelation_var relation = IsOutputOfRelation(attribute) ? owner : nullptr) {
+        relation->Substitute(relation->GetOutput(), feature);
+    } else {
+        attribute.SetSpecObject(feature, position);
+    }
     if (IsMadeOnTheFly(feature) && !feature->GetFather() && feature->GetFeatContainer() == container) {
         QORISpecAttrAccess_var(owner)
             ->AddAttribute(QORISpecAttrKey::ListOf(strSelections, QORAttrKind::Component, QORAttrQuality::In))
@@ -107,6 +123,8 @@ std::optional<QORUnicodeString> QORRefusalOfInput(const QORSpecAttribute& attrib
                                                   const QORBaseUnknown_var& candidate) {
     const QORISpecObject_var feature = FeatureBehind(candidate), owner = attribute.GetOwner();
     if (!feature || !attribute) return kNothingPicked();
+    if (IsOutputOfRelation(attribute) && IsOfTheRightKind(attribute, candidate))
+        return RefusalOfOutput(owner, candidate);
     if (feature->DependsOn(owner)) return kWouldCycle(feature->GetDisplayName(), owner->GetDisplayName());
     if (!IsOfTheRightKind(attribute, candidate)) return kWrongInput(attribute.GetName(), feature->GetDisplayName());
     return std::nullopt;

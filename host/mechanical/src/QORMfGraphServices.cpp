@@ -12,7 +12,23 @@ namespace {
 
 QORResult Answer(const QORISpecObject_var& feature, bool yes) { return feature ? OkOrFalse(yes) : QORResult::Fail; }
 
+class QORESpecVisible final : public QORExtension<QORISpecVisible> {
+public:
+    bool IsPrivate() const override {
+        const QORISpecObject_var owner = QORMfGraphServices::BelongsTo3DGeometricalElement(Self());
+        const QORIDescendants_var shown = owner;
+        return owner && (QORIsPrivate(owner) || !(shown && shown->GetDirectChildren().Contains(Self())));
+    }
+};
+
+const auto registration = QORRegister<QORESpecVisible>("QORESpecVisible").On(kGeometricalElement).As<QORISpecVisible>();
+
 }  // namespace
+
+bool QORIsPrivate(const QORBaseUnknown_var& object) {
+    const QORHandle<QORISpecVisible> visibility = object;
+    return visibility && visibility->IsPrivate();
+}
 
 QORISpecObject_var QORMfGraphServices::BelongsTo3DGeometricalElement(const QORISpecObject_var& feature) {
     const auto father = feature->GetFather();

@@ -5,6 +5,8 @@
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "view/QORModelEvents.h"
 
 QORMmiDestination QORMmiDestination::At(const QORISpecObject_var& target) {
     const bool holdsFeatures = target.Answers<QORIBasicTool>() || target.Answers<QORIPrtPart>();
@@ -15,21 +17,16 @@ QORISpecObject_var QORMmiDestination::GetParent() const {
     return position == QORMmiPositioning::After && target ? target->GetFather() : target;
 }
 
-namespace {
-
-/// The group that takes a feature whatever the place; null for a feature that goes to the place itself.
-QORISpecObject_var HomeOf(const QORISpecObject_var& feature) {
-    const QORIPrtPart_var part = QORPartOf(feature);
-    if (feature.Answers<QORICkeParm>() || feature.IsAKindOf(kParameterSet)) return part->GetParameterSet();
+QORISpecObject_var QORMmrHomeOf(const QORISpecObject_var& feature, const QORIPrtPart_var& part) {
     if (feature.Answers<QORICkeRelation>() || feature.IsAKindOf(kRelationSet)) return part->GetRelationSet();
-    if (feature.Answers<QORIMechanicalTool>()) return part;
-    return nullptr;
+    if (!feature.IsAKindOf(kMechanicalFeature)) return part->GetParameterSet();
+    const bool goesUnderPart =
+        feature.Answers<QORIMechanicalTool>() || feature.IsAKindOfAny({kAnnotation, kFunctionalElement});
+    return goesUnderPart ? part : nullptr;
 }
 
-}  // namespace
-
 QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDestination& place) {
-    if (const QORIDescendants_var home = HomeOf(feature)) {
+    if (const QORIDescendants_var home = QORMmrHomeOf(feature, QORPartOf(feature))) {
         home->Append(feature);
         return place;
     }
@@ -48,4 +45,12 @@ QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDes
         return place;
     }
     return {feature, QORMmiPositioning::After};
+}
+
+QORMmiDestination QORMmrPlaceCopy(const QORISpecObject_var& copy, const QORMmiDestination& place) {
+    const QORMmiDestination next = QORMmrPlace(copy, place);
+    const QORISpecObject_var father = copy->GetFather();
+    for (const auto& feature : copy->ListTree()) feature->SetAutoNameFather(father);
+    QOREvents::Raise(father, QORCreate, copy);
+    return next;
 }

@@ -119,6 +119,6 @@ QORISpecObject_var QORPartModeller::Add(std::string_view type, std::initializer_
     }
     QORMmrPlace(feature, QORMmiDestination::At(part_->GetCurrentFeature()));
     undo.Dismiss();
-    if (QORIBasicTool_var(feature->GetFather())->IsOrdered()) SetCurrentFeature(feature);
+    SetCurrentFeature(feature);
     return feature;
 }

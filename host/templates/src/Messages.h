@@ -12,3 +12,8 @@ inline constexpr QORMessage kPointsIntoOtherContainer{kServiceMessages, "PointsI
 inline constexpr QORMessage kPickRefused{kServiceMessages, "PickRefused"};
 inline constexpr QORMessage kNoSuchInput{kServiceMessages, "NoSuchInput"};
 inline constexpr QORMessage kNotPublished{kServiceMessages, "NotPublished"};
+inline constexpr QORMessage kNotATemplate{kServiceMessages, "NotATemplate"};
+inline constexpr QORMessage kStepFailed{kServiceMessages, "StepFailed"};
+inline constexpr QORMessage kNoSuchRole{kServiceMessages, "NoSuchRole"};
+inline constexpr QORMessage kInputRefused{kServiceMessages, "InputRefused"};
+inline constexpr QORMessage kValueRefused{kServiceMessages, "ValueRefused"};

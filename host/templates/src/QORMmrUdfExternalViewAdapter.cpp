@@ -66,6 +66,7 @@ QORSpecAttributes QORMmrUdfExternalViewAdapter::GetParentsAttributes() {
         const QORISpecAttrKey& key = attribute.GetAttrKey();
         return !key.HoldsLinks() || key.quality != QORAttrQuality::In || attribute == plug || attribute.GetDesignated();
     });
+    if (Self().Answers<QORICkeRelation>()) attributes.Append({Self(), strRelationOutput});
     return attributes;
 }
 
@@ -100,8 +101,7 @@ void QORMmrUdfExternalViewAdapter::GetSpecificInputs(const QORListValQORISpecObj
 
 void QORMmrUdfExternalViewAdapter::RestoreOnInstanciation() {
     for (const auto& parameter : QORThoseAnswering<QORICkeParm>(QORISpecObject_var(Self())->ListTree())) {
-        if (const auto relation = parameter->Relation(); relation && relation->GetOutput() != parameter)
-            parameter->ClearValuator();
+        if (!QOROwnRelationOf(parameter)) parameter->ClearValuator();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "mechanical/QORMfGraphServices.h"
 #include "templates/QORIUdfExternalView.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORUdfTypes.h"
 
 QORUnicodeString GetUdfSpecDisplayName(const QORBaseUnknown_var& object) {
     const QORIBRepAccess_var cell = object;
@@ -75,8 +76,15 @@ QORResult QORUserServicesSet::IsHiddenSpecInstanceSet(const QORBaseUnknown_var& 
 
 QORUnicodeString GetNlsRole(const QORBaseUnknown_var& feature, const QORUnicodeString& role) {
     QORUnicodeString typeName;
-    if (const QORIUdfFeatureUser_var user = feature) user->GetType(typeName);
+    const QORIUdfFeatureUser_var user = QORMmiUdfServices::IsAUserFeatureOutput(feature)
+                                            ? QORBaseUnknown_var{QORISpecObject_var(feature)->GetFather()}
+                                            : feature;
+    if (user) user->GetType(typeName);
     const QORIAttributesDescription_var type = QORGlobalFunctions::GetTypeDictionary().FindType(typeName);
     const auto attribute = type ? type->FindAttribute(role) : std::nullopt;
     return attribute ? attribute->NLSName : role;
+}
+
+void RemoveUdfFeature(const QORBaseUnknown_var& feature) {
+    if (const LifeCycleObject_var living = feature) living->remove();
 }

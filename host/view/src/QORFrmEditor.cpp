@@ -4,6 +4,11 @@ namespace {
 
 std::vector<QORFrmEditor*> editors;
 
+QORBaseUnknown_var& CurrentWindow() {
+    static QORBaseUnknown_var window;
+    return window;
+}
+
 }  // namespace
 
 QORFrmEditor::QORFrmEditor(const QORDocument_var& document) : document_{document} {
@@ -14,3 +19,7 @@ QORFrmEditor::QORFrmEditor(const QORDocument_var& document) : document_{document
 QORFrmEditor::~QORFrmEditor() { std::erase(editors, this); }
 
 QORFrmEditor* QORFrmEditor::GetCurrentEditor() { return editors.empty() ? nullptr : editors.back(); }
+
+QORBaseUnknown_var QORFrmLayout::GetCurrentWindow() { return CurrentWindow(); }
+
+void QORFrmLayout::SetCurrentWindow(QORBaseUnknown_var window) { CurrentWindow() = std::move(window); }

@@ -24,3 +24,8 @@ public:
 const auto registration = QORRegister<QOREVisProperties>("QOREVisProperties").On(kSpecObject).As<QORIVisProperties>();
 
 }  // namespace
+
+void CopyGraphicProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target) {
+    const QORIVisProperties_var from = source, to = target;
+    if (from && to) to->SetShowAttr(from->GetShowAttr());
+}

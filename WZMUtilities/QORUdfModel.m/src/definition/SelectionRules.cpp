@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "definition/AnnotationTypes.h"
+#include "definition/SelectionAnalysis.h"
 #include "document/QORIExternalLink.h"
 #include "feature/QORIAlias.h"
 #include "feature/QORIDescendants.h"
@@ -27,7 +28,6 @@ using Feature = QORISpecObject_var;
 using Features = QORListValQORISpecObject_var;
 using Levels = QORUdfLevelManager;
 
-constexpr std::string_view kRuleBaseComponent = "QORLQEGenericRuleBaseComponent";
 constexpr std::string_view kMainFunctionalSetSolid = "MainFunctionalSetSolid";
 constexpr std::string_view kLayoutProfile = "Profile2DL";
 constexpr std::string_view kSheetMetalCatalog = "QORShfFeature";

@@ -96,3 +96,23 @@ public:
     virtual QORListValQORUnicodeString ListProperties() const = 0;
 };
 using QORIProperty_var = QORHandle<QORIProperty>;
+
+/// Gives `target` the marks of `source`. Does nothing unless both are features.
+void CopyProperties(const QORIProperty_var& source, const QORIProperty_var& target);
+
+/// A feature that keeps something in memory besides its attributes, such as a subscription.
+class QORIParmRestore : public QORInterface {
+public:
+    /// Sets that up again. The copier calls it on each copy, and a document on each feature that it has read.
+    virtual void Restore() = 0;
+};
+using QORIParmRestore_var = QORHandle<QORIParmRestore>;
+
+class QORIReplace : public QORInterface {
+public:
+    /// Makes the links of the named attribute, or of all for an empty name, lead to `replacement` instead of `old`.
+    /// Fails when none leads to `old`.
+    virtual QORResult Replace(const QORUnicodeString& attribute, const QORISpecObject_var& replacement,
+                              const QORISpecObject_var& old) = 0;
+};
+using QORIReplace_var = QORHandle<QORIReplace>;

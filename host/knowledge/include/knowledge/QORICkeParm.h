@@ -74,6 +74,14 @@ public:
 };
 using QORICkeParm_var = QORHandle<QORICkeParm>;
 
+class QORIParmEvents : public QORInterface {
+public:
+    /// Sets the value as `Valuate` does, but raises no event; `NotifyChange` does that later.
+    virtual QORResult ValuateSilently(const QORCkeValue& value) = 0;
+    virtual void NotifyChange() = 0;
+};
+using QORIParmEvents_var = QORHandle<QORIParmEvents>;
+
 class QORIParmTolerance : public QORInterface {
 public:
     struct Tolerances {

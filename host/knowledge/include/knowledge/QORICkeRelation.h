@@ -6,6 +6,9 @@ inline constexpr std::string_view kRelation = "Relation";
 inline constexpr std::string_view kRelationSet = "RelationSet";
 inline constexpr std::string_view kParameterSet = "ParameterSet";
 
+/// The attribute in which a relation links to its output.
+inline const QORUnicodeString strRelationOutput = "Output";
+
 /// Computes a parameter from others, at update.
 class QORICkeRelation : public QORInterface {
 public:
@@ -18,7 +21,37 @@ public:
     virtual void Activate() = 0;
     /// The output keeps its value and can be set again.
     virtual void Deactivate() = 0;
+
+    /// Puts another parameter in the place of one of its own, the output included.
+    virtual void Substitute(const QORICkeParm_var& old, const QORICkeParm_var& replacement) = 0;
+    /// Updates its output now. Answers whether that worked.
+    virtual bool Evaluate() = 0;
+
+    /// Whether it works on whole features besides parameters.
+    virtual bool HasFeaturesInside() const = 0;
+    /// Whether the update of its part runs it; else it runs only on demand.
+    virtual bool IsIntegratedToUpdate() const = 0;
 };
+
+class QORICkeRelationExp : public QORInterface {
+public:
+    /// The relation as the user would write it, as in "Depth = 10 + 1 * Height".
+    virtual QORUnicodeString GetExpression() const = 0;
+};
+using QORICkeRelationExp_var = QORHandle<QORICkeRelationExp>;
+
+/// The name by which the knowledge layer knows a relation.
+class QORICkeNaming : public QORInterface {
+public:
+    virtual QORUnicodeString GetKnowledgeName() const = 0;
+};
+using QORICkeNaming_var = QORHandle<QORICkeNaming>;
+
+/// The relation that computes a parameter. Null for a fresh copy that still links to the relation of its source.
+inline QORICkeRelation_var QOROwnRelationOf(const QORICkeParm_var& parameter) {
+    const QORICkeRelation_var relation = parameter->Relation();
+    return relation && relation->GetOutput() == parameter ? relation : nullptr;
+}
 
 /// A group of parameters.
 class QORICkeParameterSet : public QORInterface {};

@@ -21,4 +21,12 @@ public:
     static QORISpecObject_var CreateImport(const QORBaseUnknown_var& source, const QORIContainer_var& container);
     /// A datum with the result that `source` has once it is updated. Throws when it has none.
     static QORISpecObject_var CreateDatum(const QORISpecObject_var& source, const QORIContainer_var& container);
+    /// Gives the copy of an import or a datum its source's result, so that it has one before its first update.
+    static QORResult DuplicateResult(const QORISpecObject_var& copy, const QORISpecObject_var& source);
+};
+
+class QORMmrDatumServices {
+public:
+    enum class Status { HasHistory = 0, Datum = 1, Import = 2, ExternalImport = 3 };
+    static Status GetDatumStatus(const QORISpecObject_var& feature);
 };

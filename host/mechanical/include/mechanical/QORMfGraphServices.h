@@ -64,6 +64,15 @@ public:
     static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
 };
 
+class QORISpecVisible : public QORInterface {
+public:
+    /// Whether the feature is a piece of another, which the user cannot pick by itself.
+    virtual bool IsPrivate() const = 0;
+};
+
+/// Whether an object has a visibility and is private.
+bool QORIsPrivate(const QORBaseUnknown_var& object);
+
 /// Finds the inputs of a feature that come after it in its ordered set.
 class QORMmrOrderingCheck {
 public:

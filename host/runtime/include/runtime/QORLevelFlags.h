@@ -86,3 +86,5 @@ struct QORMmrLevelManagerG7 {
 inline constexpr QORLevelFlag QORCkeVersion12{"QORCkeVersion12", QORLevelFlag::kOn};
 inline constexpr QORLevelFlag QORCkeVersion13{"QORCkeVersion13", QORLevelFlag::kOn};
 inline constexpr QORLevelFlag QORCkeIntegratedWithTemplates{"QORCkeIntegratedWithTemplates", QORLevelFlag::kOn};
+/// Whether the preview of a template shows its tree rather than its geometry.
+inline constexpr QORLevelFlag QORClonsetGraphMode{"QORClonsetGraphMode"};

@@ -65,3 +65,15 @@ public:
     virtual QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) = 0;
 };
 using QORIUdfInstanceCustomize_var = QORHandle<QORIUdfInstanceCustomize>;
+
+/// The window in which an instance is compared with a selection.
+class QORIUdfComparisonWindow : public QORInterface {};
+
+/// Stands in a list for an element that was lost.
+class QORIMmEmptyElem : public QORInterface {
+public:
+    /// The dimension of the lost element, from 0 to 3.
+    virtual QORResult GetDimension(int& dimension) = 0;
+    virtual QORResult SetRemovedElement(const QORBaseUnknown_var& element) = 0;
+};
+using QORIMmEmptyElem_var = QORHandle<QORIMmEmptyElem>;

@@ -50,3 +50,15 @@ public:
 
 /// The name of a role in the user's language, when the knowledge type of `feature` has one for it; else the role.
 QORUnicodeString GetNlsRole(const QORBaseUnknown_var& feature, const QORUnicodeString& role);
+
+/// Deletes a feature, closing the chain of its body around it. Does nothing for one that is gone already.
+void RemoveUdfFeature(const QORBaseUnknown_var& feature);
+
+/// The paths to the features that bear `name` and are of the same sort as `input`, in the document of the current
+/// editor and in the parts that it assembles. A parameter may also be named by its relative name.
+QORList<QORPathElement> FindListOfPossibleReplacingElementFor(const QORBaseUnknown_var& input,
+                                                              const QORUnicodeString& name);
+
+/// What the part of `root` publishes under `name`, when it is of the same sort as `input`; else null.
+QORISpecObject_var FindPossibleReplacingPublicationsFor(const QORBaseUnknown_var& input, const QORUnicodeString& name,
+                                                        const QORISpecObject_var& root);

@@ -12,6 +12,7 @@ inline constexpr std::string_view kUserFeatureSpec = "UserFeatureSpec";
 inline constexpr std::string_view kUdfFeatureSet = "UdfFeatureSet";
 inline constexpr std::string_view kUdfGenericSet = "UdfGenericSet";
 inline constexpr std::string_view kUdfStopUpdate = "UdfStopUpdate";
+inline constexpr std::string_view kEmptyElement = "MmEmptyElem";
 inline constexpr std::string_view kDocTemplate = "dteDocTemplate";
 inline constexpr std::string_view kExternalView = "evwExternalView";
 inline constexpr std::string_view kExternalViews = "levExternalViews";

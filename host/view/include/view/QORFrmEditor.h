@@ -29,3 +29,11 @@ private:
     QORDocument_var document_;
     QORPathElement active_;
 };
+
+/// The windows of the application.
+class QORFrmLayout {
+public:
+    /// The window in front; null when there is none.
+    static QORBaseUnknown_var GetCurrentWindow();
+    static void SetCurrentWindow(QORBaseUnknown_var window);
+};

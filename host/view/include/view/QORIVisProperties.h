@@ -11,3 +11,6 @@ public:
     virtual void SetShowAttr(QORShowAttr show) = 0;
 };
 using QORIVisProperties_var = QORHandle<QORIVisProperties>;
+
+/// Gives `target` the looks of `source`. Does nothing unless both have looks.
+void CopyGraphicProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target);

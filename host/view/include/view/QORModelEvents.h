@@ -8,6 +8,8 @@
 inline constexpr QOREvent kRedraw{"Redraw"};
 /// It has a new child, which is the subject.
 inline constexpr QOREvent QORCreate{"Create"};
+/// It has just been made as a copy.
+inline constexpr QOREvent kCopied{"Copied"};
 /// Its result has changed.
 inline constexpr QOREvent QORModify{"Modify"};
 /// It has become active, or been built, and it has become inactive.

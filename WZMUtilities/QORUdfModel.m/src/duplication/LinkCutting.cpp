@@ -1,0 +1,28 @@
+#include "duplication/LinkCutting.h"
+
+#include "knowledge/QORICkeRelation.h"
+
+std::vector<LinkPlace> LinksInto(const QORDocument_var& document, const QORBaseUnknown_var& object) {
+    std::vector<LinkPlace> links;
+    const QORISpecObject_var feature = object;
+    if (!feature || !document) return links;
+    for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
+        if (!attribute.GetAttrKey().HoldsLinks() || attribute.GetDesignated()) continue;
+        for (const int position : std::views::reverse(attribute.Positions())) {
+            const auto target = attribute.GetSpecObject(position);
+            if (target && target->GetFeatContainer()->GetOwner() == document) links.push_back({attribute, position});
+        }
+    }
+    return links;
+}
+
+void Cut(const LinkPlace& link) {
+    if (!link.attribute.IsList()) {
+        link.attribute.Unset();
+    } else if (const QORICkeRelation_var relation = link.attribute.GetOwner()) {
+        QORIReplace_var(relation)->Replace(link.attribute.GetName(), nullptr,
+                                           link.attribute.GetSpecObject(link.position));
+    } else {
+        link.attribute.RemovePosition(link.position);
+    }
+}

@@ -1,0 +1,166 @@
+#include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
+
+#include "knowledge/QORICkeParm.h"
+#include "knowledge/QORLqeServices.h"
+#include "runtime/QORLevelFlags.h"
+#include "templates/QORUdfServices.h"
+
+using Context = QORIIdentifyContext::Context;
+
+void QORUdfDuplicateAgentFormat::SetListToDuplicate(const QORListValQORBaseUnknown_var& objects) {
+    QOREnsure(work_.sources).AppendAll(objects);
+    QOREnsure(work_.selection).AppendAll(objects);
+}
+
+void QORUdfDuplicateAgentFormat::SetListToDuplicate(Features features) {
+    if (work_.sources) return;
+    QORUdfOrderShapes(features);
+    work_.sources = work_.selection = std::move(features);
+}
+
+void QORUdfDuplicateAgentFormat::SetElementToDuplicate(const QORISpecObject_var& feature) {
+    if (feature) SetListToDuplicate(QORListValQORBaseUnknown_var{feature});
+}
+
+QORResult QORUdfDuplicateAgentFormat::SetCurrentFormat(const QORFormat* format) {
+    if (!format || format == format_) return QORResult::False;
+    Reset();
+    format_ = format;
+    return QORResult::Ok;
+}
+
+void QORUdfDuplicateAgentFormat::GetAvailableFormats(QORListPtrQORFormat& formats) const {
+    formats.Append(format_);
+    if (format_->GetName() != QORFormat::kLinked) return;
+    for (const auto name : {QORFormat::kResult, QORFormat::kResultWithoutLink})
+        formats.Append(QORFormat::GetRegisteredFormat(name));
+}
+
+void QORUdfDuplicateAgentFormat::SetUseInstantiateForDuplication(Route route) {
+    route_ = route;
+    if (route_ == Route::CopyProtocol && QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION.IsOn())
+        route_ = Route::MovableContents;
+    // Outside a part, too, there is no paste destination to move contents to.
+    const QORIPrtContCCPManagement_var paste = container_;
+    if (route_ == Route::MovableContents && !(paste && paste->GetPasteDestination().target))
+        route_ = Route::CopyProtocol;
+}
+
+QORResult QORUdfDuplicateAgentFormat::SetProductToDeleteDuringReset(const QORBaseUnknown_var& father,
+                                                                    const QORBaseUnknown_var& product) {
+    if (!father || !product) return QORResult::InvalidArgument;
+    productToDelete_ = {father, product};
+    return QORResult::Ok;
+}
+
+QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
+    if (!container_ || !work_.sources || QORThoseAnswering<QORISpecObject>(*work_.sources).IsEmpty())
+        return QORResult::Fail;
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    work_.placed = false;
+    if (format_->IsResult()) return QORResult::Ok;
+
+    ComputeExternalReference(purpose);
+    if (Failed(CreateCopies())) return QORResult::Fail;
+    work_.pending = true;
+    work_.copies = CopiesOf(*work_.sources);
+    work_.selectionCopies = CopiesOf(*work_.selection);
+    for (Entry& entry : work_.entries)
+        entry.copyAttribute = {GetDuplicated(entry.attribute.GetOwner()), entry.attribute.GetName()};
+    return QORResult::Ok;
+}
+
+QORResult QORUdfDuplicateAgentFormat::CreateCopies() {
+    if (!work_.table) work_.table.emplace();
+    const Features sources = QORThoseAnswering<QORISpecObject>(*work_.sources);
+    for (const auto& source : sources) work_.table->Associate(source, GetDuplicated(source));
+
+    const QORCopyContext context{container_, Context::TemplateCopy};
+    // The copies get tags above all of their source's, which stored texts may still name.
+    if (const auto origin = sources[1]->GetFeatContainer(); origin != container_)
+        container_->SetMaxContainerSharpTag(origin->GetMaxContainerSharpTag() + 1);
+    if (route_ != Route::CopyProtocol) return MechanicalInstantiate(*work_.selection);
+    QORICutAndPastable_var(container_)->Create(*work_.table);
+    return QORResult::Ok;
+}
+
+QORUdfDuplicateAgentFormat::Features QORUdfDuplicateAgentFormat::CopiesOf(const Features& sources) const {
+    Features copies;
+    for (const auto& source : sources) {
+        if (const auto copy = GetDuplicated(source)) copies.Append(copy);
+    }
+    return copies;
+}
+
+QORBaseUnknown_var QORUdfDuplicateAgentFormat::GetDuplicated(const QORBaseUnknown_var& source) const {
+    if (!work_.table || !source) return nullptr;
+    if (const QORICkeParm_var parameter = source; QORCke_IsNewLitt(parameter)) {
+        const QORUnicodeString name = QORISpecObject_var(parameter)->GetOwningAttribute().GetName();
+        if (auto copy = QORCke_GetParm(work_.table->IsAssociatedTo(QORCke_GetFather(parameter)), name)) return copy;
+    }
+    return work_.table->IsAssociatedTo(source);
+}
+
+QORResult QORUdfDuplicateAgentFormat::Duplicate(const QORPathElement& destination) {
+    if (destination.IsEmpty() || !container_ || !work_.sources) return QORResult::Fail;
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    if (format_->IsResult()) {
+        PasteResults(destination);
+        return QORResult::Ok;
+    }
+    const bool placesTwice = QORUdfLevelManager::CLONSET_QZM9.IsOn() || QORUdfLevelManager::CLONSET_QZM9SP1.IsOn();
+    if (!work_.copies ||
+        Failed(UpdateAssociationList(destination, placesTwice ? Phase::BeforeReplacement : Phase::Only)))
+        return QORResult::Fail;
+    ValidateReplace();
+    return placesTwice ? UpdateAssociationList(destination, Phase::AfterReplacement) : QORResult::Ok;
+}
+
+void QORUdfDuplicateAgentFormat::PasteResults(const QORPathElement& destination) const {
+    const Features sources = QORThoseAnswering<QORISpecObject>(*work_.sources);
+    QORClipboard::Set(*format_, QORICutAndPastable_var(sources[1]->GetFeatContainer())->Extract(sources));
+    QORICutAndPastable_var(container_)->Paste(QORClipboard::Get(*format_).BoundaryExtract(), destination, *format_);
+}
+
+QORResult QORUdfDuplicateAgentFormat::UpdateAssociationList(const QORPathElement& destination, Phase phase) {
+    if (work_.placed) return QORResult::Ok;
+    if (!work_.table) return QORResult::Fail;
+    const KnowledgePhase copying{KnowledgePhase::Copying};
+    const QORIPrtContCCPManagement_var paste = container_;
+    const bool advanced = QORUdfLevelManager::CLONSET_QZM9SP1.IsOn();
+
+    if (advanced && phase == Phase::AfterReplacement) {
+        const QORCopyContext context{container_, Context::TemplateCompletion};
+        if (const QORICutAndPastableAdvanced_var protocol = container_)
+            protocol->FinishPaste(*work_.table, destination);
+    } else {
+        if (paste) advanced ? PrepareRepeatedPaste(*paste) : paste->Synchronize();
+        if (Failed(PlaceCopies(destination))) return QORResult::Fail;
+        if (paste && !(advanced && repeats_)) paste->Synchronize();
+    }
+    work_.placed = phase != Phase::BeforeReplacement;
+    return QORResult::Ok;
+}
+
+void QORUdfDuplicateAgentFormat::PrepareRepeatedPaste(QORIPrtContCCPManagement& paste) const {
+    if (!paste.GetPasteDestination().target) {
+        paste.Synchronize();
+        if (repeats_ && !paste.GetRepeatTarget()) paste.SetRepeatTarget(QORPartOf(container_)->GetCurrentFeature());
+    }
+    paste.SetLeadingCopies(*work_.selectionCopies);
+}
+
+QORResult QORUdfDuplicateAgentFormat::PlaceCopies(const QORPathElement& destination) {
+    const QORCopyContext context{container_, Context::TemplateCopy};
+    if (route_ == Route::CopyProtocol) {
+        QORICutAndPastable_var(container_)->Update(*work_.table, destination);
+        return QORResult::Ok;
+    }
+    const QORResult inserted = MechanicalInsert(QORIPrtContCCPManagement_var(container_)->GetPasteDestination());
+    return Failed(inserted) ? inserted : MechanicalUpdateImports(*work_.selectionCopies);
+}
+
+void QORUdfDuplicateAgentFormat::ValidateDuplicate() {
+    work_.pending = false;
+    ForgetProductToDelete();
+}

@@ -1,0 +1,130 @@
+#include "Catalogs.h"
+#include "Messages.h"
+#include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
+#include "checks/ScannedSet.h"
+#include "definition/Locations.h"
+#include "duplication/LinkCutting.h"
+#include "feature/QORIAlias.h"
+#include "feature/QORStartUp.h"
+#include "instantiation/DestinationPart.h"
+#include "knowledge/QORICkeRelation.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "knowledge/QORLqeServices.h"
+#include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORIMfBRep.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "view/QORISelectionSet.h"
+
+namespace {
+
+constexpr int kLastNumberOfSelectionSets = 29;
+
+/// A copied parameter still links to the relation of its source, unless that relation was copied too.
+void DetachFromForeignRelation(const QORICkeParm_var& copy) {
+    if (const auto relation = copy ? copy->Relation() : nullptr; relation && !relation->Parameters().Contains(copy))
+        copy->ClearValuator();
+}
+
+/// A selection on "the solid before" has nothing to stand on when there is none.
+void UnsetEmptySupport(const QORBaseUnknown_var& copy) {
+    const QORSpecAttribute support{copy, QORMechanicalKeys::strSupport}, designated = support.GetDesignated();
+    if (copy.Answers<QORIMfBRep>() && designated && designated.GetName() == QORMechanicalKeys::strResultIN &&
+        !support.GetSpecObject())
+        support.Unset();
+}
+
+/// Leaves in a list, for the user to see, a trace of the element that is lost there.
+void ReplaceByEmptyElement(const LinkPlace& link) {
+    const QORISpecObject_var owner = link.attribute.GetOwner(), lost = link.attribute.GetSpecObject(link.position);
+    const QORStartUp* startUp = FindStartUp(owner->GetFeatContainer(), kDesignCatalog, kEmptyElement);
+    if (!startUp) return;
+    const QORISpecObject_var empty = startUp->Instanciate({}, owner->GetFeatContainer());
+    QORIAlias_var(empty)->SetAlias(msg::kRemovedElement() + " (" + GetUdfSpecDisplayName(lost) + ")");
+    QORIMmEmptyElem_var(empty)->SetRemovedElement(lost);
+    QORIParmPublisher_var(owner)->Append(empty);
+    link.attribute.SetSpecObject(empty, link.position);
+}
+
+QORUnicodeString FreeSetName(const QORUnicodeString& wanted, const QORListValQORUnicodeString& used) {
+    QORUnicodeString name = wanted;
+    for (int number = 2; number <= kLastNumberOfSelectionSets && used.Contains(name); ++number)
+        name = wanted + "#" + QORUnicodeString::FromNumber(number);
+    return name;
+}
+
+}  // namespace
+
+void QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
+    const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
+    const auto table = std::exchange(work_.table, std::nullopt);
+    work_.copies.reset();
+    if (!table || table->Size() == 0) return;
+
+    const QORDocument_var origin = QORDocumentOf((*table)[1].source);
+    for (const auto& [source, copy] : *table) {
+        if (origin == QORDocumentOf(container_)) {
+            DetachFromForeignRelation(copy);
+            continue;
+        }
+        UnsetEmptySupport(copy);
+        for (const LinkPlace& link : LinksInto(origin, copy)) {
+            const bool isTermOfRelation = link.attribute.IsList() && copy.Answers<QORICkeRelation>();
+            if (purpose == Purpose::Instantiation || isTermOfRelation) {
+                Cut(link);
+            } else if (!KeepsLinksToSource(source, copy)) {
+                link.attribute.IsList() ? ReplaceByEmptyElement(link) : Cut(link);
+            }
+        }
+    }
+}
+
+/// In a rebuild, selections that are no inputs, and locations, stay as they are.
+bool QORUdfDuplicateAgentFormat::KeepsLinksToSource(const QORBaseUnknown_var& source,
+                                                    const QORBaseUnknown_var& copy) const {
+    const bool isInput =
+        std::ranges::any_of(work_.entries, [&](const Entry& entry) { return entry.oldInput == source; });
+    return (copy.Answers<QORIMfBRep>() && source && !isInput) || IsBRepLocation(copy);
+}
+
+void QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_var& source,
+                                                       const QORDocument_var& destination,
+                                                       const QORListValQORBaseUnknown_var& objects) const {
+    const QORISelectionSetsFactory_var from = source, to = destination;
+    if (!from || !to) return;
+    const ScannedSet candidates{objects};
+    QORListValQORUnicodeString usedNames;
+    for (const auto& set : to->ListSelectionSets()) usedNames.Append(QORAliasOf(set));
+
+    for (const auto& set : from->ListSelectionSets()) {
+        QORISelectionSet_var made;
+        for (const auto& element : set->ListElements()) {
+            if (element.Answers<QORIBRepAccess>() || !candidates.Contains(element)) continue;
+            if (!made) made = to->CreateSelectionSet(FreeSetName(QORAliasOf(set), usedNames));
+            if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
+        }
+    }
+}
+
+void QORUdfDuplicateAgentFormat::Reset() {
+    if (work_.pending) {
+        RemoveCopies();
+        if (const QORIPrtManagement_var part = QORPartOf(container_);
+            part && currentForReset_ && QORPartOf(currentForReset_) == part)
+            part->SetCurrentFeature(currentForReset_);
+    }
+    work_ = {};
+    const auto [father, product] = std::exchange(productToDelete_, {});
+    if (product) QORUdfRemoveProduct(father, product);
+}
+
+void QORUdfDuplicateAgentFormat::RemoveCopies() const {
+    // Removing the copy of a boolean operation may change how the body that it referred to is shown.
+    std::vector<std::pair<QORIMechanicalVisu_var, int>> states;
+    for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))
+        states.emplace_back(body, body->GetVisuState());
+    for (const auto& copy : QOROrEmpty(work_.copies)) RemoveUdfFeature(copy);
+    for (const auto& [body, state] : states) body->SetVisuState(state);
+}

@@ -1,0 +1,84 @@
+#include "instantiation/DialogParameters.h"
+
+#include "Messages.h"
+#include "knowledge/QORICkeRelation.h"
+#include "runtime/QORScopeExit.h"
+#include "templates/QORUdfInstantiationError.h"
+#include "templates/QORUdfServices.h"
+
+namespace {
+
+/// Answers whether the copy was valued directly, and has yet to tell of it.
+bool Transfer(const QORICkeParm_var& standIn, const QORICkeParm_var& copy) {
+    CopyTypedLiteral(standIn, copy);
+    if (QOROwnRelationOf(copy)) return false;
+    if (const auto formula = standIn->Relation()) {
+        copy->SetUserName({});
+        formula->Substitute(standIn, copy);
+        formula->Activate();
+        return false;
+    }
+    if (copy->Value() != standIn->Value() && Failed(QORIParmEvents_var(copy)->ValuateSilently(standIn->Value())))
+        throw QORError{msg::kErrorOnParameters()};
+    return true;
+}
+
+}  // namespace
+
+QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects parameters;
+    if (reference) reference->GetParameters(parameters);
+    return QOROrEmpty(std::move(parameters));
+}
+
+void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target) {
+    target->SetRange(source->GetRange());
+    target->SetPermittedValues(source->GetPermittedValues());
+    if (const auto tolerances = QORIParmTolerance_var(source)->GetTolerances())
+        QORIParmTolerance_var(target)->SetTolerances(*tolerances);
+}
+
+DialogParameters::DialogParameters(const QORIUdfFeature_var& reference, const QORIContainer_var& container)
+    : container_{container} {
+    for (const QORICkeParm_var published : PublishedParametersOf(reference)) {
+        QORUnicodeString role;
+        reference->GetParameterRole(published, role);
+        standIns_.Append(QORICkeParmFactory_var(container)->CreateLiteral(role, published->Value()));
+        CopyTypedLiteral(published, standIns_.Last());
+        roles_.Append(role);
+    }
+}
+
+DialogParameters::~DialogParameters() {
+    for (const auto& standIn : standIns_) RemoveUdfFeature(standIn);
+}
+
+void DialogParameters::AppendTo(QOROptionalObjects& parameters, QOROptionalTexts& roles) const {
+    if (standIns_.IsEmpty()) return;
+    QOREnsure(parameters).AppendAll(standIns_);
+    QOREnsure(roles).AppendAll(roles_);
+}
+
+QORResult DialogParameters::DuplicateParameters(const QORIUdfFeature_var& reference,
+                                                const QORUdfDuplicateAgentFormat& agent) const {
+    const auto published = PublishedParametersOf(reference);
+    if (published.Size() != standIns_.Size()) return QORResult::Ok;
+
+    QORUnicodeString problem;
+    QORList<QORIParmEvents_var> valued;
+    const bool ranThrough = QORTry([&] {
+        for (int position = 1; position <= published.Size() && problem.IsEmpty(); ++position) {
+            const QORICkeParm_var copy = agent.GetDuplicated(published[position]);
+            if (!copy) {
+                problem = msg::kErrorNoDuplicatedParam(standIns_[position]->Name());
+            } else if (Transfer(standIns_[position], copy)) {
+                valued.Append(copy);
+            }
+        }
+        // Together, so that no subscriber sees some of the values new and others old.
+        for (const auto& copy : valued) copy->NotifyChange();
+    });
+    if (!ranThrough) problem = msg::kErrorOnParameters();
+    if (!problem.IsEmpty()) QORUdfInstantiationError::Report(problem, QORUdfSeverity::Fatal);
+    return OkOrFail(problem.IsEmpty());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "instantiation/DestinationPart.h"
+#include "instantiation/InsertionPlace.h"
+#include "instantiation/QOREUdfGenericInstantiate.h"
+#include "mechanical/QORUpdateUI.h"
+
+/// Places a copy template in a part, which may be made for it, at a chosen place. The copies are ordinary features.
+class QOREUdfTemplateInstantiate : public QOREUdfGenericInstantiate, public QORIUdfInstantiatePrivate {
+public:
+    ~QOREUdfTemplateInstantiate() override { EndPaste(); }
+
+    QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
+                                 QORBaseUnknown_var& destination) override;
+    QORResult SetDestinationPathOfInsertion(const QORPathElement& place, const QORUnicodeString& mode) override;
+    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& place,
+                                               QORUnicodeString& mode) override;
+
+    QORResult Instantiate(const QORBaseUnknown_var& destination) override;
+    QORResult EndInstantiate() override;
+
+    QORResult GetPreviewObject(QORBaseUnknown_var& object) override;
+    QORResult OnOk() override;
+    QORResult OnPreview() override;
+
+    QORResult GetDuplicationLists(QOROptionalObjects& copies, QOROptionalObjects& sources) override;
+    QORResult SetInstantiationMode(const QORUnicodeString& mode) override;
+    QORResult GetInstantiationMode(QORUnicodeString& mode) override;
+    QORResult GetInstantiationModes(QOROptionalTexts& modes, QOROptionalTexts& texts) override;
+    QORResult SetRepeatMode(bool repeat) override;
+
+protected:
+    /// How a place of insertion is judged. A duplication is less particular about the target, and more about the
+    /// features.
+    enum class PlaceRules { Template, Duplication };
+    virtual PlaceRules GetPlaceRules() const { return PlaceRules::Template; }
+
+    void RestoreCopiedActivity() override;
+    void SetCurrentAfterInstantiation() override;
+
+    /// Sets the agent up for a container. A part that was made for this instantiation stays while it is the
+    /// destination, and the feature that was current before it all began is kept for a reset. `format` may be null.
+    QORResult Restart(const QORIContainer_var& container, const QORFormat* format = nullptr);
+
+private:
+    /// The place that a mode means at a target; without a target when it means none.
+    QORMmiDestination PlaceAt(const QORISpecObject_var& target, QORMmiPositioning positioning) const;
+    Inclusion TestPlace(const QORMmiDestination& place, const QORISpecObject_var& target) const;
+    void WarnOfDiverted(const QORISpecObject_var& target, const QORUnicodeString& mode, QORUnicodeString names) const;
+
+    bool AreStepModesAllowed() const;
+    QORISpecObject_var CurrentFeature() const;
+    QORResult InsertIntoOrderedSet() const;
+    void CopySelectionSets() const;
+    void KeepCopies();
+    void EndPaste() const;
+
+    DestinationPart destination_;
+    std::optional<QORUpdateUI> update_;
+    QORUnicodeString mode_ = kClassicalMode;
+    bool repeats_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "knowledge/QORICkeParm.h"
+#include "templates/QORUdfInstantiateAdapter.h"
+#include "templates/QORUdfInstantiationError.h"
+
+/// Places a template as the host's instantiation dialog does. What that dialog would show as a refusal is thrown here
+/// as a framework error. A placement that is not finished leaves nothing behind.
+class QORTemplatePlacement {
+public:
+    /// Given a part, places at its current feature; given a feature in one, inside that body or set or after that
+    /// feature; given an assembly, in a new part.
+    QORTemplatePlacement(const QORBaseUnknown_var& reference, const QORPathElement& where);
+    QORTemplatePlacement(const QORBaseUnknown_var& reference, const QORBaseUnknown_var& where)
+        : QORTemplatePlacement{reference, QORPathOf(where)} {}
+    QORTemplatePlacement(const QORTemplatePlacement&) = delete;
+    QORTemplatePlacement& operator=(const QORTemplatePlacement&) = delete;
+    ~QORTemplatePlacement();
+
+    QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORPathElement& pick);
+    QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORBaseUnknown_var& input) {
+        return SetInput(role, QORPathOf(input));
+    }
+    QORTemplatePlacement& SetParameter(const QORUnicodeString& role, const QORCkeValue& value);
+
+    /// Answers the new features: the copies of the components, or the one user feature.
+    QORListValQORISpecObject_var Finish(const QORUnicodeString& name = {});
+
+private:
+    void Require(QORResult result) const;
+
+    QORUdfInstantiationError error_;
+    QORHandle<QORUdfInstantiateAdapter> instantiate_;
+    QORBaseUnknown_var destination_;
+};

@@ -1,0 +1,67 @@
+#include "templates/QORTemplatePlacement.h"
+
+#include "Messages.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+
+QORTemplatePlacement::QORTemplatePlacement(const QORBaseUnknown_var& reference, const QORPathElement& where)
+    : instantiate_{QORIUdfInstantiate_var{reference}} {
+    if (!instantiate_) throw QORError{kNotATemplate(GetUdfSpecDisplayName(reference))};
+    const QORIPrtPart_var part = where.FindElement<QORIPrtPart>();
+    const QORISpecObject_var target = part && where.GetLeaf() != part ? where.GetLeaf() : nullptr;
+    if (part && reference.IsAKindOf(kDuplicateObject)) {
+        // A duplication checks its place as soon as it has a destination.
+        QORIPrtContCCPManagement_var(QORISpecObject_var(part)->GetFeatContainer())
+            ->SetPasteDestination(QORMmiDestination::At(target ? target : part->GetCurrentFeature()));
+    }
+    QORPathElement destinationPath, place = where;
+    Require(instantiate_->SetDestinationPath(where, destinationPath, destination_));
+
+    QORUnicodeString mode =
+        QORMmiDestination::At(target).position == QORMmiPositioning::Inside ? kInsertInside : kInsertAfter;
+    QORResult result =
+        target ? QORResult::Ok : instantiate_->GetDefaultDestinationOfInsertion(QORPathOf(destination_), place, mode);
+    if (Succeeded(result)) result = instantiate_->SetDestinationPathOfInsertion(place, mode);
+    if (result != QORResult::NotImplemented) Require(result);
+}
+
+QORTemplatePlacement::~QORTemplatePlacement() {
+    if (instantiate_) instantiate_->Reset();
+}
+
+QORTemplatePlacement& QORTemplatePlacement::SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
+    const int number = instantiate_->GetInputNumber(role);
+    if (number == 0) throw QORError{kNoSuchRole(role)};
+    QORPathElement filtered;
+    instantiate_->FilterInput(number, pick, filtered);
+    if (filtered.IsEmpty() || Failed(instantiate_->SetNewInput(number, pick)))
+        throw QORError{kInputRefused(GetUdfSpecDisplayName(pick.GetLeaf()), role)};
+    return *this;
+}
+
+QORTemplatePlacement& QORTemplatePlacement::SetParameter(const QORUnicodeString& role, const QORCkeValue& value) {
+    QOROptionalObjects parameters;
+    QOROptionalTexts roles;
+    Require(instantiate_->GetParameters(parameters, roles));
+    const int position = roles ? roles->Locate(role) : 0;
+    if (position == 0) throw QORError{kNoSuchRole(role)};
+    if (Failed(QORICkeParm_var((*parameters)[position])->Valuate(value))) throw QORError{kValueRefused(role)};
+    return *this;
+}
+
+QORListValQORISpecObject_var QORTemplatePlacement::Finish(const QORUnicodeString& name) {
+    error_.Clean();
+    Require(instantiate_->Instantiate(destination_));
+    if (!name.IsEmpty()) Require(instantiate_->SetDisplayName(name));
+    QOROptionalObjects elements;
+    instantiate_->GetInstantiatedElements(elements);
+    Require(instantiate_->EndInstantiate());
+    return QOROrEmpty(std::move(elements));
+}
+
+void QORTemplatePlacement::Require(QORResult result) const {
+    if (Succeeded(result)) return;
+    const QORUnicodeString& message = error_.GetErrorMessage();
+    throw QORError{message.IsEmpty() ? kStepFailed(GetUdfSpecDisplayName(instantiate_)) : message};
+}
