@@ -107,7 +107,12 @@ public:
     void Reset();
 
 protected:
-    enum class Action { Test, Record };
+    enum class Action {
+        Test,
+        Record,
+        /// For an object that no user has picked: it need not come before the part's current feature.
+        RecordUnpicked,
+    };
     enum class Phase { BeforeReplacement = 0, Only = 1, AfterReplacement = 2 };
 
     /// Both answer the accepted object, or null.
@@ -143,6 +148,7 @@ private:
         bool placed = false;
     };
 
+    bool IsSetUp() const;
     QORResult CreateCopies();
     Features CopiesOf(const Features& sources) const;
     void PasteResults(const QORPathElement& destination) const;
@@ -151,7 +157,7 @@ private:
 
     void SortSubElementsBehindTheirSupports();
     void Replace(Entry& entry);
-    void MatchEntries(const QORBaseUnknown_var& input, const QORPathElement& candidate);
+    void MatchEntries(const QORBaseUnknown_var& input, const QORPathElement& candidate, Action action);
     void MatchInEditor(const QORISpecObject_var& root, const QORListValQORBaseUnknown_var& inputs,
                        const QORListValQORUnicodeString& names);
     void MatchUnder(const QORISpecObject_var& root, const QORListValQORBaseUnknown_var& inputs,

@@ -53,16 +53,20 @@ QORResult QORUdfDuplicateAgentFormat::SetProductToDeleteDuringReset(const QORBas
     return QORResult::Ok;
 }
 
+bool QORUdfDuplicateAgentFormat::IsSetUp() const {
+    return container_ && work_.sources && !QORThoseAnswering<QORISpecObject>(*work_.sources).IsEmpty();
+}
+
 QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
-    if (!container_ || !work_.sources || QORThoseAnswering<QORISpecObject>(*work_.sources).IsEmpty())
-        return QORResult::Fail;
+    if (!IsSetUp()) return QORResult::Fail;
     const KnowledgePhase phase{KnowledgePhase::Copying};
     work_.placed = false;
     if (format_->IsResult()) return QORResult::Ok;
 
     ComputeExternalReference(purpose);
-    if (Failed(CreateCopies())) return QORResult::Fail;
+    // Set first, so that `Reset` also removes what a failed attempt has made.
     work_.pending = true;
+    if (Failed(CreateCopies())) return QORResult::Fail;
     work_.copies = CopiesOf(*work_.sources);
     work_.selectionCopies = CopiesOf(*work_.selection);
     for (Entry& entry : work_.entries)
@@ -102,7 +106,7 @@ QORBaseUnknown_var QORUdfDuplicateAgentFormat::GetDuplicated(const QORBaseUnknow
 }
 
 QORResult QORUdfDuplicateAgentFormat::Duplicate(const QORPathElement& destination) {
-    if (destination.IsEmpty() || !container_ || !work_.sources) return QORResult::Fail;
+    if (destination.IsEmpty() || !IsSetUp()) return QORResult::Fail;
     const KnowledgePhase phase{KnowledgePhase::Copying};
     if (format_->IsResult()) {
         PasteResults(destination);

@@ -125,6 +125,6 @@ void QORUdfDuplicateAgentFormat::RemoveCopies() const {
     std::vector<std::pair<QORIMechanicalVisu_var, int>> states;
     for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))
         states.emplace_back(body, body->GetVisuState());
-    for (const auto& copy : QOROrEmpty(work_.copies)) RemoveUdfFeature(copy);
+    for (const auto& copy : CopiesOf(QOROrEmpty(work_.sources))) RemoveUdfFeature(copy);
     for (const auto& [body, state] : states) body->SetVisuState(state);
 }

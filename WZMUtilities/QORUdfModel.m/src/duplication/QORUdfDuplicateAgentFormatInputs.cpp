@@ -139,8 +139,9 @@ QORBaseUnknown_var QORUdfDuplicateAgentFormat::TestReplace(const QORPathElement&
 
     const QORIPrtPart_var part = QORPartOf(container_);
     if (QORUnicodeString reason;
+        action != Action::RecordUnpicked &&
         QORMmuPartAgent::IsSelectionValid(pick, attribute, reason, part ? part->GetCurrentFeature() : nullptr) !=
-        QORResult::Ok) {
+            QORResult::Ok) {
         if (notifyOfRefusals.IsSet())
             QORDlgNotify{QORDlgNotify::Style::Information, "Impossible Selection (KVR mode)", reason}.DisplayBlocked();
         return nullptr;
@@ -194,7 +195,10 @@ void QORUdfDuplicateAgentFormat::UseIdenticalName(const QORISpecObject_var& root
         wanted = *inputs;
         wantedNames = *names;
     } else {
-        for (const auto& input : QORThoseAnswering<QORISpecObject>(work_.inputs)) {
+        // Identical old inputs may have different names, and each name counts.
+        for (const Entry& entry : work_.entries) {
+            const QORISpecObject_var& input = entry.oldInput;
+            if (!input || wanted.Contains(input)) continue;
             wanted.Append(input);
             wantedNames.Append(interactive ? SearchNameOf(input) : QORAliasOf(input));
         }
@@ -202,11 +206,12 @@ void QORUdfDuplicateAgentFormat::UseIdenticalName(const QORISpecObject_var& root
     interactive ? MatchInEditor(root, wanted, wantedNames) : MatchUnder(root, wanted, wantedNames);
 }
 
-void QORUdfDuplicateAgentFormat::MatchEntries(const QORBaseUnknown_var& input, const QORPathElement& candidate) {
+void QORUdfDuplicateAgentFormat::MatchEntries(const QORBaseUnknown_var& input, const QORPathElement& candidate,
+                                              Action action) {
     if (QORIsPrivate(candidate.GetLeaf())) return;
     for (int index = 1; index <= work_.entries.Size(); ++index) {
         const Entry& entry = work_.entries[index];
-        if (!entry.newInput && AreIdentical(entry.oldInput, input)) TestReplace(candidate, index, Action::Record);
+        if (!entry.newInput && AreIdentical(entry.oldInput, input)) TestReplace(candidate, index, action);
     }
 }
 
@@ -214,10 +219,11 @@ void QORUdfDuplicateAgentFormat::MatchInEditor(const QORISpecObject_var& root, c
                                                const Texts& names) {
     for (int number = 1; number <= inputs.Size(); ++number) {
         if (const auto found = FindListOfPossibleReplacingElementFor(inputs[number], names[number]); found.Size() == 1)
-            MatchEntries(inputs[number], found[1]);
+            MatchEntries(inputs[number], found[1], Action::Record);
         if (const auto published = FindPossibleReplacingPublicationsFor(inputs[number], names[number], root)) {
             MatchEntries(inputs[number],
-                         QORUdfPathAnalyse::FromElemToPath(published, QORPathElement{QORPartOf(container_)}));
+                         QORUdfPathAnalyse::FromElemToPath(published, QORPathElement{QORPartOf(container_)}),
+                         Action::Record);
         }
     }
 }
@@ -228,7 +234,7 @@ void QORUdfDuplicateAgentFormat::MatchUnder(const QORISpecObject_var& root, cons
         const auto name = BatchNameOf(candidate);
         for (int number = 1; number <= inputs.Size(); ++number) {
             if (names[number] == name && !inputs[number].Answers<QORIMfBRep>())
-                MatchEntries(inputs[number], QORPathOf(candidate));
+                MatchEntries(inputs[number], QORPathOf(candidate), Action::RecordUnpicked);
         }
         if (std::ranges::all_of(work_.entries, [](const Entry& entry) { return entry.newInput != nullptr; })) return;
     }

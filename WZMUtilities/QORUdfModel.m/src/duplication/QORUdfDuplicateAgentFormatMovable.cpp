@@ -29,12 +29,7 @@ QORResult QORUdfDuplicateAgentFormat::MechanicalInstantiate(const Features& feat
     if (Failed(Contents::ValidateMovableContents(contents))) return DuplicateError(msg::kErrorInstantiateSel);
 
     const auto clones = QORMechanicalInstanciateServices::MechanicalCloneByList(features, container_, *work_.table);
-    if (!clones || clones->Size() != features.Size()) {
-        // Whatever was made all the same is left for `Reset`.
-        work_.copies = CopiesOf(features);
-        work_.pending = true;
-        return DuplicateError(msg::kErrorInstantiateCreate);
-    }
+    if (!clones || clones->Size() != features.Size()) return DuplicateError(msg::kErrorInstantiateCreate);
     work_.contents = std::move(contents);
     for (const auto& [source, copy] : *work_.table) {
         QOREvents::Raise(copy, kCopied);
