@@ -1,8 +1,16 @@
-#include "support/Checks.h"
-#include "support/SampleTemplates.h"
+#include "instantiation/Instantiation.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "product/QORIProduct.h"
+#include "runtime/QORLevelFlags.h"
+#include "support/Snapshot.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfTypes.h"
 
 namespace {
+
+using enum QORResult;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(CopyPlacement, TheBossAddsItsVolumeWhereverItGoesAndItsFormulaDrivesItsOwnPocket) {
     for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
@@ -24,6 +32,186 @@ TEST(CopyPlacement, TheBossAddsItsVolumeWhereverItGoesAndItsFormulaDrivesItsOwnP
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(16) + Boss::Volume(12), 1e-6);
         EXPECT_TRUE(IsConsistent(plate.Document()));
     }
+}
+
+TEST(CopyPlacement, TheSavedDestinationOwesNothingToTheTemplateWhichIsUnchanged) {
+    for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
+        const TemporaryFolder folder;
+        const BossModel model{definedOn};
+        const auto boss = BossTemplate(model);
+        QORDocumentServices::SaveAs(model.plate.Document(), folder / "template");
+        const std::string before = SnapshotOf(model.plate.Document());
+
+        const Plate plate;
+        const auto copies = QORTemplatePlacement{boss, plate.Part()}
+                                .SetInput("Support", plate.TopFace())
+                                .SetInput("Centre", plate.PointAt(30, 30))
+                                .SetParameter("Height", 12)
+                                .Finish();
+        Named(copies[2], "Placed");
+        EXPECT_EQ(SnapshotOf(model.plate.Document()), before);
+        EXPECT_EQ(model.boss.Height()->AsReal(), 8);
+        EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasSubstr("(far)")));
+
+        QORDocumentServices::SaveAs(plate.Document(), folder / "destination");
+        QORDocumentServices::CloseAll();
+        ASSERT_TRUE(std::filesystem::remove(folder / "template"));
+        const QORPartModeller reopened{QORDocumentServices::Open(folder / "destination")};
+        EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+        QORCke_GetParm(reopened.Find("Placed"), "Height")->Valuate(16);
+        EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(16), 1e-6);
+        EXPECT_TRUE(IsConsistent(reopened.Document()));
+    }
+}
+
+TEST(CopyPlacement, RefusesAnInputOfTheWrongKindAndOneInsideTheCopy) {
+    const Chain chain;
+    const ChainSite site;
+    const auto placing = site.Begin(ChainTemplate(chain));
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    const std::string before = SnapshotOf(site.Document());
+
+    QORPathElement filtered;
+    EXPECT_EQ(placing->FilterInputByRole("Start", QORPathOf(site.OriginPlane()), filtered), Fail);
+    EXPECT_EQ(placing->FilterInputByRole("Start", QORPathOf(placing->GetInstantiated(chain.Last())), filtered), Fail);
+    EXPECT_TRUE(filtered.IsEmpty());
+    EXPECT_EQ(placing.SetInput("Start", site.OriginPlane()), Fail);
+    EXPECT_EQ(placing->UpdatePreview(), Ok);
+    EXPECT_EQ(placing->GetNewInputByRole("Start"), site.start);
+    EXPECT_EQ(SnapshotOf(site.Document()), before);
+
+    EXPECT_EQ(placing->FilterInputByRole("Start", QORPathOf(site.end), filtered), Ok);
+    EXPECT_EQ(filtered.GetLeaf(), site.end);
+}
+
+TEST(CopyPlacement, AnInputLeftUnsetGivesAnUpdateErrorThatNamesTheFeature) {
+    const ChainSite site;
+    const auto copies = QORTemplatePlacement{ChainTemplate(), site.Part()}.SetInput("End", site.end).Finish();
+    Named(copies[1], "Orphan");
+    EXPECT_THAT(ErrorOf([&] { site.Part()->Update(); }), HasSubstr("Orphan"));
+    EXPECT_THAT(SnapshotOf(site.Document()), Not(HasSubstr("(far)")));
+}
+
+TEST(CopyPlacement, ResetOrDroppingTheLastHandleUndoesEveryStep) {
+    const auto boss = BossTemplate(BossModel{BossModel::On::Face});
+    const Plate plate;
+    const auto centre = plate.PointAt(30, 30);
+    const auto size = plate.AddParameter("Size", 5.0);
+    const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
+    const auto current = QORIPrtPart_var(plate.Part())->GetCurrentFeature();
+    const std::string before = SnapshotOf(plate.Document());
+
+    using Placing = const Instantiation&;
+    const std::vector<std::function<void(Placing)>> steps{
+        [&](Placing placing) {
+            EXPECT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(plate.pad), kInsertAfter), Ok);
+        },
+        [&](Placing placing) { EXPECT_EQ(placing.SetInput("Support", plate.TopFace()), Ok); },
+        [&](Placing placing) { EXPECT_EQ(placing.SetInput("Centre", centre), Ok); },
+        [&](Placing placing) {
+            plate.AddFormula(placing.Parameter("Height"), 7, {{1, size}});
+        },
+        [&](Placing placing) { EXPECT_EQ(placing.Instantiate(), Ok); },
+        [&](Placing placing) {
+            placing->OnPreview();
+            EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
+        }};
+    for (std::size_t count = 0; count <= steps.size(); ++count) {
+        for (const bool resets : {true, false}) {
+            SCOPED_TRACE(testing::Message() << count << (resets ? " steps, reset" : " steps, dropped"));
+            Instantiation placing{boss, plate.Part()};
+            for (const auto& step : std::views::take(steps, count)) step(placing);
+            if (resets) {
+                EXPECT_EQ(placing->Reset(), Ok);
+            } else {
+                placing.object = nullptr;
+            }
+            ASSERT_EQ(SnapshotOf(plate.Document()), before);
+            EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), current);
+            EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+            EXPECT_TRUE(IsConsistent(plate.Document()));
+        }
+    }
+}
+
+TEST(CopyPlacement, ResetOrDroppingTheLastHandleRemovesThePartMadeForIt) {
+    const auto chain = ChainTemplate();
+    const auto assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    for (const bool resets : {true, false}) {
+        Instantiation placing{chain, assembly};
+        placing.Parameter("Ratio")->Valuate(0.75);
+        EXPECT_EQ(placing.Instantiate(), Ok);
+        EXPECT_EQ(assembly->GetChildren().Size(), 1);
+        if (resets) {
+            placing->Reset();
+            EXPECT_EQ(placing.Instantiate(), Fail);
+        } else {
+            placing.object = nullptr;
+        }
+        EXPECT_TRUE(assembly->GetChildren().IsEmpty());
+    }
+}
+
+TEST(CopyPlacement, GivesTheSameGeometryAtEveryLevel) {
+    for (const QORLevelFlag flag : {QORUdfLevelManager::CLONSET_QZM9, QORUdfLevelManager::CLONSET_QZM9SP1,
+                                    QORMmrLevelManagerG7::CLONSET_FEATURE_BREP_IMPACT,
+                                    QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION}) {
+        const QORLevelFlagOverride level{flag};
+        const ChainSite site;
+        const auto points = QORTemplatePlacement{ChainTemplate(), site.Part()}
+                                .SetInput("Start", site.start)
+                                .SetInput("End", site.end)
+                                .SetParameter("Ratio", 0.75)
+                                .Finish();
+        EXPECT_THAT(PositionOf(points.Last()), IsAt(0, 2047, 0));
+
+        const Plate plate;
+        double volume = Plate::kVolume;
+        for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
+            const bool atEnd = definedOn == BossModel::On::Plane;
+            QORTemplatePlacement{BossTemplate(BossModel{definedOn}), atEnd ? plate.Part() : plate.pad}
+                .SetInput("Support", plate.TopFace())
+                .SetInput("Centre", plate.PointAt(atEnd ? 30 : 70, 30))
+                .SetParameter("Height", 12)
+                .Finish();
+            EXPECT_NEAR(plate.Volume(), volume += Boss::Volume(12), 1e-6);
+        }
+        EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasSubstr("(far)")));
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(GenericTemplate, CopiesAFormulaIntoAnotherProductOntoANewInput) {
+    const auto addParameter = [](const QORISpecObject_var& product, const char* name, double value) {
+        const auto parameter = QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral(name, value);
+        QORIParmPublisher_var(product)->Append(parameter);
+        return parameter;
+    };
+    const QORISpecObject_var source = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const auto width = addParameter(source, "Width", 1), margin = addParameter(source, "Margin", 2),
+               total = addParameter(source, "Total", 0);
+    const auto formula =
+        QORICkeRelationFactory_var(source->GetFeatContainer())->CreateFormula(total, 0, {{1, width}, {2, margin}});
+    QORIParmPublisher_var(source)->Append(formula);
+    const auto reference = QORTemplateDefinition::CopyTemplate("Sum", {margin, total, formula})
+                               .NameInput(width, "Width")
+                               .Publish(margin, "Margin")
+                               .Reference();
+    ASSERT_TRUE(reference.IsAKindOf(kUdfGenericTemplate));
+
+    const QORISpecObject_var target = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const Instantiation placing{reference, target};
+    EXPECT_EQ(placing.SetInput("Width", addParameter(target, "Span", 100)), Ok);
+    placing.Parameter("Margin")->Valuate(5);
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    const QORISpecObject_var copy = placing->GetInstantiated(total);
+    EXPECT_EQ(placing->EndInstantiate(), Ok);
+
+    copy->Update();
+    EXPECT_EQ(QORICkeParm_var(copy)->AsReal(), 110);
+    EXPECT_TRUE(copy->IsUnder(target));
+    EXPECT_THAT(SnapshotOf(QORDocumentOf(target)), Not(HasSubstr("(far)")));
+    EXPECT_TRUE(IsConsistent(QORDocumentOf(target)));
 }
 
 }  // namespace

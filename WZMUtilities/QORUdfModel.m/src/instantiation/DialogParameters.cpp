@@ -1,34 +1,13 @@
 #include "instantiation/DialogParameters.h"
 
 #include "Messages.h"
-#include "knowledge/QORICkeRelation.h"
-#include "runtime/QORScopeExit.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfServices.h"
-
-namespace {
-
-/// Answers whether the copy was valued directly, and has yet to tell of it.
-bool Transfer(const QORICkeParm_var& standIn, const QORICkeParm_var& copy) {
-    CopyTypedLiteral(standIn, copy);
-    if (QOROwnRelationOf(copy)) return false;
-    if (const auto formula = standIn->Relation()) {
-        copy->SetUserName({});
-        formula->Substitute(standIn, copy);
-        formula->Activate();
-        return false;
-    }
-    if (copy->Value() != standIn->Value() && Failed(QORIParmEvents_var(copy)->ValuateSilently(standIn->Value())))
-        throw QORError{msg::kErrorOnParameters()};
-    return true;
-}
-
-}  // namespace
 
 QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference) {
     QOROptionalObjects parameters;
     if (reference) reference->GetParameters(parameters);
-    return QOROrEmpty(std::move(parameters));
+    return QORThoseAnswering<QORICkeParm>(QOROrEmpty(std::move(parameters)));
 }
 
 void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target) {
@@ -50,7 +29,13 @@ DialogParameters::DialogParameters(const QORIUdfFeature_var& reference, const QO
 }
 
 DialogParameters::~DialogParameters() {
-    for (const auto& standIn : standIns_) RemoveUdfFeature(standIn);
+    for (const auto& formula : movedFormulas_) {
+        if (formula && !formula->GetOutput()) RemoveUdfFeature(formula);
+    }
+    for (const auto& standIn : standIns_) {
+        if (standIn) RemoveUdfFeature(standIn->Relation());
+        RemoveUdfFeature(standIn);
+    }
 }
 
 void DialogParameters::AppendTo(QOROptionalObjects& parameters, QOROptionalTexts& roles) const {
@@ -59,8 +44,24 @@ void DialogParameters::AppendTo(QOROptionalObjects& parameters, QOROptionalTexts
     QOREnsure(roles).AppendAll(roles_);
 }
 
+/// Answers whether the copy was valued directly, and has yet to tell of it.
+bool DialogParameters::Transfer(const QORICkeParm_var& standIn, const QORICkeParm_var& copy) {
+    CopyTypedLiteral(standIn, copy);
+    if (QOROwnRelationOf(copy)) return false;
+    if (const auto formula = standIn->Relation()) {
+        copy->SetUserName({});
+        formula->Substitute(standIn, copy);
+        formula->Activate();
+        movedFormulas_.Append(formula);
+        return false;
+    }
+    if (copy->Value() != standIn->Value() && Failed(QORIParmEvents_var(copy)->ValuateSilently(standIn->Value())))
+        throw QORError{msg::kErrorOnParameters()};
+    return true;
+}
+
 QORResult DialogParameters::DuplicateParameters(const QORIUdfFeature_var& reference,
-                                                const QORUdfDuplicateAgentFormat& agent) const {
+                                                const QORUdfDuplicateAgentFormat& agent) {
     const auto published = PublishedParametersOf(reference);
     if (published.Size() != standIns_.Size()) return QORResult::Ok;
 
@@ -73,6 +74,13 @@ QORResult DialogParameters::DuplicateParameters(const QORIUdfFeature_var& refere
                 problem = msg::kErrorNoDuplicatedParam(standIns_[position]->Name());
             } else if (Transfer(standIns_[position], copy)) {
                 valued.Append(copy);
+            }
+        }
+        // A formula may read other stand-ins, which will not last.
+        for (const auto& formula : QORThoseAnswering<QORICkeRelation>(movedFormulas_)) {
+            for (const auto& term : formula->Parameters()) {
+                if (const int position = standIns_.Locate(term))
+                    formula->Substitute(term, agent.GetDuplicated(published[position]));
             }
         }
         // Together, so that no subscriber sees some of the values new and others old.

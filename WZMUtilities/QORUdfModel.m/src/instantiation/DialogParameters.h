@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
-#include "knowledge/QORICkeParm.h"
+#include "knowledge/QORICkeRelation.h"
 #include "templates/QORIUdfFeature.h"
 
 /// Stand-ins for the published parameters of a copy template, which the user values before there is anything to value.
@@ -11,6 +11,7 @@ public:
     DialogParameters(const QORIUdfFeature_var& reference, const QORIContainer_var& container);
     DialogParameters(const DialogParameters&) = delete;
     DialogParameters& operator=(const DialogParameters&) = delete;
+    /// Also removes the formulas written for the stand-ins, but for those that drive a copy which is still there.
     ~DialogParameters();
 
     const QORIContainer_var& Container() const { return container_; }
@@ -19,12 +20,15 @@ public:
 
     /// Gives the agent's copies of the published parameters the values, constraints and formulas of the stand-ins.
     /// A failure is reported as fatal.
-    QORResult DuplicateParameters(const QORIUdfFeature_var& reference, const QORUdfDuplicateAgentFormat& agent) const;
+    QORResult DuplicateParameters(const QORIUdfFeature_var& reference, const QORUdfDuplicateAgentFormat& agent);
 
 private:
+    bool Transfer(const QORICkeParm_var& standIn, const QORICkeParm_var& copy);
+
     QORIContainer_var container_;
     QORList<QORICkeParm_var> standIns_;
     QORListValQORUnicodeString roles_;
+    QORList<QORICkeRelation_var> movedFormulas_;
 };
 
 /// The published parameters of a template; none for what is no template.

@@ -94,7 +94,7 @@ QORResult QOREUdfGenericInstantiate::GetParameters(QOROptionalObjects& parameter
     return QORResult::Ok;
 }
 
-QORResult QOREUdfGenericInstantiate::DuplicateParameters() const {
+QORResult QOREUdfGenericInstantiate::DuplicateParameters() {
     return parameters_ ? parameters_->DuplicateParameters(Self(), *agent_) : QORResult::Ok;
 }
 
@@ -127,10 +127,11 @@ QORResult QOREUdfGenericInstantiate::Instantiate(const QORBaseUnknown_var& desti
 
     if (Failed(agent_->Duplicate(QORPathOf(destination)))) return QORResult::Fail;
     RestoreCopiedActivity();
-    if (Failed(DuplicateParameters())) return QORResult::Fail;
+    const QORResult valued = DuplicateParameters();
+    if (Failed(valued) && QORUdfInstantiationError::GetInstance()) return valued;
     ReviveCopiedKnowledge();
     SetCurrentAfterInstantiation();
-    return QORResult::Ok;
+    return valued;
 }
 
 void QOREUdfGenericInstantiate::ReviveCopiedKnowledge() const {
@@ -199,8 +200,8 @@ QORResult QOREUdfGenericInstantiate::EndInstantiate() {
 }
 
 QORResult QOREUdfGenericInstantiate::Reset() {
-    parameters_.reset();
     if (agent_) agent_->Reset();
+    parameters_.reset();
     return QORResult::Ok;
 }
 

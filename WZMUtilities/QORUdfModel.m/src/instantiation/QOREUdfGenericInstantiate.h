@@ -9,6 +9,9 @@
 /// destination to the end; without it, every operation that needs it fails.
 class QOREUdfGenericInstantiate : public QORUdfInstantiateAdapter {
 public:
+    /// The copies go before the dialog's parameters, as in `Reset`.
+    ~QOREUdfGenericInstantiate() override { agent_.reset(); }
+
     QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
                                  QORBaseUnknown_var& destination) override;
     QORResult SetCurrentFormat(const QORUnicodeString&) override { return QORResult::Fail; }
@@ -59,7 +62,7 @@ protected:
     std::unique_ptr<Agent> agent_;
 
 private:
-    QORResult DuplicateParameters() const;
+    QORResult DuplicateParameters();
     void ReviveCopiedKnowledge() const;
     bool ShouldActivate(const QORICkeRelation_var& source, const QORICkeRelation_var& copy) const;
 

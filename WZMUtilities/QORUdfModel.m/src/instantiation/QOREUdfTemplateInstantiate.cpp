@@ -176,7 +176,7 @@ void QOREUdfTemplateInstantiate::KeepCopies() {
 void QOREUdfTemplateInstantiate::CopySelectionSets() const {
     bool wanted = false;
     QOREUdfFeatureCommon{Self()}.GetAllowSelectionSetsPostProcessing(wanted);
-    if (!wanted || !QORUdfLevelManager::SELECTIONSET_CLONSET.IsOn()) return;
+    if (!wanted || !agent_->GetListDuplicated() || !QORUdfLevelManager::SELECTIONSET_CLONSET.IsOn()) return;
     const bool asks = QORUdfLevelManager::SELECTIONSET_CLONSET_ASK_INSTANTIATE.IsOn();
     if (asks && QORAskQuestion(msg::kSelectionSetAsk(), msg::kSelectionSetAskTitle()) != QORDlgNotify::Answer::Yes)
         return;
