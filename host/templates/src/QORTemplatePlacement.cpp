@@ -1,20 +1,17 @@
 #include "templates/QORTemplatePlacement.h"
 
 #include "Messages.h"
-#include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORMmiDestination.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORUdfServices.h"
-#include "templates/QORUdfTypes.h"
 
 QORTemplatePlacement::QORTemplatePlacement(const QORBaseUnknown_var& reference, const QORPathElement& where)
     : instantiate_{QORIUdfInstantiate_var{reference}} {
     if (!instantiate_) throw QORError{kNotATemplate(GetUdfSpecDisplayName(reference))};
     const QORIPrtPart_var part = where.FindElement<QORIPrtPart>();
     const QORISpecObject_var target = part && where.GetLeaf() != part ? where.GetLeaf() : nullptr;
-    if (part && reference.IsAKindOf(kDuplicateObject)) {
-        // A duplication checks its place as soon as it has a destination.
-        QORIPrtContCCPManagement_var(QORISpecObject_var(part)->GetFeatContainer())
-            ->SetPasteDestination(QORMmiDestination::At(target ? target : part->GetCurrentFeature()));
-    }
+    // No destructor runs after a refusal here, and the caller may hold a handle that keeps the instantiation alive.
+    QORScopeExit undo{[this] { instantiate_->Reset(); }};
     QORPathElement destinationPath, place = where;
     Require(instantiate_->SetDestinationPath(where, destinationPath, destination_));
 
@@ -24,6 +21,7 @@ QORTemplatePlacement::QORTemplatePlacement(const QORBaseUnknown_var& reference, 
         target ? QORResult::Ok : instantiate_->GetDefaultDestinationOfInsertion(QORPathOf(destination_), place, mode);
     if (Succeeded(result)) result = instantiate_->SetDestinationPathOfInsertion(place, mode);
     if (result != QORResult::NotImplemented) Require(result);
+    undo.Dismiss();
 }
 
 QORTemplatePlacement::~QORTemplatePlacement() {

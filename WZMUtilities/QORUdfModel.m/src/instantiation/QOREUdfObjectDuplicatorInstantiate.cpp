@@ -54,6 +54,9 @@ private:
     }
 
     QORResult InitDuplicateAgent(const QORIContainer_var& container) override {
+        // The copies are made for a place. Until one is chosen, that is the current feature.
+        if (const QORIPrtContCCPManagement_var paste = container; paste && !paste->GetPasteDestination().target)
+            paste->SetPasteDestination(QORMmiDestination::At(QORPartOf(container)->GetCurrentFeature()));
         PrepareAgent(container, Agent::Route::ConsecutiveContents);
         QORListValQORISpecObject_var features = Components();
         const int given = features.Size();

@@ -71,6 +71,7 @@ void QOREUdfTemplateInstantiate::WarnOfDiverted(const QORISpecObject_var& target
 QORResult QOREUdfTemplateInstantiate::SetDestinationPathOfInsertion(const QORPathElement& path,
                                                                     const QORUnicodeString& mode) {
     const auto target = path.FindElement<QORISpecObject>();
+    if (!destination_.part) destination_ = {path.FindElement<QORIPrtPart>(), nullptr, nullptr};
     const QORMmiDestination place = PlaceAt(target, PositioningOf(mode));
     if (!place.target || !CheckCanBeInWork(place.target)) return QORResult::Fail;
     if (GetPlaceRules() == PlaceRules::Template && !CheckIsNotInUnorderedSet(place.target)) return QORResult::Fail;
@@ -103,7 +104,7 @@ QORResult QOREUdfTemplateInstantiate::GetDefaultDestinationOfInsertion(const QOR
     if (pick.IsEmpty()) return QORResult::Fail;
     const QORIPrtPart_var part = pick.FindElement<QORIPrtPart>();
     const QORISpecObject_var target = part ? part->GetCurrentFeature() : nullptr;
-    if (!destination_.part) destination_.part = part;
+    if (!destination_.part) destination_ = {part, nullptr, nullptr};
 
     using enum QORMmiPositioning;
     const bool hasInside = PlaceAt(target, Inside).target != nullptr;

@@ -3,6 +3,7 @@
 #include "instantiation/QOREUdfTemplateInstantiate.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORMsgCatalog.h"
+#include "templates/QORUdfServices.h"
 #include "view/QORINavigateObject.h"
 
 namespace {
@@ -43,6 +44,13 @@ public:
     QORResult GetCurrentFormat(QORUnicodeString& name) override {
         if (!agent_) return QORResult::Fail;
         name = DisplayNameOf(agent_->GetCurrentFormat());
+        return QORResult::Ok;
+    }
+
+    QORResult GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs, QOROptionalTexts& roles) override {
+        QOROptionalTexts templateRoles;
+        if (Failed(QOREUdfTemplateInstantiate::GetListInputs(inputs, templateRoles))) return QORResult::Fail;
+        for (const auto& input : agent_->GetListInputs()) QOREnsure(roles).Append(GetUdfSpecDisplayName(input));
         return QORResult::Ok;
     }
 

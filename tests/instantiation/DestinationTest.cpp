@@ -1,0 +1,221 @@
+#include "feature/QORIDescendants.h"
+#include "feature/QORStartUp.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "product/QORIProduct.h"
+#include "support/Checks.h"
+#include "support/SampleTemplates.h"
+#include "support/Snapshot.h"
+#include "templates/QORTemplatePlacement.h"
+
+namespace {
+
+using testing::EndsWith;
+
+/// An instantiation that is driven step by step.
+struct Steps {
+    explicit Steps(const QORBaseUnknown_var& reference) : instantiate{reference} {}
+
+    QORResult Pick(const QORPathElement& pick) { return instantiate->SetDestinationPath(pick, path, destination); }
+    QORResult Pick(const QORBaseUnknown_var& object) { return Pick(QORPathOf(object)); }
+    QORResult InsertAt(const QORBaseUnknown_var& target, const QORUnicodeString& mode) {
+        error.Clean();
+        return instantiate->SetDestinationPathOfInsertion(QORPathOf(target), mode);
+    }
+    QORResult Propose(const QORPartModeller& part, const QORISpecObject_var& current) {
+        error.Clean();
+        part.SetCurrentFeature(current);
+        return instantiate->GetDefaultDestinationOfInsertion(QORPathOf(part.Part()), path, proposedMode);
+    }
+    std::string Message() const { return error.GetErrorMessage().Utf8(); }
+
+    QORUdfInstantiationError error;
+    QORIUdfInstantiate_var instantiate;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    QORUnicodeString proposedMode;
+};
+
+QORIProduct_var NewAssembly() { return PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument)); }
+
+QORIUdfFeature_var TemplateOfAPoint() {
+    const QORPartModeller part;
+    part.AddSet(QORSetType::Unordered);
+    return QORTemplateDefinition::CopyTemplate("Mark", {part.AddPoint({1, 2, 3})}).Reference();
+}
+
+TEST(Destination, AnAssemblyGetsANewPartThatOutlastsTheChoiceOfThePlace) {
+    const auto assembly = NewAssembly();
+    const auto copies = QORTemplatePlacement{TemplateOfAPoint(), assembly}.Finish();
+
+    ASSERT_EQ(assembly->GetChildren().Size(), 1);
+    const QORIPrtPart_var part = QORIProductInSession_var(assembly->GetChildren()[1])->GetShapeRep();
+    EXPECT_EQ(copies[1]->GetFather(), part->GetMainBody());
+    EXPECT_THAT(PositionOf(copies[1]), IsAt(1, 2, 3));
+    EXPECT_TRUE(IsConsistent(QORDocumentOf(part)));
+}
+
+TEST(Destination, TheNewPartGoesWithACancelOrAnotherDestination) {
+    const Plate other;
+    const std::map<std::string, std::function<void(Steps&)>> ways{
+        {"reset", [](Steps& steps) { steps.instantiate->Reset(); }},
+        {"last handle", [](Steps& steps) { steps.instantiate = nullptr; }},
+        {"another part", [&](Steps& steps) { EXPECT_EQ(steps.Pick(other.Part()), QORResult::Ok); }},
+        {"a place elsewhere", [&](Steps& steps) { EXPECT_EQ(steps.InsertAt(other.inputs, "Inside"), QORResult::Ok); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        for (const bool instantiated : {false, true}) {
+            SCOPED_TRACE(name + (instantiated ? ", instantiated" : ""));
+            const auto assembly = NewAssembly();
+            const auto bystander = QORIAProducts_var(assembly)->AddNewComponent("Part", {});
+            Steps steps{TemplateOfAPoint()};
+            ASSERT_EQ(steps.Pick(assembly), QORResult::Ok);
+            ASSERT_EQ(assembly->GetChildren().Size(), 2);
+            EXPECT_EQ(steps.path.GetLeaf(), assembly->GetChildren()[2]);
+
+            // Neither picking it again nor choosing a place in it is another destination.
+            ASSERT_EQ(steps.Pick(steps.destination), QORResult::Ok);
+            ASSERT_EQ(steps.InsertAt(QORIPrtPart_var(steps.destination)->GetMainBody(), "Inside"), QORResult::Ok);
+            if (instantiated) steps.instantiate->Instantiate(steps.destination);
+            ASSERT_EQ(assembly->GetChildren().Size(), 2);
+
+            leave(steps);
+            ASSERT_EQ(assembly->GetChildren().Size(), 1);
+            EXPECT_EQ(assembly->GetChildren()[1], bystander);
+        }
+    }
+}
+
+TEST(Destination, AComponentStandsForItsPartAndASubassemblyOwnsTheNewOne) {
+    const Plate plate;
+    const auto assembly = NewAssembly();
+    const auto component = QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(plate.Document()));
+    const auto group = QORIAProducts_var(assembly)->AddNewComponent("Product", "Group");
+    Steps steps{TemplateOfAPoint()};
+
+    ASSERT_EQ(steps.Pick(group), QORResult::Ok);
+    ASSERT_EQ(steps.Pick(group), QORResult::Ok);
+    EXPECT_EQ(group->GetChildren().Size(), 1);
+
+    ASSERT_EQ(steps.Pick(component), QORResult::Ok);
+    EXPECT_EQ(steps.destination, plate.Part());
+    EXPECT_TRUE(group->GetChildren().IsEmpty());
+    steps.instantiate->Reset();
+    EXPECT_EQ(assembly->GetChildren().Size(), 2);
+}
+
+TEST(Destination, NeedsAPartOrAnAssembly) {
+    Steps steps{TemplateOfAPoint()};
+    EXPECT_EQ(steps.Pick(QORPathElement{}), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "");
+
+    EXPECT_EQ(steps.Pick(QORPathElement{PrdGiveDocRootProduct(Plate{}.Document())}), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "There is no part here, and none can be made. Pick a part or an assembly.");
+    EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Fatal);
+}
+
+TEST(InsertionPlace, ARefusalSaysWhyAndChangesNothing) {
+    const Plate plate;
+    const auto point = Named(plate.PointAt(30, 30), "Spot");
+    const std::string before = SnapshotOf(plate.Document());
+    const struct {
+        QORBaseUnknown_var target;
+        QORUnicodeString mode;
+        std::string message;
+    } cases[]{
+        {plate.pad, "Inside", ""},
+        {plate.pad, "Before", ""},
+        {nullptr, "After", ""},
+        {plate.OriginPlane(), "After", "Nothing can be inserted there. Choose a body, a set or one of their features."},
+        {point, "After", "Nothing can be inserted after Spot, since its set is not ordered. Insert inside the set."},
+        {plate.inputs, "Inside", "BossPad cannot be inserted there (inside Inputs). Choose another place."},
+    };
+    Steps steps{BossTemplate()};
+    for (const auto& [target, mode, message] : cases) {
+        SCOPED_TRACE(mode.Utf8() + " " + QORAliasOf(target).Utf8());
+        EXPECT_EQ(steps.InsertAt(target, mode), QORResult::Fail);
+        EXPECT_EQ(steps.Message(), message);
+        EXPECT_EQ(steps.error.GetSeverity(), message.empty() ? QORUdfSeverity::None : QORUdfSeverity::Error);
+        EXPECT_EQ(SnapshotOf(plate.Document()), before);
+        EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), plate.MainBody());
+    }
+}
+
+TEST(InsertionPlace, WarnsOfWhatGoesElsewhereAndCutsALongListOfNames) {
+    const BossModel model;
+    const Plate plate;
+    Steps steps{BossTemplate(model)};
+    const std::string warning = "These go to their usual place instead of the chosen one (After Plate):\n";
+    for (const auto& [length, shown] :
+         {std::pair{999, std::string(999, 'x')}, {1000, std::string(299, 'x') + " ..."}}) {
+        Named(model.boss.formula, std::string(length, 'x').c_str());
+        EXPECT_EQ(steps.InsertAt(plate.pad, "After"), QORResult::Ok);
+        EXPECT_EQ(steps.Message(), warning + shown);
+        EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Warning);
+        EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), plate.pad);
+    }
+    steps.instantiate->Reset();
+    EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), plate.MainBody());
+}
+
+TEST(InsertionPlace, InsideAFeatureMeansInsideItsSetUnlessThatIsPrivate) {
+    const Plate plate;
+    const auto owner = QORCreateFeature(plate.Container(), kApplicationsCatalog, "GeometricalFeatureWithASet");
+    const auto set = QORCreateFeature(plate.Container(), kMechanicalCatalog, kWZMTool);
+    QORIDescendants_var(plate.MainBody())->Append(owner);
+    QORSpecAttribute{owner, "Set"}.SetSpecObject(set);
+    Steps steps{TemplateOfAPoint()};
+
+    ASSERT_EQ(steps.Propose(plate, owner), QORResult::Ok);
+    EXPECT_EQ(steps.path.GetLeaf(), owner);
+    EXPECT_EQ(steps.proposedMode, "Inside");
+    ASSERT_EQ(steps.InsertAt(owner, "Inside"), QORResult::Ok);
+    ASSERT_EQ(steps.instantiate->Instantiate(plate.Part()), QORResult::Ok);
+    EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 1);
+    steps.instantiate->Reset();
+
+    QORSpecAttribute{owner, "SetIsPrivate"}.SetBoolean(true);
+    EXPECT_EQ(steps.InsertAt(owner, "Inside"), QORResult::Fail);
+    ASSERT_EQ(steps.Propose(plate, owner), QORResult::Ok);
+    EXPECT_EQ(steps.proposedMode, "After");
+}
+
+TEST(DefaultPlace, IsInsideTheCurrentSetOrAfterTheCurrentFeature) {
+    const BossModel model;
+    Named(model.boss.formula, "Drill");
+    const Plate plate;
+    Steps steps{BossTemplate(model)};
+    for (const auto& [current, mode] : {std::pair{plate.MainBody(), "Inside"}, {plate.pad, "After"}}) {
+        ASSERT_EQ(steps.Propose(plate, current), QORResult::Ok);
+        EXPECT_EQ(steps.path, QORPathOf(current));
+        EXPECT_EQ(steps.proposedMode, mode);
+        EXPECT_THAT(steps.Message(), EndsWith("):\nDrill"));
+        EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Warning);
+    }
+
+    EXPECT_EQ(steps.Propose(plate, plate.inputs), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "BossPad cannot be inserted there (inside Inputs). Choose another place.");
+    EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Error);
+    EXPECT_TRUE(steps.path.IsEmpty());
+    EXPECT_EQ(steps.proposedMode, "");
+}
+
+TEST(DefaultPlace, FallsBackInSilenceOnTheOtherMode) {
+    const Plate plate;
+    Steps steps{QORPartModeller{}.AddBody("Tool")};
+    EXPECT_EQ(steps.InsertAt(plate.inputs, "Inside"), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "Tool cannot be inserted there (inside Inputs). Choose another place.");
+
+    ASSERT_EQ(steps.Propose(plate, plate.inputs), QORResult::Ok);
+    EXPECT_EQ(steps.proposedMode, "After");
+    EXPECT_EQ(steps.Message(), "");
+}
+
+TEST(InsertionPlace, ARefusedPlacementLeavesNothingEvenWhileAHandleIsHeld) {
+    const QORIUdfInstantiate_var held = BossTemplate();
+    const Plate plate;
+    const std::string before = SnapshotOf(plate.Document());
+    EXPECT_THROW(QORTemplatePlacement(held, plate.inputs), QORError);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+}
+
+}  // namespace
