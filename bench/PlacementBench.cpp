@@ -1,5 +1,11 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "Figures.h"
 #include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfInstantiate.h"
 
 namespace {
@@ -53,5 +59,63 @@ void MeasurePlacement(benchmark::State& state, const std::string& figure, const 
 
 void PlaceCopies(benchmark::State& state) { MeasurePlacement(state, "copy_place_us", ChainTemplate()); }
 BENCHMARK(PlaceCopies)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PlaceFeatures(benchmark::State& state) { MeasurePlacement(state, "feature_place_us", ChainFeature()); }
+BENCHMARK(PlaceFeatures)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double ResidentKilobytes() {
+    // What earlier benchmarks freed must not be counted as room that this one needs no longer.
+    malloc_trim(0);
+    double pages = 0;
+    std::ifstream{"/proc/self/statm"} >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+void MemoryOfFeatures(benchmark::State& state) {
+    constexpr int kCount = 10'000;
+    const auto reference = ChainFeature();
+    Site site;
+    const double before = ResidentKilobytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        site.PlaceMany(reference, kCount);
+        site.part.Part()->Update();
+    }
+    const double grown = ResidentKilobytes() - before;
+    Report(state, "feature_kb", grown / kCount, site.AllAreRight());
+}
+BENCHMARK(MemoryOfFeatures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The seconds for many edits, each of one instance among `count` and followed by an update of the part.
+double SecondsForEdits(int count, bool& right) {
+    constexpr int kEdits = 2000;
+    Site site;
+    site.PlaceMany(ChainFeature(), count);
+    site.part.Part()->Update();
+    double seconds = 0;
+    for (int edit = 1; edit <= kEdits; ++edit) {
+        const QORISpecObject_var& instance = site.placed[1 + edit * 37 % count];
+        QOROptionalObjects parameters;
+        QORIUdfFeatureInstance_var(instance)->GetParameters(parameters);
+        const double ratio = static_cast<double>(edit) / (kEdits + 1);
+        seconds += SecondsFor([&] {
+            QORICkeParm_var((*parameters)[1])->Valuate(ratio);
+            site.part.Part()->Update();
+        });
+        right = right &&
+                (QORBodyOf(instance)->GetCentre() - Chain::LastPoint(Site::kStart, Site::kEnd, ratio)).Norm() < 1e-9;
+    }
+    return seconds;
+}
+
+void EditOneFeature(benchmark::State& state) {
+    bool right = true;
+    double ratio = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double amongFew = SecondsForEdits(100, right);
+        ratio = SecondsForEdits(10'000, right) / amongFew;
+    }
+    Report(state, "edit_one_ratio", ratio, right);
+}
+BENCHMARK(EditOneFeature)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/SampleTemplates.h"
 
+#include "view/QORIVisProperties.h"
+
 namespace {
 
 QORIUdfFeature_var WithRoles(const QORTemplateDefinition& definition, const Chain& chain) {
@@ -29,4 +31,15 @@ QORIUdfFeature_var ChainTemplate(const Chain& chain) {
 
 QORIUdfFeature_var BossTemplate(const BossModel& model) {
     return WithRoles(QORTemplateDefinition::CopyTemplate("Boss", model.boss.Features()), model);
+}
+
+QORIUdfFeature_var ChainFeature(const Chain& chain) {
+    for (const auto& point : chain.points) {
+        if (point != chain.Last()) QORIVisProperties_var(point)->SetShowAttr(QORShowAttr::Hidden);
+    }
+    return WithRoles(QORTemplateDefinition::UserFeature("Chain", chain.points), chain);
+}
+
+QORIUdfFeature_var BossFeature(const BossModel& model) {
+    return WithRoles(QORTemplateDefinition::UserFeature("Boss", model.boss.Features()), model);
 }

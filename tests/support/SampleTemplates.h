@@ -19,3 +19,7 @@ struct BossModel {
 
 /// The boss as a copy template "Boss": inputs "Support" and "Centre", parameter "Height".
 QORIUdfFeature_var BossTemplate(const BossModel& model = BossModel{});
+
+/// The same two as user features. Nine points of the chain are hidden, so that the last is its only output.
+QORIUdfFeature_var ChainFeature(const Chain& chain = Chain{});
+QORIUdfFeature_var BossFeature(const BossModel& model = BossModel{});

@@ -47,6 +47,16 @@ inline constexpr QORMessage kQXInsertionFailed{kErrors, "QXInsertionFailed", "QX
 inline constexpr QORMessage kQXInsertionWarning{kErrors, "QXInsertionWarning", "QXInsertionWarning"};
 inline constexpr QORMessage kInside{kErrors, "Inside", "Inside"};
 inline constexpr QORMessage kAfter{kErrors, "After", "After"};
+inline constexpr QORMessage kErrorNoOutputs{kErrors, "ErrorNoOutputs"};
+inline constexpr QORMessage kErrorEmpty{kErrors, "ErrorEmpty"};
+inline constexpr QORMessage kErrorInvalidInput{kErrors, "ErrorInvalidInput"};
+inline constexpr QORMessage kEditRetrieveInputRole{kErrors, "EditRetrieveInputRole"};
+inline constexpr QORMessage kEditRetrieveOutputRole{kErrors, "EditRetrieveOutputRole"};
+inline constexpr QORMessage kEditRetrieveParameterRole{kErrors, "EditRetrieveParameterRole"};
+inline constexpr QORMessage kEditMappingResult{kErrors, "EditMappingResult"};
+inline constexpr QORMessage kEditWarning{kErrors, "EditWarning"};
+inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};
+inline constexpr QORMessage kErrorCopyUdfNode{kErrors, "ErrorCopyUdfNode"};
 
 inline constexpr std::string_view kPicking = "QORUdfDefinePageCompo";
 inline constexpr QORMessage kSamePartSelection{kPicking, "SamePartSelection"};
@@ -70,6 +80,7 @@ inline constexpr QORMessage kUserFeatureV2{kNames, "UserFeatureV2"};
 
 inline constexpr std::string_view kModelerErrors = "MechModError";
 inline constexpr QORMessage kMfErrInvalidDIWO{kModelerErrors, "MfErrInvalidDIWO"};
+inline constexpr QORMessage kMfErrImportPasteDRMRights{kModelerErrors, "MfErrImportPasteDRMRights"};
 
 inline constexpr std::string_view kInstantiatePanel = "QORUdfFeatureInstantiatePanel";
 inline constexpr QORMessage kClassical{kInstantiatePanel, "Classical", "OneStepInstantiation"};
@@ -82,5 +93,11 @@ inline constexpr QORMessage kSelectionSetAskTitle{kInstantiateBase, "SelectionSe
 
 inline constexpr std::string_view kEditInstancePanel = "QORUdfFeatureEditInstPanel";
 inline constexpr QORMessage kInputIndicator{kEditInstancePanel, "InputIndicator", "Input"};
+
+inline constexpr std::string_view kStopUpdate = "QORStopUpdateError";
+inline constexpr QORMessage kStopUpdateError{kStopUpdate, "StopUpdateError"};
+
+inline constexpr std::string_view kDeleteCommand = "QORPrtDeleteCmd";
+inline constexpr QORMessage kErrorNotValuatedQXInstance{kDeleteCommand, "ErrorNotValuatedQXInstance"};
 
 }  // namespace msg

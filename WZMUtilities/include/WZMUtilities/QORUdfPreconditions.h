@@ -12,3 +12,7 @@ ExportedByWZMUtilities bool QOREUdfFeatureSetGraphPreCond(const QORBaseUnknown_v
 ExportedByWZMUtilities bool QOREUdfTemplateContextualSubMenuPreCond(const QORBaseUnknown_var& object);
 ExportedByWZMUtilities bool QOREUdfTemplateInstanceContextualSubMenuPreCond(const QORBaseUnknown_var& object);
 ExportedByWZMUtilities bool QOREExtViewContextualSubMenuPreCond(const QORBaseUnknown_var& object);
+
+// Conditions of the dictionary: whether placed user features keep a link to their reference, and so answer for it.
+ExportedByWZMUtilities bool AdhesionQORISynchroniseUdf(const QORBaseUnknown_var& object);
+ExportedByWZMUtilities bool AdhesionQORIExternalLinkUdf(const QORBaseUnknown_var& object);

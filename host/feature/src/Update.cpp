@@ -1,5 +1,6 @@
 #include "Feature.h"
 #include "Messages.h"
+#include "geometry/QORTopoOperators.h"
 #include "runtime/QORScopeExit.h"
 
 QORUpdateError::QORUpdateError(const QORISpecObject_var& feature, QORUnicodeString diagnostic)
@@ -129,6 +130,8 @@ void Build(Feature& feature) {
     } catch (const QORUpdateError& error) {
         if (error.GetAssociatedFeature() == feature.Handle()) feature.SetUpdateError(error);
         throw;
+    } catch (const QORBRXInputError&) {
+        throw;
     } catch (const QORError& error) {
         Raise(feature, QORMfErrUpdate{feature.Handle(), error.GetNLSMessage()});
     }
@@ -147,6 +150,7 @@ QORResult QORSpecUpdateAdapter::Update() {
     const QORScopeExit finish{[&feature] { feature.stage = Stage::Idle; }};
 
     feature.UnsetUpdateError();
+    QOREvents::Raise(Self(), QORSpecNewEvents::UpdateEvent);
     UpdateInputs(feature);
     Build(feature);
     feature.upToDate = true;

@@ -36,6 +36,10 @@ inline QORBody_var MakeBody(QORBody::Kernel kernel) {
 }
 
 TopTools_IndexedMapOfShape CellsOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type);
+TopTools_IndexedMapOfShape ReportedCellsOf(const TopoDS_Shape& shape);
+inline QORCell CellOf(const TopoDS_Shape& shape) {
+    return QORCell{reinterpret_cast<std::uintptr_t>(shape.TShape().get())};
+}
 TopoDS_Shape Compound(const std::vector<TopoDS_Shape>& shapes);
 
 /// Runs kernel code, whose own exceptions must not leave this floor.

@@ -23,6 +23,13 @@ TopTools_IndexedMapOfShape kernel::CellsOf(const TopoDS_Shape& shape, TopAbs_Sha
     return cells;
 }
 
+TopTools_IndexedMapOfShape kernel::ReportedCellsOf(const TopoDS_Shape& shape) {
+    for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE}) {
+        if (TopExp_Explorer{shape, type}.More()) return CellsOf(shape, type);
+    }
+    return CellsOf(shape, TopAbs_VERTEX);
+}
+
 TopoDS_Shape kernel::Compound(const std::vector<TopoDS_Shape>& shapes) {
     const BRep_Builder builder;
     TopoDS_Compound compound;
@@ -154,4 +161,17 @@ QORBody_var QORBody::Extract(const QORCellAddress& address) const {
         if (edges.empty()) return nullptr;
         return MakeBody({.kind = QORBodyKind::Curve, .shape = Compound(edges), .direction = DirectionOf(edges[0])});
     });
+}
+
+std::vector<QORCell> QORBody::GetExpectedCellsForReporting() const {
+    const auto shapes = ReportedCellsOf(kernel_->shape);
+    std::vector<QORCell> cells;
+    for (int index = 1; index <= shapes.Extent(); ++index) cells.push_back(CellOf(shapes(index)));
+    return cells;
+}
+
+std::vector<std::pair<QORCell, QORCellName>> QORBody::ListNames() const {
+    std::vector<std::pair<QORCell, QORCellName>> names;
+    for (const auto& [name, face] : kernel_->faces) names.emplace_back(CellOf(face), name);
+    return names;
 }

@@ -22,8 +22,11 @@ using namespace kernel;
 constexpr QORMessage kBadLength{"QORGeometry", "BadLength"};
 constexpr QORMessage kTooFar{"QORGeometry", "TooFar"};
 constexpr QORMessage kNotAProfile{"QORGeometry", "NotAProfile"};
+constexpr QORMessage kInterrupted{"QORGeometry", "Interrupted"};
 constexpr QORMessage kNotASolid{"QORGeometry", "NotASolid"};
 constexpr QORMessage kAxisAlongNormal{"QORGeometry", "AxisAlongNormal"};
+
+bool interruptionRequested = false;
 
 constexpr double kShortestLength = 1e-5;
 constexpr double kLongestLength = 1e9;
@@ -64,6 +67,8 @@ void Name(QORBody::Kernel& result, const TopTools_IndexedMapOfShape& facesOfResu
 
 QORBody_var Combine(const QORBody::Kernel& solid, const QORBody::Kernel& tool, BOPAlgo_Operation kind) {
     if (solid.kind != QORBodyKind::Solid || tool.kind != QORBodyKind::Solid) throw QORError{kNotASolid()};
+    if (std::exchange(interruptionRequested, false))
+        throw QORBRXInputError{QORBRXInputError::kInterrupted, kInterrupted()};
     TopTools_ListOfShape arguments, tools;
     arguments.Append(solid.shape);
     tools.Append(tool.shape);
@@ -180,3 +185,5 @@ QORBody_var QORTopoOperators::Adopt(const QORBody& body, std::uint32_t maker) {
     for (auto& [name, face] : adopted.faces) name = {maker, std::to_string(name.maker) + "/" + name.role};
     return MakeBody(std::move(adopted));
 }
+
+void QORRequestInterruption() { interruptionRequested = true; }

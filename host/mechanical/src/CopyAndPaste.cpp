@@ -153,6 +153,20 @@ private:
     Context context_ = Context::None;
 };
 
+class QOREAggregationRules final : public QORExtension<QORIMmiAggregationRules> {
+public:
+    QORResult CanAggregate(const QORISpecObject_var& feature) override {
+        return QORMfCCPServices::CanInclude({Self(), QORMmiPositioning::Inside}, feature);
+    }
+};
+
+/// A right is withheld by a mark on the document's first root.
+QORUnicodeString MarkAgainst(QORMmrRightServices::Right right) {
+    return "Forbidden." + QORUnicodeString::FromNumber(static_cast<int>(right));
+}
+
+const auto sets =
+    QORRegister<QOREAggregationRules>("QOREAggregationRules").On(kMechanicalSet).As<QORIMmiAggregationRules>();
 const auto containers =
     QORRegister<QORECutAndPastable>("QORECutAndPastable").On(kFeatureContainer).As<QORICutAndPastable>();
 const auto parts =
@@ -210,4 +224,13 @@ QORResult QORMmrRenamingServices::CheckAndChangeFeatureName(const QORISpecObject
     if (container->FindByName(feature->GetDisplayName()).Size() == 1) return QORResult::Ok;
     QORIAlias_var(feature)->SetAlias(container->MakeUniqueName(feature->GetDisplayName()));
     return QORResult::False;
+}
+
+bool QORMmrRightServices::IsAllowed(const QORDocument_var& document, Right right) {
+    const auto roots = document->GetRoots();
+    return roots.IsEmpty() || !QORIProperty_var(roots[1])->HasProperty(MarkAgainst(right));
+}
+
+void QORMmrRightServices::Forbid(const QORDocument_var& document, Right right) {
+    QORIProperty_var(document->GetRoots()[1])->AddProperty(MarkAgainst(right));
 }

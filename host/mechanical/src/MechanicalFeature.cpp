@@ -1,4 +1,3 @@
-#include "feature/QORIDescendants.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -10,7 +9,10 @@ QORBody_var QORBodyOf(const QORBaseUnknown_var& object) {
     for (const auto& result : feature->GetImplementationValue()) {
         if (QORBody_var body = result) return body;
     }
-    return nullptr;
+    // A solid feature may leave its result with a feature inside it.
+    const QORIShapeFeatureBody_var solid = feature;
+    const QORISpecObject_var carrier = solid ? solid->GetResultFeature() : nullptr;
+    return carrier && carrier->IsUnder(feature) ? QORBodyOf(carrier) : nullptr;
 }
 
 bool QORIsInactive(const QORBaseUnknown_var& object) {
@@ -54,17 +56,12 @@ namespace {
 const QORUnicodeString strCurrent = "Current";
 const QORUnicodeString strInactive = "Inactive";
 
-class QOREMechanicalFeature final : public QORExtension<QORIMechanicalFeature, QORIGeometricalElement> {
+/// A copy, or a feature that was read, must follow its activity parameter again.
+class QOREActivityRestore final : public QORExtension<QORIParmRestore> {
 public:
-    QORIPrtPart_var GetPart() const override { return QORPartOf(Self()); }
+    static bool Applies(const QORBaseUnknown_var& feature) { return feature.Answers<QORIMfActivityRestore>(); }
 
-    QORISpecObject_var GetNext() const override {
-        const QORIDescendants_var siblings = QORISpecObject_var(Self())->GetFather();
-        const int position = siblings ? siblings->GetPosition(Self()) : 0;
-        return position == 0 ? nullptr : siblings->GetChildAtPosition(position + 1);
-    }
-
-    QORBody_var GetBodyResult() const override { return QORBodyOf(Self()); }
+    void Restore() override { QORIMfActivityRestore_var(Self())->RestoreActivity(); }
 };
 
 class QOREActivity final : public QORExtension<QORIMechanicalProperties> {
@@ -100,10 +97,9 @@ public:
     }
 };
 
-const auto features =
-    QORRegister<QOREMechanicalFeature>("QOREMechanicalFeature").On(kMechanicalFeature).As<QORIMechanicalFeature>();
-const auto elements =
-    QORRegister<QOREMechanicalFeature>("QOREMechanicalFeature").On(kGeometricalElement).As<QORIGeometricalElement>();
+const auto restore = QORRegister<QOREActivityRestore>("QOREActivityRestore")
+                         .On(kMechanicalFeature)
+                         .AsWhen<QORIParmRestore>(QOREActivityRestore::Applies);
 const auto activity = QORRegister<QOREActivity>("QOREActivity").On(kGeometricalElement).As<QORIMechanicalProperties>();
 const auto volumes =
     QORRegister<QORMf3DBehavior2Adapter>("QORMf3DBehavior2Adapter").On(kGeometricalElement3D).As<QORIMf3DBehavior2>();

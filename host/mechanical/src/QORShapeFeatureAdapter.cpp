@@ -1,7 +1,9 @@
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORIShapeFeatureProperties.h"
 #include "mechanical/QORMechanicalTypes.h"
 
 namespace {
@@ -58,6 +60,38 @@ void Plug(QORIShapeFeatureBody& feature, const QORIShapeFeatureBody_var& previou
     }
 }
 
+bool HasOneUsablePlug(const QORIShapeFeatureBody_var& feature) {
+    const QORIShapeInOutPlugs_var several = feature;
+    if (!several) return static_cast<bool>(feature->GetInputPlug());
+    QORSpecAttributes plugs;
+    several->AppendInputPlugs(plugs);
+    return !plugs.IsEmpty() &&
+           std::none_of(plugs.begin() + 1, plugs.end(), [](const auto& plug) { return plug.TestAttributeValue(); });
+}
+
+/// Follows the chain one way. A damaged chain may be a ring, so no feature is taken twice.
+QORList<QORIShapeFeatureBody_var> Follow(QORIShapeFeatureBody& start,
+                                         QORIShapeFeatureBody_var (QORIShapeFeatureBody::*step)()) {
+    QORList<QORIShapeFeatureBody_var> features;
+    std::unordered_set<QORIShapeFeatureBody_var> seen;
+    for (auto feature = (start.*step)(); feature && seen.insert(feature).second; feature = ((*feature).*step)())
+        features.Append(feature);
+    return features;
+}
+
+/// What the host's own solid features do to their body.
+class QOREShapeFeatureProperties final : public QORExtension<QORIShapeFeatureProperties> {
+public:
+    QORUnicodeString GetBooleanKind() override { return IsAKindOf(kPocket) ? "Remove" : "Add"; }
+    QORListValQORISpecObject_var GetSketches() override {
+        return QORSpecAttribute{Self(), QORMechanicalKeys::strProfile}.GetSpecObjects();
+    }
+    QORListValQORISpecObject_var GetBRepFeatures() override {
+        return QORThoseAnswering<QORIMfBRep>(QORISpecScan_var(Self())->Scan());
+    }
+    bool IsPatternable() override { return Self().IsAKindOfAny({kPad, kPocket, kAssemble}); }
+};
+
 /// A deleted solid feature must not leave a gap in its body.
 class QOREShapeFeatureLifeCycle final : public QORExtension<LifeCycleObject> {
 public:
@@ -72,6 +106,9 @@ bool IsInChain(const QORBaseUnknown_var& feature) { return feature.Answers<QORIP
 const auto solids = QORRegister<QORShapeFeatureAdapter>("QORShapeFeatureAdapter")
                         .On(kShapeFeature)
                         .As<QORIShapeFeatureBody, QORIPrtProceduralView>();
+const auto properties = QORRegister<QOREShapeFeatureProperties>("QOREShapeFeatureProperties")
+                            .On(kShapeFeature)
+                            .As<QORIShapeFeatureProperties>();
 const auto removal = QORRegister<QOREShapeFeatureLifeCycle>("QOREShapeFeatureLifeCycle")
                          .On(kGeometricalElement3D)
                          .AsWhen<LifeCycleObject>(IsInChain);
@@ -133,11 +170,36 @@ void QORShapeFeatureAdapter::InsertInBody(const QORISpecObject_var& destination)
     if (previous && next && (next->GetPreviousShapeFeature() != previous || previous->GetNextShapeFeature() != next)) {
         throw QORMfErrInvalidDestination{kBadPlugs};
     }
-    if (next && !next->GetInputPlug()) throw QORMfErrInvalidDestination{kAttributeMismatch};
+    if (next && !HasOneUsablePlug(next)) throw QORMfErrInvalidDestination{kAttributeMismatch};
 
     body->AddChild(Self(), position);
     Plug(*this, previous);
     if (next) Plug(*next, Self());
     if (!previous) QORIMfTool_var(body)->SetFirstShapeFeature(Self());
     if (!next) QORIMfTool_var(body)->SetLastShapeFeature(Self());
+    if (const QORIShapeInOutPlugs_var plugs = Self()) plugs->ResetBRepFeatures();
+}
+
+void QORShapeFeatureAdapter::ListBRepSupports(QORListValQORISpecObject_var& features) {
+    for (const QORIBRepAccess_var selection : QORThoseAnswering<QORIMfBRep>(QORISpecScan_var(Self())->Scan())) {
+        const auto dependencies = selection->GetDependencies();
+        if (QORThoseAnswering<QORIPrtProceduralView>(dependencies).IsEmpty()) continue;
+        QORISpecObject_var follower = Self();
+        for (const auto& earlier : ListPreviousShapeFeatures()) {
+            if (features.Contains(follower)) break;
+            if (dependencies.Contains(earlier)) {
+                features.Append(follower);
+                break;
+            }
+            follower = earlier;
+        }
+    }
+}
+
+QORList<QORIShapeFeatureBody_var> QORIShapeFeatureBody::ListPreviousShapeFeatures() {
+    return Follow(*this, &QORIShapeFeatureBody::GetPreviousShapeFeature);
+}
+
+QORList<QORIShapeFeatureBody_var> QORIShapeFeatureBody::ListNextShapeFeatures() {
+    return Follow(*this, &QORIShapeFeatureBody::GetNextShapeFeature);
 }

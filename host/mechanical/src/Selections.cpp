@@ -9,8 +9,6 @@ namespace {
 
 using namespace QORMechanicalKeys;
 
-constexpr std::string_view kPickedCell = "QORBRepAccess";
-
 const QORUnicodeString strRoles = "Roles";
 
 /// What picked cells and selection features share: both are a support and an address.
@@ -128,4 +126,8 @@ QORIBRepAccess_var QORPickFace(const QORISpecObject_var& solid, QORMathPoint poi
 
 QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint point) {
     return Pick(solid, point, &QORBody::FindEdgeAt);
+}
+
+QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, const QORCellName& face) {
+    return QORMake<PickedCell>(support, QORCellAddress{face});
 }

@@ -17,3 +17,5 @@ inline constexpr QORMessage kStepFailed{kServiceMessages, "StepFailed"};
 inline constexpr QORMessage kNoSuchRole{kServiceMessages, "NoSuchRole"};
 inline constexpr QORMessage kInputRefused{kServiceMessages, "InputRefused"};
 inline constexpr QORMessage kValueRefused{kServiceMessages, "ValueRefused"};
+inline constexpr QORMessage kInputLost{kServiceMessages, "InputLost"};
+inline constexpr QORMessage kDestinationRefused{kServiceMessages, "DestinationRefused"};

@@ -160,13 +160,25 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
     const QORIPrtPart_var part = isReference && checksSelection ? QORPartOf(feature_) : nullptr;
     const QORISpecObject_var place = part ? part->GetCurrentFeature() : nullptr;
 
-    QORBaseUnknown_var result;
+    std::vector<std::pair<QORUdfAttributes, int>> places;
     for (const auto& [attribute, position] : InputRoles{feature_}.Places(number)) {
         const QORUdfAttributes held = Attribute(attribute).GetDesignated();
         if (!held) continue;
+        // All places are asked before any is written, or an input could end up as two different features.
         QORUnicodeString reason;
-        if (checksSelection && QORMmuPartAgent::IsSelectionValid(pick, held, reason, place) != QORResult::Ok) continue;
+        const bool suits = checksSelection
+                               ? QORMmuPartAgent::IsSelectionValid(pick, held, reason, place) == QORResult::Ok
+                               : mode != QORUdfReplaceMode::Apply || QORUdfServicesReplace::VerifyReplace(held, pick);
+        if (suits) {
+            places.emplace_back(held, position);
+        } else if (mode != QORUdfReplaceMode::Prepare) {
+            if (refusals) refusals->Append(held);
+            if (mode == QORUdfReplaceMode::Apply) return nullptr;
+        }
+    }
 
+    QORBaseUnknown_var result;
+    for (const auto& [held, position] : places) {
         result = mode == QORUdfReplaceMode::Verify
                      ? QORUdfServicesReplace::VerifyReplace(held, pick)
                      : QORUdfServicesReplace::PrepareReplace(held, pick, feature_->GetFeatContainer(), position, mode);

@@ -139,6 +139,11 @@ QORResult QOREUdfTemplateInstantiate::EndInstantiate() {
     return OkOrFail(canEnd);
 }
 
+QORResult QOREUdfTemplateInstantiate::Reset() {
+    EndPaste();
+    return QOREUdfGenericInstantiate::Reset();
+}
+
 QORResult QOREUdfTemplateInstantiate::InsertIntoOrderedSet() const {
     const QOROptionalObjects copies = agent_->GetListDuplicated();
     const QORISpecObject_var root = Sets::GetRootSet(CurrentFeature());

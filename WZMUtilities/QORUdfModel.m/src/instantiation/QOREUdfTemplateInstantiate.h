@@ -18,6 +18,7 @@ public:
 
     QORResult Instantiate(const QORBaseUnknown_var& destination) override;
     QORResult EndInstantiate() override;
+    QORResult Reset() override;
 
     QORResult GetPreviewObject(QORBaseUnknown_var& object) override;
     QORResult OnOk() override;

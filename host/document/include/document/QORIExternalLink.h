@@ -74,3 +74,12 @@ using QORISynchronize_var = QORHandle<QORISynchronize>;
 
 /// Whether an attribute holds, at a position, a feature of another document, loaded or not.
 bool QORLeadsOutOfDocument(const QORSpecAttribute& attribute, int position = 0);
+
+/// An object whose link to another can be taken away for good.
+class QORIBreak : public QORInterface {
+public:
+    enum class Status { NeverLinked = 0, Linked = 1, Broken = 2 };
+    virtual Status GetBreakStatus() = 0;
+    virtual QORResult Break() = 0;
+};
+using QORIBreak_var = QORHandle<QORIBreak>;

@@ -4,6 +4,7 @@
 
 #include "feature/QORISpecObject.h"
 #include "runtime/QORDictionary.h"
+#include "runtime/QOREvents.h"
 
 /// An update stopped at a feature. The message names the feature and gives the diagnostic.
 class QORUpdateError : public QORError {
@@ -59,3 +60,17 @@ public:
     virtual void UnsetUpdateError() = 0;
 };
 using QORIUpdateError_var = QORHandle<QORIUpdateError>;
+
+struct QORSpecNewEvents {
+    /// Raised on a feature when its update begins.
+    static constexpr QOREvent UpdateEvent{"Update"};
+};
+
+/// Subscriptions that last as long as a feature does.
+class QORISpecEvents : public QORInterface {
+public:
+    /// Replaces the feature's earlier subscription for the same `purpose`. The callback is given this feature.
+    virtual void Subscribe(std::string_view purpose, const QORBaseUnknown_var& publisher, QOREvent event,
+                           QORCallback callback) = 0;
+};
+using QORISpecEvents_var = QORHandle<QORISpecEvents>;

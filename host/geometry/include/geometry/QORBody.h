@@ -22,6 +22,9 @@ struct QORCellName {
 /// Designates cells by name: one name stands for a face, two for the edge where those faces meet.
 using QORCellAddress = std::vector<QORCellName>;
 
+/// A face, an edge or a vertex. It means something only while a body that has it lives; bodies may share cells.
+enum class QORCell : std::uintptr_t {};
+
 /// What a body is, as far as the features that take it as an input care.
 enum class QORBodyKind { Point, Curve, Profile, Plane, Surface, AxisSystem, Solid };
 
@@ -49,6 +52,11 @@ public:
     std::optional<QORCellAddress> FindEdgeAt(QORMathPoint point) const;
     /// The cells at that address as a body of their own; null when they are gone.
     QORHandle<QORBody> Extract(const QORCellAddress& address) const;
+
+    /// The cells that a journal tells about: the faces, or else the edges, or else the vertices.
+    std::vector<QORCell> GetExpectedCellsForReporting() const;
+    /// Each name with its face.
+    std::vector<std::pair<QORCell, QORCellName>> ListNames() const;
 
     const Kernel& GetKernel() const { return *kernel_; }
 

@@ -27,3 +27,20 @@ public:
     static QORBody_var Unite(const QORBody& solid, const QORBody& tool);
     static QORBody_var Subtract(const QORBody& solid, const QORBody& tool);
 };
+
+/// An operation could not go on with what it was given. Updates let it pass as it is.
+class QORBRXInputError : public QORError {
+public:
+    static constexpr std::string_view kInterrupted = "MathInteruptedOperator_ERR_110";
+
+    QORBRXInputError(std::string_view messageId, const QORUnicodeString& text)
+        : QORError{text}, messageId_{messageId} {}
+
+    const std::string& GetMsgId() const { return messageId_; }
+
+private:
+    std::string messageId_;
+};
+
+/// The user's break key: the next boolean operation stops with `QORBRXInputError::kInterrupted`.
+void QORRequestInterruption();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "document/QORClipboard.h"
+#include "document/QORDocument.h"
 #include "feature/QORCopier.h"
 #include "mechanical/QORMmiDestination.h"
+#include "runtime/QORDictionary.h"
 #include "view/QORPathElement.h"
 
 /// Copying into and out of a container. A failure is thrown.
@@ -110,4 +112,28 @@ class QORMmrRenamingServices {
 public:
     /// Adds a number to the display name of a feature when another has it too, and then answers `False`.
     static QORResult CheckAndChangeFeatureName(const QORISpecObject_var& feature);
+};
+
+/// What a body or set takes as a member.
+class QORIMmiAggregationRules : public QORInterface {
+public:
+    virtual QORResult CanAggregate(const QORISpecObject_var& feature) = 0;
+};
+using QORIMmiAggregationRules_var = QORHandle<QORIMmiAggregationRules>;
+
+/// Whether the user may copy, cut or delete an object, along with `others`. A no comes with a message.
+class QORICCPable : public QORInterface {
+public:
+    virtual bool CanBeDeleted(const QORListValQORBaseUnknown_var& others, QORUnicodeString& message) = 0;
+    virtual bool CanBeCopied(const QORListValQORBaseUnknown_var& others, QORUnicodeString& message) = 0;
+};
+using QORICCPable_var = QORHandle<QORICCPable>;
+
+/// What the author of a document lets others do with it. All is allowed until it is forbidden.
+class QORMmrRightServices {
+public:
+    enum class Right { CopyToOtherDocuments = 3 };
+
+    static bool IsAllowed(const QORDocument_var& document, Right right);
+    static void Forbid(const QORDocument_var& document, Right right);
 };

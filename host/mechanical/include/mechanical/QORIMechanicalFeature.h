@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/QORBody.h"
+#include "mechanical/QORBrpScope.h"
 #include "mechanical/QORIPrtPart.h"
 #include "runtime/QORDictionary.h"
 
@@ -18,6 +19,8 @@ class QORIGeometricalElement : public QORInterface {
 public:
     /// The result of the last build; null when there is none.
     virtual QORBody_var GetBodyResult() const = 0;
+    /// Where the cells of that result come from; null when there is none.
+    virtual QORBrpScope_var GetScope() = 0;
 };
 using QORIGeometricalElement_var = QORHandle<QORIGeometricalElement>;
 

@@ -35,3 +35,6 @@ using QORIMfBRep_var = QORHandle<QORIMfBRep>;
 /// The face or edge of a solid feature that passes through a point. Updates the feature, and throws when there is none.
 QORIBRepAccess_var QORPickFace(const QORISpecObject_var& solid, QORMathPoint point);
 QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint point);
+
+/// The face of that name on a feature's result, as if it had been picked.
+QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, const QORCellName& face);

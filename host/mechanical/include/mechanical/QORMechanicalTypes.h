@@ -16,6 +16,8 @@ inline constexpr std::string_view kHybridBody = "HybridBody";
 inline constexpr std::string_view kWZMTool = "WZMTool";
 inline constexpr std::string_view kGeometricalElement = "GeometricalElement";
 inline constexpr std::string_view kGeometricalSubElement = "GeometricalSubElement";
+/// A face or edge that was picked, and is no feature.
+inline constexpr std::string_view kPickedCell = "QORBRepAccess";
 inline constexpr std::string_view kFace = "Face";
 inline constexpr std::string_view kEdge = "Edge";
 inline constexpr std::string_view kGeometricalElement3D = "GeometricalElement3D";

@@ -1,0 +1,207 @@
+#include "definition/DefinitionWriter.h"
+
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "WZMUtilities/QORUdfAnalyseAgent.h"
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/InputTables.h"
+#include "instantiation/DialogParameters.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "mechanical/QORMfGraphServices.h"
+#include "runtime/QORLevelFlags.h"
+#include "templates/QORUdfConfiguration.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "view/QORIVisProperties.h"
+
+namespace {
+
+using Objects = QORListValQORBaseUnknown_var;
+using Features = QORListValQORISpecObject_var;
+
+bool IsNoVolume(const QORIMf3DBehavior2_var& feature) { return feature && feature->IsAVolume() == QORResult::Fail; }
+
+QORUnicodeString FreeInputAttributeName(const QORISpecObject_var& holder) {
+    for (int number = 1;; ++number) {
+        QORUnicodeString name = strUdfInputSpec + QORUnicodeString::FromNumber(number);
+        if (!QORSpecAttribute{holder, name}) return name;
+    }
+}
+
+}  // namespace
+
+void BuildInputRoleTable(const QORISpecObject_var& holder, const QORUdfAttributes& attribute, const Objects& inputs,
+                         Objects& declared) {
+    const QORUnicodeString name = FreeInputAttributeName(holder);
+    QORISpecAttrAccess_var(holder)
+        ->AddAttribute({name, QORAttrKind::Connection, attribute.IsList(), QORAttrQuality::In})
+        .Designate(attribute);
+
+    for (const int position : attribute.Positions()) {
+        QORBaseUnknown_var input = WithoutGhost(attribute.GetSpecObject(position));
+        if (attribute.IsList() && !inputs.Contains(input)) continue;
+        for (const auto& earlier : declared) {
+            if (QORUdfServicesReplace::AreIdenticalFeature(earlier, input)) input = earlier;
+        }
+        QORSpecAttribute{holder, strUdfInputsRoleTable}.SetString(InputRoleTableEntry({name, position}, input));
+        if (input && !declared.Contains(input)) declared.Append(input);
+    }
+}
+
+QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
+    // The picks may be the very components that are about to be replaced, so they are copied first.
+    Gather(QOROrEmpty(picked));
+    copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
+    QORUserServicesReferences::UnsetSpecAttributes(reference_);
+    Attribute(strUdfShapeFeature).Unset();
+
+    bool axisSystemChanged = false;
+    if (picked) {
+        CopyComponents();
+        axisSystemChanged = ClearCurrentAxisSystem();
+        RecordInputs();
+        SetShapeAndOutputs();
+        RestoreCarriedRoles();
+        SeedOrderedInputs(reference_, declaredInputs_);
+    }
+    if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
+    return OkOrFalse(!axisSystemChanged);
+}
+
+void DefinitionWriter::Gather(const Objects& picked) {
+    for (const auto& component : QORThoseAnswering<QORISpecObject>(picked)) {
+        if (!component.IsAKindOf(kUdfTemplate)) gathered_.Append(component);
+    }
+    for (const auto& component : picked) {
+        if (component.IsAKindOf(kUdfTemplate)) CarryOver(component);
+    }
+    gathered_.RemoveDuplicates();
+}
+
+void DefinitionWriter::CarryOver(const QORIUdfFeature_var& copyTemplate) {
+    gathered_.AppendAll(QOROrEmpty(copyTemplate->GetReferenceComponents()));
+    for (const auto& parameter : PublishedParametersOf(copyTemplate)) {
+        carriedParameters_.push_back({parameter, {}});
+        copyTemplate->GetParameterRole(parameter, carriedParameters_.back().role);
+    }
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    copyTemplate->GetListInputs(inputs, roles);
+    if (!inputs || !roles || inputs->Size() != roles->Size()) return;
+    for (int number = 1; number <= inputs->Size(); ++number)
+        carriedInputs_.push_back({(*inputs)[number], (*roles)[number]});
+}
+
+void DefinitionWriter::CopyComponents() {
+    Attribute(strUdfComponentsTable).SetStrings(copied_.table);
+    for (const auto& copy : copied_.copies) {
+        Attribute(strUdfComponents).SetSpecObject(copy);
+        QORIUdfExternalView_var(copy)->RestoreOnInstanciation();
+    }
+}
+
+bool DefinitionWriter::ClearCurrentAxisSystem() const {
+    for (const auto& axes : QORThoseAnswering<QORIMf3DAxisSystem>(copied_.copies)) {
+        if (axes->IsCurrent()) return Succeeded(axes->SetCurrent(false));
+    }
+    return false;
+}
+
+void DefinitionWriter::RecordInputs() {
+    QORUdfAnalyseAgent agent;
+    agent.SetListToDuplicate(copied_.copies);
+    agent.ComputeExternalReference(QORUdfAnalyseAgent::Grouping::ByIdentity);
+    QOROptionalObjects found;
+    agent.GetListInputs(found);
+    const Objects inputs = QOROrEmpty(found);
+    for (const QORISpecObject_var input : inputs) QORTry([&] { input->Update(); });
+
+    QORSpecAttributes recorded;
+    for (const auto& attribute : QOROrEmpty(agent.GetInputAttributes())) {
+        if (recorded.Contains(attribute)) continue;
+        recorded.Append(attribute);
+        BuildInputRoleTable(reference_, attribute, inputs, declaredInputs_);
+    }
+    for (const auto& input : declaredInputs_) {
+        Attribute(strUdfInputsRole).SetString(QORUdfServicesSpec::GetDiezele(input));
+        // A ghost that is still one here stands for nothing.
+        Attribute(strUdfInputsRole)
+            .SetString(QORMmrGhostFeatureServices::IsAGhostFeature(input) ? QORUnicodeString{}
+                                                                          : GetUdfSpecDisplayName(input));
+    }
+}
+
+void DefinitionWriter::SetShapeAndOutputs() const {
+    QORUdfSpecificInputs specific;
+    for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
+    if (specific.attributes) PlugShapeInput(specific);
+
+    if (!specific.features) {
+        for (const auto& element : AutomaticOutputs()) QORIUdfFeatureUser_var(reference_)->AddOutput(element);
+    } else if (!specific.features->IsEmpty()) {
+        SetSolidOutput((*specific.features)[1]);
+    }
+}
+
+void DefinitionWriter::PlugShapeInput(const QORUdfSpecificInputs& specific) const {
+    if (!specific.attributes->IsEmpty()) {
+        // Also a solid that was the first of its body must build on what comes before it where it is placed.
+        const QORSpecAttribute& plug = (*specific.attributes)[1];
+        if (!plug.GetSpecObject() || IsNoVolume(plug.GetSpecObject())) plug.Designate(Attribute(strUdfShapeIn));
+    }
+    const Features solids = QOROrEmpty(specific.features);
+    if (solids.IsEmpty() || (IsNoVolume(solids[1]) && QORIsASolid(solids[1])))
+        Attribute(strUdfShapeFeature).SetInteger(1);
+}
+
+void DefinitionWriter::SetSolidOutput(const QORISpecObject_var& solid) const {
+    QORIUdfFeatureUser_var(reference_)->AddOutput(solid);
+    QORUdfConfigData configuration;
+    GetConfigUDF(reference_, configuration);
+    if (configuration.level >= QORUdfConfigLevel::Solids) return;
+    // At these levels the user feature builds no solid of its own, and hands out that of its last component.
+    const QORIShapeFeatureBody_var chained = solid;
+    const QORSpecAttribute plug = chained ? chained->GetOutputPlug() : QORSpecAttribute{};
+    plug ? Attribute(strUdfShapeOut).Designate(plug) : Attribute(strUdfShapeOut).SetSpecObject(solid);
+}
+
+Features DefinitionWriter::AutomaticOutputs() const {
+    Features candidates;
+    for (const auto& feature : gathered_) candidates.AppendAll(QORUdfGeometricalElementsOf(feature));
+    candidates.RemoveDuplicates();
+    for (const QORISpecScan_var element : Features{candidates}) {
+        for (const auto& piece : element->Scan()) candidates.RemoveValue(piece);
+    }
+
+    Features outputs = candidates;
+    outputs.RemoveIf([](const QORISpecObject_var& element) {
+        const bool isPrivate = !QORUdfLevelManager::UDF_OUTPUTS_KEEP_PRIVATE_FEATURES.IsOn() && QORIsPrivate(element);
+        return isPrivate || QORIVisProperties_var(element)->GetShowAttr() == QORShowAttr::Hidden;
+    });
+    if (outputs.IsEmpty()) outputs = candidates;
+
+    const auto isAxisSystem = [](const QORISpecObject_var& element) { return element.IsAKindOf(kAxisSystem); };
+    if (!QORUdfLevelManager::USERFEATURE_AXISSYSTEM.IsOn() && std::ranges::any_of(outputs, isAxisSystem)) return {};
+    std::ranges::stable_sort(outputs, std::greater{}, QORUdfGetDimension);
+    return outputs;
+}
+
+void DefinitionWriter::RestoreCarriedRoles() const {
+    const QORIUdfFeature_var definition = reference_;
+    for (const auto& [parameter, role] : carriedParameters_) {
+        const QORBaseUnknown_var copy = copied_.pairs.IsAssociatedTo(parameter);
+        if (copy && Succeeded(definition->AddParameter(copy))) definition->SetParameterRole(copy, role);
+    }
+    if (carriedInputs_.empty()) return;
+
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    definition->GetListInputs(inputs, roles);
+    for (int number = 1; inputs && number <= inputs->Size(); ++number) {
+        const auto carried = std::ranges::find_if(carriedInputs_, [&](const Carried& input) {
+            return QORUdfServicesReplace::AreIdenticalFeature(input.object, (*inputs)[number]);
+        });
+        if (carried != carriedInputs_.end()) definition->SetInputRole(number, carried->role);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "templates/QORIUdfExternalView.h"
+#include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORUserServices.h"
+
+/// Writes the definition of a user-feature reference from the picked components. One object serves one run.
+class DefinitionWriter {
+public:
+    explicit DefinitionWriter(QORISpecObject_var reference) : reference_{std::move(reference)} {}
+
+    /// Answers `False` when a copied axis system had to be made not current.
+    QORResult Write(const QOROptionalObjects& picked);
+
+private:
+    /// An input or a parameter of a copy template that was picked whole.
+    struct Carried {
+        QORBaseUnknown_var object;
+        QORUnicodeString role;
+    };
+
+    void Gather(const QORListValQORBaseUnknown_var& picked);
+    void CarryOver(const QORIUdfFeature_var& copyTemplate);
+    void CopyComponents();
+    bool ClearCurrentAxisSystem() const;
+    void RecordInputs();
+    void SetShapeAndOutputs() const;
+    void PlugShapeInput(const QORUdfSpecificInputs& specific) const;
+    void SetSolidOutput(const QORISpecObject_var& solid) const;
+    QORListValQORISpecObject_var AutomaticOutputs() const;
+    void RestoreCarriedRoles() const;
+
+    QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {reference_, name}; }
+
+    QORISpecObject_var reference_;
+    QORListValQORISpecObject_var gathered_;
+    std::vector<Carried> carriedParameters_;
+    std::vector<Carried> carriedInputs_;
+    QORUdfCopiedList copied_;
+    /// In the order of their numbers.
+    QORListValQORBaseUnknown_var declaredInputs_;
+};
+
+/// Gives a template a new input-holding attribute that designates `attribute`, and enters in the role table the
+/// places where that holds one of `inputs`. Adds those inputs to `declared`; a face or edge that is there already
+/// under another selection counts as that one.
+void BuildInputRoleTable(const QORISpecObject_var& holder, const QORUdfAttributes& attribute,
+                         const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& declared);

@@ -1,0 +1,301 @@
+#include "definition/QOREUdfFeatureUser.h"
+
+#include "Catalogs.h"
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/ComponentsTable.h"
+#include "definition/ConfigData.h"
+#include "feature/QORIAlias.h"
+#include "feature/QORStartUp.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+
+namespace {
+
+using Features = QORListValQORISpecObject_var;
+
+QORUnicodeString DefaultConfigurationName(int number) { return "Config." + QORUnicodeString::FromNumber(number); }
+
+bool CanBeOutput(const QORIUdfExternalView_var& internal, int number) {
+    QORUnicodeString reason;
+    return internal && (number == 1 ? internal->CanBeMainOutput(reason) : internal->CanBeSecondaryOutput(reason));
+}
+
+/// Makes an output depend on the parameter that says which feature it stands for.
+void FollowConfiguration(const QORISpecObject_var& output) {
+    QORSpecAttribute{output, strUdfConfigVal}.Designate({output->GetFather(), strUdfConfigVal});
+}
+
+const auto registration = QORRegister<QOREUdfFeatureUser>("QOREUdfFeatureUser")
+                              .On(kUdfFeature)
+                              .As<QORIUdfFeatureUser, QORIUdfFeatureUserEdit>();
+
+}  // namespace
+
+QORResult QOREUdfFeatureUser::GetComponents(QOROptionalObjects& components) {
+    if (auto stored = QOREUdfFeatureCommon{Self()}.GetInternalComponents()) components = std::move(stored);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetBlackBox(QORUdfBlackBox& value) {
+    const QORSpecAttribute stored = Attribute(strUdfBlackBox);
+    value = stored.TestAttributeValue() ? static_cast<QORUdfBlackBox>(stored.GetInteger()) : QORUdfBlackBox::BlackBox;
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetBlackBox(QORUdfBlackBox value) {
+    QORUdfBlackBox current{};
+    GetBlackBox(current);
+    const bool isSealed = current == QORUdfBlackBox::BlackBox && !QORUdfIsAReference(Self());
+    if (const QORSpecAttribute stored = Attribute(strUdfBlackBox); stored && !isSealed)
+        stored.SetInteger(static_cast<int>(value));
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetAllowExplode(bool allowed) {
+    if (const QORSpecAttribute stored = Attribute(strUdfAllowExplode)) stored.SetInteger(allowed ? 1 : 0);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetAllowExplode(bool& allowed) {
+    allowed = Attribute(strUdfAllowExplode).GetInteger() != 0;
+    return QORResult::Ok;
+}
+
+QORListValQORUnicodeString QOREUdfFeatureUser::ConfigurationNames() const {
+    return Attribute(strUdfConfigName).GetStrings();
+}
+
+QORICkeParm_var QOREUdfFeatureUser::ConfigurationParameter() const {
+    return Attribute(strUdfConfigVal).GetSpecObject();
+}
+
+int QOREUdfFeatureUser::CurrentConfiguration() const {
+    const auto names = ConfigurationNames();
+    const QORICkeParm_var parameter = ConfigurationParameter();
+    const int named = parameter ? names.Locate(parameter->AsString()) : 0;
+    return named != 0 ? named : names.Size();
+}
+
+void QOREUdfFeatureUser::UpdateConfigurationParameter(int current) {
+    const QORSpecAttribute holder = Attribute(strUdfConfigVal);
+    if (!holder) return;
+    if (!ConfigurationParameter())
+        holder.SetSpecObject(QORICkeParmFactory_var(QORISpecObject_var(Self())->GetFeatContainer())
+                                 ->CreateLiteral("Configuration", DefaultConfigurationName(1)));
+    ConfigurationParameter()->SetPermittedValues(ConfigurationNames());
+    for (const auto& output : Attribute(strUdfOutputsElts).GetSpecObjects()) FollowConfiguration(output);
+    SetCurrentConfiguration(current);
+}
+
+QORResult QOREUdfFeatureUser::GetConfigurationParameter(QORBaseUnknown_var& parameter) {
+    if (const auto held = ConfigurationParameter()) parameter = held;
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetConfigurationsNumber(int& count) {
+    count = ConfigurationNames().Size();
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetCurrentConfiguration(int& number) {
+    number = CurrentConfiguration();
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetCurrentConfiguration(int number) {
+    const auto names = ConfigurationNames();
+    const QORICkeParm_var parameter = ConfigurationParameter();
+    return parameter && names.HasPosition(number) ? parameter->Valuate(names[number]) : QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::AddConfiguration(const QORUnicodeString& name) {
+    const QORSpecAttribute names = Attribute(strUdfConfigName);
+    if (!names) return QORResult::Ok;
+    const int number = names.GetListSize() + 1;
+    names.SetString(name.IsEmpty() ? DefaultConfigurationName(number) : name);
+    // The first configuration takes the outputs as they are; each further one starts from the one before it.
+    for (const auto& output : number > 1 ? OutputFeatures() : Features{}) {
+        const QORSpecAttribute internal{output, strUdfOutputs};
+        if (const auto previous = internal.GetSpecObject(number - 1)) internal.SetSpecObject(previous);
+    }
+    UpdateConfigurationParameter(number > 1 ? number : 0);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::RemoveConfiguration(int number) {
+    const int count = ConfigurationNames().Size(), current = CurrentConfiguration();
+    if (number < 1 || number > count) return QORResult::Ok;
+    Attribute(strUdfConfigName).RemovePosition(number);
+    // Without configurations, each output still has its one entry.
+    for (const auto& output : count > 1 ? OutputFeatures() : Features{}) {
+        if (const QORSpecAttribute internal{output, strUdfOutputs}; number <= internal.GetListSize())
+            internal.RemovePosition(number);
+    }
+    UpdateConfigurationParameter(std::min(current > number ? current - 1 : current, count - 1));
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetConfigurationName(int number, QORUnicodeString& name) {
+    const auto names = ConfigurationNames();
+    name = names.HasPosition(number) ? names[number] : "Default";
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetConfigurationName(int number, const QORUnicodeString& name) {
+    if (!ConfigurationNames().HasPosition(number)) return QORResult::Ok;
+    const int current = CurrentConfiguration();
+    Attribute(strUdfConfigName).SetString(name, number);
+    UpdateConfigurationParameter(current);
+    return QORResult::Ok;
+}
+
+Features QOREUdfFeatureUser::OutputFeatures() const {
+    Features outputs{Self()};
+    outputs.AppendAll(Attribute(strUdfOutputsElts).GetSpecObjects());
+    return outputs;
+}
+
+Features QOREUdfFeatureUser::GeometricalComponents() const {
+    Features elements;
+    for (const auto& component : Attribute(strUdfComponents).GetSpecObjects())
+        elements.AppendAll(QORUdfGeometricalElementsOf(component));
+    return elements;
+}
+
+QORResult QOREUdfFeatureUser::GetGeometricalComponents(QOROptionalObjects& components) {
+    components = GeometricalComponents();
+    if (components->IsEmpty()) components.reset();
+    return QORResult::Ok;
+}
+
+QORISpecObject_var QOREUdfFeatureUser::ResolveOutputComponent(const QORBaseUnknown_var& output) const {
+    const QORISpecObject_var internal = ComponentsTable{Self()}.Internal(output);
+    return internal && GeometricalComponents().Contains(internal) ? internal : nullptr;
+}
+
+QORResult QOREUdfFeatureUser::GetOutputs(QOROptionalObjects& outputs) {
+    outputs.reset();
+    if (!Attribute(strUdfOutputs)) return QORResult::Ok;
+    outputs.emplace();
+    const int configuration = std::max(CurrentConfiguration(), 1);
+    for (const auto& output : OutputFeatures()) {
+        if (const auto internal = QORSpecAttribute{output, strUdfOutputs}.GetSpecObject(configuration))
+            outputs->Append(internal);
+    }
+    return QORResult::Ok;
+}
+
+QORISpecObject_var QOREUdfFeatureUser::CreateOutputFeature() const {
+    const QORIContainer_var container = QORISpecObject_var(Self())->GetFeatContainer();
+    const QORStartUp* startUp = FindStartUp(container, kDesignCatalog, kUdfFeatureOutput);
+    if (!startUp || !Attribute(strUdfOutputsElts)) return nullptr;
+    const QORISpecObject_var output = startUp->Instanciate({}, container);
+    Attribute(strUdfOutputsElts).SetSpecObject(output);
+    CreateAndStoreConfigData(output);
+    FollowConfiguration(output);
+    return output;
+}
+
+QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
+    const QORISpecObject_var internal = ResolveOutputComponent(proposed);
+    const bool isMain = !Attribute(strUdfOutputs).TestAttributeValue(), isSolid = QORIsASolid(proposed);
+    if (!internal || (isSolid && !isMain)) return QORResult::Ok;
+    if (!CanBeOutput(internal, isMain ? 1 : 2)) return QORResult::Fail;
+    const QORISpecObject_var output = isMain ? QORISpecObject_var{Self()} : CreateOutputFeature();
+    if (!output) return QORResult::Fail;
+
+    for (int entry = std::max(ConfigurationNames().Size(), 1); entry > 0; --entry)
+        QORSpecAttribute{output, strUdfOutputs}.SetSpecObject(internal);
+    if (!isSolid) QORUserServices::TransferProperties(proposed, output);
+    const QORUnicodeString role = GetUdfSpecDisplayName(proposed);
+    Attribute(strUdfOutputsRole).SetString(role);
+    if (!isMain) QORIAlias_var(output)->SetAlias(role);
+    if (internal != proposed) QORIAlias_var(internal)->SetAlias(role);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::RemoveOutput(const QORBaseUnknown_var& internalOutput) {
+    const Features outputs = OutputFeatures();
+    for (int number = 2; internalOutput && number <= outputs.Size(); ++number) {
+        if (QORSpecAttribute{outputs[number], strUdfOutputs}.GetSpecObject(1) != internalOutput) continue;
+        Attribute(strUdfOutputsElts).RemoveValue(outputs[number]);
+        if (number <= Attribute(strUdfOutputsRole).GetListSize()) Attribute(strUdfOutputsRole).RemovePosition(number);
+        break;
+    }
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& proposed) {
+    const QORISpecObject_var internal = ResolveOutputComponent(proposed);
+    if (number < 1 || !CanBeOutput(internal, number)) return QORResult::Fail;
+    if (number > 1 && internal != proposed) QORIAlias_var(internal)->SetAlias(QORAliasOf(proposed));
+
+    const Features outputs = OutputFeatures();
+    const QORSpecAttribute entries =
+        outputs.HasPosition(number) ? QORSpecAttribute{outputs[number], strUdfOutputs} : QORSpecAttribute{};
+    if (!entries) return QORResult::Fail;
+    const int configuration = std::max(CurrentConfiguration(), 1);
+    while (entries.GetListSize() < configuration) entries.SetSpecObject(internal);
+    entries.SetSpecObject(internal, configuration);
+
+    const bool isSolid = QORIsASolid(proposed);
+    if (!isSolid) QORUserServices::TransferProperties(proposed, outputs[number]);
+    if (const QORSpecAttribute flag = Attribute(strUdfShapeFeature); flag && number == 1)
+        isSolid ? flag.SetInteger(1) : flag.Unset();
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetOutputRole(int number, QORUnicodeString& role) {
+    const auto roles = Attribute(strUdfOutputsRole).GetStrings();
+    role = number == 1 ? "Main result" : roles.HasPosition(number) ? roles[number] : "";
+    return OkOrFail(number == 1 || roles.HasPosition(number));
+}
+
+QORResult QOREUdfFeatureUser::SetOutputRole(int number, const QORUnicodeString& role) {
+    if (const QORSpecAttribute roles = Attribute(strUdfOutputsRole); number >= 1 && number <= roles.GetListSize())
+        roles.SetString(role, number);
+    const Features outputs = OutputFeatures();
+    if (number < 2 || number > outputs.Size()) return QORResult::Fail;
+    QORIAlias_var(outputs[number])->SetAlias(role);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetOutputElements(QOROptionalObjects& elements) {
+    QOREnsure(elements).AppendAll(Attribute(strUdfOutputsElts).GetSpecObjects());
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetInactiveInput(int output, int input) {
+    if (const Features outputs = OutputFeatures(); outputs.HasPosition(output)) {
+        QORISpecAttrAccess_var(outputs[output])
+            ->AddAttribute(QORISpecAttrKey::Single(strUdfInactive, QORAttrKind::Integer, QORAttrQuality::In))
+            .SetInteger(input);
+    }
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetInactiveResult(const QORBaseUnknown_var& feature, QORBaseUnknown_var& result) {
+    const bool isMain = feature == Self();
+    result = isMain ? Attribute(strUdfShapeIn).GetSpecObject() : nullptr;
+    if (result) return QORResult::Ok;
+    const int position = isMain ? 1 : GeometricalComponents().Locate(feature);
+    int input = 0;
+    if (isMain || position > 1) GetInactiveInput(position, input);
+    result = QOREUdfFeatureCommon{Self()}.GetInput(input);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::GetInactiveInput(int output, int& input) {
+    const Features outputs = OutputFeatures();
+    input = outputs.HasPosition(output) ? QORSpecAttribute{outputs[output], strUdfInactive}.GetInteger() : 0;
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureUser::SetType(const QORUnicodeString& type) {
+    return QOREUdfFeatureCommon{Self()}.SetType(type);
+}
+
+QORResult QOREUdfFeatureUser::GetType(QORUnicodeString& type) { return QOREUdfFeatureCommon{Self()}.GetType(type); }

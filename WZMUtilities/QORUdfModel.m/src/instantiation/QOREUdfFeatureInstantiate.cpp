@@ -1,0 +1,358 @@
+#include "instantiation/QOREUdfFeatureInstantiate.h"
+
+#include "Messages.h"
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "WZMUtilities/QORITerTechResUpdateEvents.h"
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "document/QORIExternalLink.h"
+#include "duplication/LinkCutting.h"
+#include "feature/QORIAlias.h"
+#include "feature/QORIDescendants.h"
+#include "instantiation/InsertionPlace.h"
+#include "instantiation/UserFeatureInsertion.h"
+#include "knowledge/QORICkeParm.h"
+#include "knowledge/QORLqeServices.h"
+#include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMfBRep.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "runtime/QORLevelFlags.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORUdfInstantiationError.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+#include "view/QORFrmEditor.h"
+#include "view/QORModelEvents.h"
+
+namespace {
+
+using Common = QOREUdfFeatureCommon;
+
+/// Reports why, when it answers false.
+bool CheckPlace(const QORISpecObject_var& reference, const QORMmiDestination& place) {
+    if (Succeeded(CheckInsertionPlace(reference, place))) return true;
+    QORUdfInstantiationError::Report(QORUserServicesInstanciate::BuildDestinationError(reference, place),
+                                     QORUdfSeverity::Error);
+    return false;
+}
+
+bool IsNameOfAnother(const QORDocument_var& document, const QORUnicodeString& name, const QORISpecObject_var& feature) {
+    return std::ranges::any_of(document->ListContainers(), [&](const QORIContainer_var& container) {
+        return std::ranges::any_of(container->FindByName(name),
+                                   [&](const auto& namesake) { return namesake != feature; });
+    });
+}
+
+const auto registration = QORRegister<QOREUdfFeatureInstantiate>("QOREUdfFeatureInstantiate")
+                              .On(kUdfFeature)
+                              .As<QORIUdfInstantiate, QORIUdfUIInstantiate>();
+
+}  // namespace
+
+QORResult QOREUdfFeatureInstantiate::SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
+                                                        QORBaseUnknown_var& destination) {
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    const DestinationPart found = QORUdfFindDestinationPart(pick, IfNoPart::CreateOne);
+    if (!found.part) return QORResult::Fail;
+    if (found.product) destinationPath = QORUdfPathAnalyse::FromElemToPath(found.product, pick);
+    destination = found.part;
+    MoveTo(found);
+    RememberInsertionPoint();
+    return CopyReference();
+}
+
+QORResult QOREUdfFeatureInstantiate::GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& path,
+                                                                      QORUnicodeString& mode) {
+    path = {};
+    mode = {};
+    const QORIPrtPart_var part = pick.IsEmpty() ? destination_.part : pick.FindElement<QORIPrtPart>();
+    const QORMmiDestination place = QORMmiDestination::At(part ? part->GetCurrentFeature() : nullptr);
+    if (!place.target) QORUdfInstantiationError::Report({}, QORUdfSeverity::Error);
+    if (!place.target || !CheckPlace(Reference(), place)) return QORResult::Fail;
+    path = QORUdfPathAnalyse::FromElemToPath(place.target, QORPathElement{part});
+    mode = ModeOf(place.position);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::SetDestinationPathOfInsertion(const QORPathElement& path,
+                                                                   const QORUnicodeString& mode) {
+    const QORMmiDestination place{path.FindElement<QORISpecObject>(),
+                                  mode == kInsertInside ? QORMmiPositioning::Inside : QORMmiPositioning::After};
+    place_ = {};
+    // The instance itself would go with the new copy, and take the place with it.
+    if (!place.target || place.target == instance_) {
+        QORUdfInstantiationError::Report({}, QORUdfSeverity::Error);
+        return QORResult::Fail;
+    }
+    if (!CheckCanBeInWork(place.target) || !CheckIsNotInUnorderedSet(place.target) || !CheckPlace(Reference(), place))
+        return QORResult::Fail;
+
+    const QORIPrtPart_var part = QORPartOf(place.target);
+    MoveTo(part == destination_.part ? destination_ : DestinationPart{part, nullptr, nullptr});
+    if (Failed(CopyReference())) return QORResult::Fail;
+    QORUdfSetInWorkObject(place.target);
+    RememberInsertionPoint();
+    place_ = place;
+    return QORResult::Ok;
+}
+
+void QOREUdfFeatureInstantiate::MoveTo(const DestinationPart& destination) {
+    RemoveInstance();
+    place_ = {};
+    if (destination.part != destination_.part || !destination_.created) {
+        const DestinationPart former = std::exchange(destination_, DestinationPart{destination});
+        if (former.created) QORUdfRemoveProduct(former.fatherProduct, former.product);
+    }
+    if (destination_.part) currentForReset_ = destination_.part->GetCurrentFeature();
+}
+
+void QOREUdfFeatureInstantiate::RemoveInstance() {
+    if (!instance_) return;
+    RemoveUdfFeature(instance_);
+    QORUdfSetInWorkObject(currentForReset_);
+    ForgetInstance();
+}
+
+QORResult QOREUdfFeatureInstantiate::CopyReference() {
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    const QORIContainer_var container = destination_.Container();
+    const QORDocument_var origin = QORDocumentOf(Self());
+    if (origin != QORDocumentOf(container) &&
+        !QORMmrRightServices::IsAllowed(origin, QORMmrRightServices::Right::CopyToOtherDocuments)) {
+        QORUdfInstantiationError::Report(msg::kMfErrImportPasteDRMRights(), QORUdfSeverity::Fatal);
+        return QORResult::Fail;
+    }
+    setInputs_.RemoveAll();
+    if (!QORTry([&] { instance_ = MakeInstance(container); })) return QORResult::Fail;
+    if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination();
+
+    const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
+    UpdateLinks(instance_, table);
+    for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
+    return QORResult::Ok;
+}
+
+QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {
+    QORISpecObject_var model;
+    if (const QORISelfContainedDocument_var document =
+            QORUdfLevelManager::USERFEATURE_LOCALREF.IsOn() ? QORDocumentOf(container) : nullptr) {
+        QORTry([&] { model = document->GetLocalCounterpart(Reference()); });
+    }
+    return QORUserServicesInstanciate::MechanicalInstanciateForCopy(model ? model : Reference(), container);
+}
+
+void QOREUdfFeatureInstantiate::NameComponentsInDestination() const {
+    QORUdfDuplicateComponents found;
+    QORIUdfExternalView_var(instance_)->GetDuplicateComponents(found, /*isLast=*/true);
+    for (const auto& component : found.components) {
+        if (component.Answers<QORIGeometricalElement>()) component->SetAutoNameFather(destination_.part);
+    }
+}
+
+QORResult QOREUdfFeatureInstantiate::GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs,
+                                                   QOROptionalTexts& roles) {
+    QOROptionalObjects found;
+    Common{Self()}.GetListInputs(found, roles);
+    if (found) QOREnsure(inputs).AppendAll(*found);
+    return QORResult::Ok;
+}
+
+QORBaseUnknown_var QOREUdfFeatureInstantiate::GetOldInput(int number) { return Common{Self()}.GetInput(number); }
+
+QORBaseUnknown_var QOREUdfFeatureInstantiate::GetNewInput(int number) {
+    return setInputs_.Contains(number) ? Common{instance_}.GetInput(number) : nullptr;
+}
+
+QORResult QOREUdfFeatureInstantiate::FilterInput(int number, const QORPathElement& pick, QORPathElement& filtered) {
+    Common{instance_}.FilterInput(number, pick, filtered);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::SetNewInput(int number, const QORPathElement& pick) {
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    if (!Common{instance_}.ManageNewInput(number, pick, QORUdfReplaceMode::Apply)) return QORResult::Fail;
+    if (!setInputs_.Contains(number)) setInputs_.Append(number);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::UseIdenticalName(const QORBaseUnknown_var& destination) {
+    return QORUserServicesInstanciate::UseIdenticalName(
+        instance_, setInputs_,
+        destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part});
+}
+
+int QOREUdfFeatureInstantiate::GetInputNumber(const QORUnicodeString& role) { return Common{Self()}.GetInputPos(role); }
+
+QORUnicodeString QOREUdfFeatureInstantiate::GetNlsRole(const QORUnicodeString& role) {
+    return ::GetNlsRole(Self(), role);
+}
+
+QORResult QOREUdfFeatureInstantiate::GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) {
+    parameters.reset();
+    roles.reset();
+    const QORIUdfFeatureInstance_var instance = instance_;
+    if (instance) instance->GetParameters(parameters);
+    if (parameters) roles.emplace();
+    for (const auto& parameter : QOROrEmpty(parameters)) {
+        QORUnicodeString role;
+        instance->GetParameterRole(parameter, role);
+        roles->Append(role);
+    }
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::GetExternalLinks(QOROptionalObjects& links) {
+    links = QORExternalLinksObject{instance_}.GetExternalLinks();
+    return QORResult::Ok;
+}
+
+void QOREUdfFeatureInstantiate::RememberInsertionPoint() {
+    const QORIMechanicalFeature_var current = destination_.part->GetCurrentFeature();
+    successor_ = current && !current.Answers<QORIBasicTool>() ? current->GetNext() : nullptr;
+}
+
+void QOREUdfFeatureInstantiate::RestoreInsertionPoint() const {
+    const QORISpecObject_var current = destination_.part->GetCurrentFeature();
+    if (place_.target.Answers<QORIBasicTool>()) {
+        QORUdfSetInWorkObject(place_.target);
+    } else if (const QORIDescendants_var siblings = successor_ ? successor_->GetFather() : nullptr) {
+        if (const auto before = siblings->GetChildAtPosition(siblings->GetPosition(successor_) - 1))
+            QORUdfSetInWorkObject(before);
+    } else if (const QORISpecObject_var last = place_.target ? place_.target : current;
+               last && !last.Answers<QORIBasicTool>()) {
+        QORUdfSetInWorkObject(last->GetFather());
+    }
+}
+
+void QOREUdfFeatureInstantiate::Insert() const {
+    // A set is current both for "inside" it and for "after" it, so only the chosen place can tell which is meant.
+    const bool afterASet = place_.position == QORMmiPositioning::After && place_.target.Answers<QORIBasicTool>();
+    if (const QORIPrtProceduralView_var solid = instance_) {
+        solid->InsertInBody(nullptr);
+    } else if (afterASet) {
+        QORMmrPlace(instance_, place_);
+    } else if (Failed(QORUdfInsertSketchInstance(instance_))) {
+        QORMmrPlace(instance_, QORMmiDestination::At(destination_.part->GetCurrentFeature()));
+    }
+}
+
+QORResult QOREUdfFeatureInstantiate::Instantiate(const QORBaseUnknown_var&) {
+    if (!instance_) return QORResult::Fail;
+    if (instance_->GetFather()) return QORResult::Ok;
+    const KnowledgePhase phase{KnowledgePhase::Copying};
+    instance_->SetAutoNameFather(destination_.part);
+    Common{instance_}.CreateActivity(true);
+    RestoreInsertionPoint();
+    Insert();
+    QOREvents::Raise(instance_->GetFather(), QORCreate, instance_);
+    RestoreComponents(instance_);
+    // Until the end, inputs are picked on the body as it is before the new feature.
+    if (const QORIShapeFeatureBody_var solid = instance_) QORUdfSetInWorkObject(solid->GetPreviousShapeFeature());
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::SetDisplayName(const QORUnicodeString& name) {
+    if (destination_.product) destination_.product->SetName(name);
+    if (!instance_) return QORResult::Ok;
+    if (const QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
+        editor && IsNameOfAnother(editor->GetDocument(), name, instance_)) {
+        QORUdfInstantiationError::Report(msg::kWarningNaming(name), QORUdfSeverity::Warning);
+        return QORResult::Fail;
+    }
+    QORIAlias_var(instance_)->SetAlias(name);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::EndInstantiate() {
+    // An instance that was never inserted would stay in the document, and pass for a reference.
+    if (instance_ && !instance_->GetFather()) return QORResult::Fail;
+    const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
+    if (instance_) {
+        QORUdfSetInWorkObject(instance_);
+        QORUserServicesKnowledge::AdviseSpecificEvent(instance_, QORUserServicesKnowledge::kInstantiation);
+    }
+    if (const QORITerTechResUpdateEvents_var results = Reference()) results->Watch(nullptr);
+    if (instance_) {
+        DropDefinitionOnlyAttributes();
+        LinkToReference();
+        // The instance must open and update on a machine that has never seen the template's document.
+        CutLinksInto(QORDocumentOf(Reference()));
+        destination_ = {};
+    }
+    ForgetInstance();
+    return QORResult::Ok;
+}
+
+void QOREUdfFeatureInstantiate::DropDefinitionOnlyAttributes() const {
+    for (const auto* name : {&strUdfComponentsTable, &strUdfPreview, &strUdfPreviewExternal})
+        QORSpecAttribute{instance_, *name}.Unset();
+}
+
+void QOREUdfFeatureInstantiate::LinkToReference() const {
+    if (!QORUdfLevelManager::USERFEATURE_LINK_REFERENCE.IsOn()) return;
+    QORISpecAttrAccess_var(instance_)
+        ->AddAttribute(QORISpecAttrKey::Single(strUdfRef, QORAttrKind::External))
+        .SetSpecObject(Reference());
+    // Asking the reference for a version that it has never had would write one, and so change the template's document.
+    const QORIUdfFeatureUserEdit_var versioned = instance_;
+    versioned->GetVersion();
+    versioned->SetVersion(QORSpecAttribute{Reference(), strUdfVersion}.GetInteger());
+}
+
+void QOREUdfFeatureInstantiate::CutLinksInto(const QORDocument_var& document) const {
+    if (document == QORDocumentOf(instance_)) return;
+    for (const auto& feature : QORISpecScan_var(instance_)->Scan()) {
+        // The selection under an import is how that import reaches into another part, which may be the template's.
+        if (feature->GetFather().Answers<QORIExternalLink>() && feature->GetFather() != instance_ &&
+            feature.Answers<QORIMfBRep>())
+            continue;
+        std::ranges::for_each(LinksInto(document, feature), Cut);
+    }
+}
+
+void QOREUdfFeatureInstantiate::ForgetInstance() {
+    instance_ = nullptr;
+    setInputs_.RemoveAll();
+}
+
+QORResult QOREUdfFeatureInstantiate::Reset() {
+    MoveTo(destination_.created ? DestinationPart{} : destination_);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::GetPreviewInterfaces(QORString& interfaceName, QORUdfPreviewMode& mode) {
+    interfaceName = k3DVisu;
+    mode = QORUdfPreviewMode::Geometry3D;
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::GetPreviewObject(QORBaseUnknown_var& object) {
+    object = QORPartOf(Self());
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::GetToHLObject(QORBaseUnknown_var& object) {
+    const QORBody_var solid =
+        instance_.Answers<QORIShapeFeatureBody>() && instance_->IsUpToDate() ? QORBodyOf(instance_) : nullptr;
+    if (solid) object = solid;
+    return OkOrFail(solid != nullptr);
+}
+
+QORResult QOREUdfFeatureInstantiate::UpdateAndReport(QORUpdateUI::Report mode) const {
+    QORUpdateUI update;
+    update.AddElement(instance_);
+    update.Run();
+    update.CreateReport(mode);
+    return QORResult::Ok;
+}
+
+QORResult QOREUdfFeatureInstantiate::GetInstantiatedElements(QOROptionalObjects& elements) {
+    if (instance_) QOREnsure(elements).Append(instance_);
+    return OkOrFail(instance_ != nullptr);
+}
+
+QORResult QOREUdfFeatureInstantiate::SupportsRerouteProcess() {
+    return OkOrFail(QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn());
+}

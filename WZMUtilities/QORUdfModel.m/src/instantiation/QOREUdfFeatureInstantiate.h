@@ -1,0 +1,80 @@
+#pragma once
+
+#include "instantiation/DestinationPart.h"
+#include "mechanical/QORMmiDestination.h"
+#include "mechanical/QORUpdateUI.h"
+#include "templates/QORUdfInstantiateAdapter.h"
+
+/// Places a user feature. The reference itself is copied, as one feature, as soon as there is a destination; the
+/// inputs are replaced on that instance, and `Instantiate` gives it its place.
+class QOREUdfFeatureInstantiate : public QORUdfInstantiateAdapter {
+public:
+    ~QOREUdfFeatureInstantiate() override { QOREUdfFeatureInstantiate::Reset(); }
+
+    QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
+                                 QORBaseUnknown_var& destination) override;
+    QORResult SetDestinationPathOfInsertion(const QORPathElement& place, const QORUnicodeString& mode) override;
+    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& place,
+                                               QORUnicodeString& mode) override;
+    QORResult SetCurrentFormat(const QORUnicodeString&) override { return QORResult::Ok; }
+
+    QORResult GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs, QOROptionalTexts& roles) override;
+    QORBaseUnknown_var GetOldInput(int number) override;
+    QORBaseUnknown_var GetNewInput(int number) override;
+    QORResult FilterInput(int number, const QORPathElement& pick, QORPathElement& filtered) override;
+    QORResult SetNewInput(int number, const QORPathElement& pick) override;
+    QORResult UseIdenticalName(const QORBaseUnknown_var& destination) override;
+    int GetInputNumber(const QORUnicodeString& role) override;
+    QORUnicodeString GetNlsRole(const QORUnicodeString& role) override;
+
+    /// Gives the instance's own parameters.
+    QORResult GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) override;
+    QORResult GetExternalLinks(QOROptionalObjects& links) override;
+    QORResult UpdatePreview() override { return QORResult::Ok; }
+
+    QORResult Instantiate(const QORBaseUnknown_var& destination) override;
+    QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& source) override {
+        return source == Self() ? instance_ : nullptr;
+    }
+    QORResult SetDisplayName(const QORUnicodeString& name) override;
+    QORResult EndInstantiate() override;
+    QORResult Reset() override;
+
+    QORResult GetPreviewInterfaces(QORString& interfaceName, QORUdfPreviewMode& mode) override;
+    QORResult GetPreviewObject(QORBaseUnknown_var& object) override;
+    QORResult GetToHLObject(QORBaseUnknown_var& object) override;
+    QORResult OnOk() override { return UpdateAndReport(QORUpdateUI::Report::Final); }
+    QORResult OnPreview() override { return UpdateAndReport(QORUpdateUI::Report::Preview); }
+    QORResult GetInstantiatedElements(QOROptionalObjects& elements) override;
+    QORResult SupportsRerouteProcess() override;
+
+private:
+    QORISpecObject_var Reference() const { return Self(); }
+
+    /// Removes the earlier instance, and a part that was made for it unless that is still the destination.
+    void MoveTo(const DestinationPart& destination);
+    void RemoveInstance();
+    QORResult CopyReference();
+    QORISpecObject_var MakeInstance(const QORIContainer_var& container) const;
+    void NameComponentsInDestination() const;
+
+    void RememberInsertionPoint();
+    void RestoreInsertionPoint() const;
+    void Insert() const;
+
+    void DropDefinitionOnlyAttributes() const;
+    void LinkToReference() const;
+    void CutLinksInto(const QORDocument_var& document) const;
+    void ForgetInstance();
+    QORResult UpdateAndReport(QORUpdateUI::Report mode) const;
+
+    DestinationPart destination_;
+    QORISpecObject_var instance_;
+    /// The numbers of the inputs that the caller has set.
+    QORRawCollint setInputs_;
+    /// The place that the caller has chosen; without a target when the current feature decides.
+    QORMmiDestination place_;
+    /// What followed the point of insertion when it was chosen. The user may add features there while picking inputs.
+    QORISpecObject_var successor_;
+    QORISpecObject_var currentForReset_;
+};

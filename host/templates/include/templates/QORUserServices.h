@@ -1,0 +1,106 @@
+#pragma once
+
+#include "document/QORDocument.h"
+#include "feature/QORCopier.h"
+#include "geometry/QORTopoJournal.h"
+#include "mechanical/QORMmiDestination.h"
+#include "runtime/QOREvents.h"
+#include "templates/QORIUdfFeature.h"
+
+// The services that user features stand on.
+
+class QORUserServices {
+public:
+    /// Gives `target` the looks and the marks of `source`.
+    static void TransferProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target);
+};
+
+class QORUserServicesAttributes {
+public:
+    /// Leaves an attribute without value, and deletes the features that it aggregated.
+    static void UnsetAttributeValue(const QORSpecAttribute& attribute);
+};
+
+/// Each check fails with its reason in `message`.
+class QORUserServicesReferences {
+public:
+    /// Deletes the components, outputs and literal copies of a reference, and forgets its inputs and plugs.
+    static void UnsetSpecAttributes(const QORISpecObject_var& reference);
+
+    /// There must be a geometrical element among or below the components.
+    static QORResult VerifyOneGeoElemRule(const QORListValQORBaseUnknown_var& components, QORUnicodeString& message);
+    /// Each stored component must agree to be one.
+    static QORResult VerifyCanBeComponent(const QORIUdfFeature_var& reference, QORUnicodeString& message);
+    /// No component may take an input straight from another container.
+    static QORResult VerifyNoMultiContainerPointings(const QORISpecObject_var& reference,
+                                                     const QORListValQORBaseUnknown_var& components,
+                                                     QORUnicodeString& message);
+};
+
+/// The geometrical elements among a feature and all below it, each before its own.
+QORListValQORISpecObject_var QORUdfGeometricalElementsOf(const QORISpecObject_var& feature);
+
+/// The copies from which a user feature is defined.
+struct QORUdfCopiedList {
+    /// The topmost copies, in the order of their sources.
+    QORListValQORISpecObject_var copies;
+    /// Every copied feature with its copy, and the same as texts: the source's tag, "-", the copy's tag.
+    QORBaseUnknown_Associations pairs;
+    QORListValQORUnicodeString table;
+};
+QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, const QORIContainer_var& container);
+
+/// Pairs each feature of a tree with the one at the same place in its copy.
+QORBaseUnknown_Associations FillWholeList(const QORISpecObject_var& source, const QORISpecObject_var& copy);
+/// Makes the links below `copy` that still lead to a source of the table lead to that source's copy.
+void UpdateLinks(const QORISpecObject_var& copy, const QORBaseUnknown_Associations& table);
+
+class QORUserServicesInstanciate {
+public:
+    /// A copy of a reference, without father, named after it with a free number.
+    static QORISpecObject_var MechanicalInstanciateForCopy(const QORISpecObject_var& reference,
+                                                           const QORIContainer_var& container);
+    /// Gives each input of `instance` that is not among `setInputs` the one element of the destination that is named
+    /// as its role: in the current editor, among the publications of `root`, or else in the part of `root`.
+    static QORResult UseIdenticalName(const QORISpecObject_var& instance, const QORRawCollint& setInputs,
+                                      const QORISpecObject_var& root);
+    static QORUnicodeString BuildDestinationError(const QORBaseUnknown_var& reference, const QORMmiDestination& place);
+};
+
+/// A document that may have its own copy of a template.
+class QORISelfContainedDocument : public QORInterface {
+public:
+    /// Its reference of the same name, type and version; null when it has none.
+    virtual QORISpecObject_var GetLocalCounterpart(const QORISpecObject_var& reference) = 0;
+};
+using QORISelfContainedDocument_var = QORHandle<QORISelfContainedDocument>;
+
+class QORUserServicesKnowledge {
+public:
+    // The events that knowledge reactions hear of a user feature.
+    static constexpr QOREvent kInstantiation{"Instantiation"};
+    static constexpr QOREvent kBeforeUpdate{"BeforeUpdate"};
+
+    static void AdviseSpecificEvent(const QORBaseUnknown_var& feature, QOREvent event) {
+        QOREvents::Raise(feature, event);
+    }
+};
+
+class QORUserServicesResult {
+public:
+    /// The feature that an output stands for in the current configuration; null when there is none.
+    static QORISpecObject_var GetInternalOutput(const QORISpecObject_var& output);
+};
+
+class QORUserServicesBuild {
+public:
+    /// Makes `body`, with the names that `report` brings over from `source`, the result of a feature, and gives the
+    /// feature a scope that records the report.
+    static void StoreProcReport(const QORISpecObject_var& feature, const QORBody& body, const QORBody& source,
+                                const QORTopoJournal& report);
+    /// Leaves the feature without result.
+    static void DeleteProcReportAndScope(const QORISpecObject_var& feature) { feature->SetImplementationValue({}); }
+};
+
+/// Why a user feature cannot be built, when the reason is a lost input; else empty.
+QORUnicodeString GetNlsUpdateError(const QORIUdfFeature_var& feature);

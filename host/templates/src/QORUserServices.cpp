@@ -1,0 +1,203 @@
+#include "templates/QORUserServices.h"
+
+#include "Messages.h"
+#include "document/QORClipboard.h"
+#include "document/QORIExternalLink.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "mechanical/QORMfGraphServices.h"
+#include "templates/QORIUdfExternalView.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "view/QORFrmEditor.h"
+#include "view/QORIVisProperties.h"
+
+namespace {
+
+class QORESelfContainedDocument final : public QORExtension<QORISelfContainedDocument> {
+public:
+    QORISpecObject_var GetLocalCounterpart(const QORISpecObject_var& reference) override {
+        const auto versionOf = [](const QORISpecObject_var& feature) {
+            return QORSpecAttribute{feature, "UdfVersion"}.GetInteger();
+        };
+        for (const auto& namesake :
+             QORDocument_var(Self())->GetMainContainer()->FindByName(reference->GetDisplayName())) {
+            if (namesake->GetFather().IsAKindOf(kUdfFeatureSet) && namesake->GetType() == reference->GetType() &&
+                versionOf(namesake) == versionOf(reference))
+                return namesake;
+        }
+        return nullptr;
+    }
+};
+
+/// The one element that is named `role`; empty when there is none, or more than one.
+QORPathElement FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeString& role,
+                            const QORISpecObject_var& root) {
+    if (const auto found = FindListOfPossibleReplacingElementFor(input, role); found.Size() == 1) return found[1];
+    if (const auto published = FindPossibleReplacingPublicationsFor(input, role, root)) return QORPathOf(published);
+    if (!root || QORFrmEditor::GetCurrentEditor()) return {};
+    auto named = root->GetFeatContainer()->FindByName(role);
+    named.RemoveIf(
+        [&](const QORISpecObject_var& feature) { return !feature->IsUnder(QORPartOf(root)) || QORIsPrivate(feature); });
+    return named.Size() == 1 ? QORPathOf(named[1]) : QORPathElement{};
+}
+
+const auto documents = QORRegister<QORESelfContainedDocument>("QORESelfContainedDocument")
+                           .On(kPartDocument)
+                           .As<QORISelfContainedDocument>();
+// The only link that a placed user feature itself holds is that to its reference, without which it builds as well.
+const auto dispensableLinks =
+    QORRegister<QORMarker<QORIExternalLinkValuate>>("QOREReferenceLink").On(kUdfFeature).As<QORIExternalLinkValuate>();
+
+}  // namespace
+
+void QORUserServices::TransferProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target) {
+    CopyProperties(source, target);
+    CopyGraphicProperties(source, target);
+}
+
+void QORUserServicesAttributes::UnsetAttributeValue(const QORSpecAttribute& attribute) {
+    if (attribute && attribute.GetAttrKey().kind == QORAttrKind::Component) {
+        const auto components = attribute.GetSpecObjects();
+        for (const auto& component : std::views::reverse(components)) component->Remove();
+    }
+    attribute.Unset();
+}
+
+void QORUserServicesReferences::UnsetSpecAttributes(const QORISpecObject_var& reference) {
+    const QORISpecAttrAccess_var attributes = reference;
+    for (const auto& attribute : attributes->ListAttributes()) {
+        if (attribute.GetName().StartsWith("UdfInputSpec")) attributes->RemoveAttribute(attribute.GetName());
+    }
+    for (const char* name : {"UdfOutputsElts", "UdfUdfParameters", "UdfComponents", "UdfComponentsTable",
+                             "UdfInputsRole", "UdfInputsRoleTable", "UdfOutputs", "UdfOutputsRole", "UdfParameters",
+                             "UdfParamRoles", "UdfShapeIn", "UdfShapeOut", "UdfActivityImpacts"}) {
+        QORUserServicesAttributes::UnsetAttributeValue({reference, name});
+    }
+}
+
+QORResult QORUserServicesReferences::VerifyOneGeoElemRule(const QORListValQORBaseUnknown_var& components,
+                                                          QORUnicodeString& message) {
+    if (std::ranges::any_of(components,
+                            [](const auto& component) { return !QORUdfGeometricalElementsOf(component).IsEmpty(); }))
+        return QORResult::Ok;
+    message = kNoGeometry();
+    return QORResult::Fail;
+}
+
+QORResult QORUserServicesReferences::VerifyCanBeComponent(const QORIUdfFeature_var& reference,
+                                                          QORUnicodeString& message) {
+    const auto views = QORThoseAnswering<QORIUdfExternalView>(QOROrEmpty(reference->GetReferenceComponents()));
+    return OkOrFail(std::ranges::all_of(views, [&](const auto& view) { return view->CanBeComponent(message); }));
+}
+
+QORResult QORUserServicesReferences::VerifyNoMultiContainerPointings(const QORISpecObject_var& reference,
+                                                                     const QORListValQORBaseUnknown_var& components,
+                                                                     QORUnicodeString& message) {
+    for (const auto& component : QORThoseAnswering<QORIUdfExternalView>(components)) {
+        for (const auto& attribute : component->GetParentsAttributes()) {
+            for (const auto& input : attribute.GetSpecObjects()) {
+                if (input->GetFeatContainer() == reference->GetFeatContainer()) continue;
+                message = kPointsIntoOtherContainer(GetUdfSpecDisplayName(component), GetUdfSpecDisplayName(input));
+                return QORResult::Fail;
+            }
+        }
+    }
+    return QORResult::Ok;
+}
+
+QORListValQORISpecObject_var QORUdfGeometricalElementsOf(const QORISpecObject_var& feature) {
+    if (!feature) return {};
+    return QORThoseAnswering(QORIdOf<QORIGeometricalElement>(), feature->ListTree());
+}
+
+QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, const QORIContainer_var& container) {
+    QORUdfCopiedList copied;
+    copied.copies = QORCopyFeatures(QORClipboardContent{features}.BoundaryExtract(), container, copied.pairs);
+    for (const auto& [source, copy] : copied.pairs)
+        copied.table.Append(QORUdfServicesSpec::GetDiezele(source) + "-" + QORUdfServicesSpec::GetDiezele(copy));
+    return copied;
+}
+
+QORBaseUnknown_Associations FillWholeList(const QORISpecObject_var& source, const QORISpecObject_var& copy) {
+    const auto sources = source->ListTree(), copies = copy->ListTree();
+    QORBaseUnknown_Associations table;
+    for (int position = 1; position <= std::min(sources.Size(), copies.Size()); ++position) {
+        // Once the trees differ, places no longer correspond.
+        if (sources[position]->GetType() != copies[position]->GetType()) break;
+        table.Associate(sources[position], copies[position]);
+    }
+    return table;
+}
+
+void UpdateLinks(const QORISpecObject_var& copy, const QORBaseUnknown_Associations& table) {
+    for (const auto& [source, own] : table) {
+        // Every instance links to its reference, so the way from the source is short only below the root.
+        if (own == copy) continue;
+        for (const auto& holder : QORISpecObject_var(source)->ListPointing()) {
+            const QORISpecObject_var owner = holder.GetOwner();
+            if (owner == copy || owner->IsUnder(copy)) QORIReplace_var(owner)->Replace(holder.GetName(), own, source);
+        }
+    }
+}
+
+QORISpecObject_var QORUserServicesInstanciate::MechanicalInstanciateForCopy(const QORISpecObject_var& reference,
+                                                                            const QORIContainer_var& container) {
+    QORBaseUnknown_Associations table;
+    const QORISpecObject_var instance = QORCopyFeatures({reference}, container, table)[1];
+    instance->SetName(container->MakeUniqueName(reference->GetName()));
+    return instance;
+}
+
+QORResult QORUserServicesInstanciate::UseIdenticalName(const QORISpecObject_var& feature,
+                                                       const QORRawCollint& setInputs, const QORISpecObject_var& root) {
+    const QORIUdfFeature_var definition = feature;
+    int count = 0;
+    if (!definition || Failed(definition->GetInputsNumber(count))) return QORResult::Fail;
+    for (int number = 1; number <= count; ++number) {
+        QORUnicodeString role;
+        QORBaseUnknown_var input;
+        definition->GetInputRole(number, role);
+        definition->GetInput(number, input);
+        const QORPathElement namesake = setInputs.Contains(number) ? QORPathElement{} : FindNamesake(input, role, root);
+        if (!namesake.IsEmpty()) QORIUdfFeatureInstance_var(feature)->SetNewInput(role, namesake);
+    }
+    return QORResult::Ok;
+}
+
+QORUnicodeString QORUserServicesInstanciate::BuildDestinationError(const QORBaseUnknown_var& reference,
+                                                                   const QORMmiDestination& place) {
+    return kDestinationRefused(GetUdfSpecDisplayName(reference),
+                               place.position == QORMmiPositioning::Inside ? "inside" : "after",
+                               GetUdfSpecDisplayName(place.target));
+}
+
+QORISpecObject_var QORUserServicesResult::GetInternalOutput(const QORISpecObject_var& output) {
+    const QORIUdfFeatureUser_var user = output.Answers<QORIUdfFeatureUser>() ? output : output->GetFather();
+    int configuration = 0;
+    if (user) user->GetCurrentConfiguration(configuration);
+    return QORSpecAttribute{output, "UdfOutputs"}.GetSpecObject(std::max(configuration, 1));
+}
+
+void QORUserServicesBuild::StoreProcReport(const QORISpecObject_var& feature, const QORBody& body,
+                                           const QORBody& source, const QORTopoJournal& report) {
+    const QORBody_var named = report.Name(body, source);
+    const auto scope = QORMake<QORBrpScope>(feature, *named);
+    scope->Record(report);
+    feature->SetImplementationValue({named, scope});
+}
+
+QORUnicodeString GetNlsUpdateError(const QORIUdfFeature_var& feature) {
+    int count = 0;
+    if (feature) feature->GetInputsNumber(count);
+    for (int number = 1; number <= count; ++number) {
+        QORBaseUnknown_var input;
+        QORUnicodeString role;
+        feature->GetInput(number, input);
+        feature->GetInputRole(number, role);
+        if (!input) return kInputLost(role);
+    }
+    return {};
+}
