@@ -155,12 +155,13 @@ Outcome Refused(std::string message = kEarlier) { return {std::nullopt, std::mov
 struct Case {
     Names chosen;
     std::string pick;
-    Outcome inCopyTemplate;
+    Outcome outcome;
     /// A flag that is turned from its usual state.
     std::optional<QORLevelFlag> turned = {};
 };
 
-void ExpectOutcome(const Scene& scene, const QORIUdfFeature_var& reference, const Case& row, const Outcome& expected) {
+void ExpectOutcome(const Scene& scene, const QORIUdfFeature_var& reference, const Case& row) {
+    const Outcome& expected = row.outcome;
     QORListValQORBaseUnknown_var components;
     for (const auto& name : row.chosen) components.Append(scene[name]);
     QORUnicodeString message = kEarlier;
@@ -170,13 +171,17 @@ void ExpectOutcome(const Scene& scene, const QORIUdfFeature_var& reference, cons
     EXPECT_EQ(message.Utf8(), expected.message);
 }
 
-void ExpectOutcomes(std::initializer_list<Case> cases) {
+enum class In { CopyTemplate, UserFeature };
+
+void ExpectOutcomes(std::initializer_list<Case> cases, In kind = In::CopyTemplate) {
     const Scene scene;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.pick + " after " + testing::PrintToString(row.chosen) + (row.turned ? ", flag turned" : ""));
         std::optional<QORLevelFlagOverride> level;
         if (row.turned) level.emplace(*row.turned, !row.turned->IsOn());
-        ExpectOutcome(scene, scene.Factory()->CreateCopyTemplate(), row, row.inCopyTemplate);
+        const auto factory = scene.Factory();
+        ExpectOutcome(scene,
+                      kind == In::UserFeature ? factory->CreateUserFeature("New") : factory->CreateCopyTemplate(), row);
     }
 }
 
@@ -309,6 +314,65 @@ TEST(SelectionRules, LetAComponentLeaveUnlessTheNextNeedsIt) {
         {{"First", "Second", "Third"}, "Second", needed},
         {{"Point", "Operand", "Union"}, "Union", Gives({"Point"})},
     });
+}
+
+TEST(SelectionRules, AreStricterForAUserFeature) {
+    const std::initializer_list<Case> cases = {
+        {{"Plate"}, "BossPad", Gives({"Plate", "BossPad"})},
+        {{"Plate"}, "BossPocket", Refused()},
+        {{}, "Main body", Refused("A user feature cannot take a whole body. Pick its features.")},
+        {{}, "Union", Gives({"Union"})},
+        {{}, "Union with impact", Refused()},
+        {{}, "Layouts", Gives({"Layouts"})},
+        {{"Second"}, "Third", Gives({"Second", "Third"})},
+        {{}, "lqePattern", Refused()},
+        {{}, "lqePattern", Gives({"lqePattern"}), Levels::UDF_ALLOW_KNOWLEDGE_PATTERN},
+        {{}, "RelationSet", Refused()},
+        {{}, "RelationSet", Gives({"RelationSet"}), Levels::UDF_ALLOW_KNOWLEDGE_PATTERN},
+        {{}, "Rule", Refused(), Levels::CLONSET_ALLOW_RULEBASE_COMPONENT},
+        {{}, "Rules", Refused(), Levels::CLONSET_ALLOW_RULEBASE_COMPONENT},
+        {{}, "QORTPSText", Refused(), Levels::CLONSET_QZM9},
+        {{}, "FunctionalBody", Refused()},
+        {{}, "MainFunctionalSetSolid", Refused()},
+        {{}, "CLDGeom", Refused()},
+        {{}, "Wall", Refused()},
+        {{}, "SmaWeb", Refused()},
+        {{}, "Template", Gives({"Point", "Template"})},
+        {{}, "Template", Gives({"Point", "Template"}), Levels::REMOVE_QX_FROM_QX},
+    };
+    ExpectOutcomes(cases, In::UserFeature);
+}
+
+TEST(SelectionRules, JudgeACopyTemplateInAUserFeatureByAllThatItHolds) {
+    const Scene scene;
+    const auto define = [&](const QORUnicodeString& name, const QORListValQORBaseUnknown_var& components) {
+        const auto reference = scene.Factory()->CreateCopyTemplate();
+        reference->SetComponents(components);
+        Named(reference, name);
+        return reference;
+    };
+    define("Nested", {scene["Template"], scene["Line"]});
+    define("Consumed", {scene["Operand"], scene["Union"]});
+    define("Outer", {define("Whole", {scene["Main body"]})});
+    const auto head = define("Head", {scene["Point"]});
+    head->SetComponents(QORListValQORBaseUnknown_var{define("Tail", {head})});
+
+    const auto holds = [](const std::string& name) {
+        return "The copy template holds " + name + ", which a user feature cannot take. ";
+    };
+    const Case cases[] = {
+        {{}, "Nested", Gives({"Template", "Line", "Nested"})},
+        {{}, "Consumed", Gives({"Operand", "Union", "Consumed"})},
+        {{},
+         "Outer",
+         Refused(kEarlier + holds("Whole") + holds("Main body") +
+                 "A user feature cannot take a whole body. Pick its features.")},
+        {{}, "Head", Refused(kEarlier + holds("Tail"))},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.pick);
+        ExpectOutcome(scene, scene.Factory()->CreateUserFeature("New"), row);
+    }
 }
 
 TEST(SelectionRules, NameTheRuleOfARelationSetInADialog) {

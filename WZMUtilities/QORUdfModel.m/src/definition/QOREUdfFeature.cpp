@@ -38,14 +38,11 @@ QORResult QOREUdfFeature::VerifyComponents(const QOROptionalObjects& components,
     sound &= Succeeded(VerifyPicked(components, report));
     if (!sound) return QORResult::Fail;
 
-    Objects ordered;
-    if (QORListValQORUnicodeString roles; Failed(GetOrderedInputsList(ordered, roles))) {
-        // Reading the inputs writes an order when there is none, so a second failure means that the order is stale.
-        QOROptionalObjects inputs;
-        QOROptionalTexts names;
-        GetListInputs(inputs, names);
-        if (Failed(GetOrderedInputsList(ordered, roles))) DropInputOrder(report);
-    }
+    // Reading the inputs writes an order when there is none, so one that cannot be read after that is stale.
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    GetListInputs(inputs, roles);
+    if (Failed(GetOrderedInputsList(QOREnsure(inputs), QOREnsure(roles)))) DropInputOrder(report);
     return QORResult::Ok;
 }
 

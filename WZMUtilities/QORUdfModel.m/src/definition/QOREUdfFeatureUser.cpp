@@ -18,6 +18,13 @@ using Features = QORListValQORISpecObject_var;
 
 QORUnicodeString DefaultConfigurationName(int number) { return "Config." + QORUnicodeString::FromNumber(number); }
 
+/// A configuration is known by its name, and after a removal the name of the next number may be taken.
+QORUnicodeString FreeConfigurationName(const QORListValQORUnicodeString& taken) {
+    int number = taken.Size() + 1;
+    while (taken.Contains(DefaultConfigurationName(number))) ++number;
+    return DefaultConfigurationName(number);
+}
+
 bool CanBeOutput(const QORIUdfExternalView_var& internal, int number) {
     QORUnicodeString reason;
     return internal && (number == 1 ? internal->CanBeMainOutput(reason) : internal->CanBeSecondaryOutput(reason));
@@ -115,7 +122,7 @@ QORResult QOREUdfFeatureUser::AddConfiguration(const QORUnicodeString& name) {
     const QORSpecAttribute names = Attribute(strUdfConfigName);
     if (!names) return QORResult::Ok;
     const int number = names.GetListSize() + 1;
-    names.SetString(name.IsEmpty() ? DefaultConfigurationName(number) : name);
+    names.SetString(name.IsEmpty() ? FreeConfigurationName(ConfigurationNames()) : name);
     // The first configuration takes the outputs as they are; each further one starts from the one before it.
     for (const auto& output : number > 1 ? OutputFeatures() : Features{}) {
         const QORSpecAttribute internal{output, strUdfOutputs};
@@ -236,12 +243,14 @@ QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& pr
     const Features outputs = OutputFeatures();
     const QORSpecAttribute entries =
         outputs.HasPosition(number) ? QORSpecAttribute{outputs[number], strUdfOutputs} : QORSpecAttribute{};
-    if (!entries) return QORResult::Fail;
+    const bool isSolid = QORIsASolid(proposed);
+    if (!entries || (isSolid && number > 1)) return QORResult::Fail;
+    // A first main output also needs its role, and an entry in every configuration.
+    if (number == 1 && !entries.TestAttributeValue()) AddOutput(proposed);
     const int configuration = std::max(CurrentConfiguration(), 1);
     while (entries.GetListSize() < configuration) entries.SetSpecObject(internal);
     entries.SetSpecObject(internal, configuration);
 
-    const bool isSolid = QORIsASolid(proposed);
     if (!isSolid) QORUserServices::TransferProperties(proposed, outputs[number]);
     if (const QORSpecAttribute flag = Attribute(strUdfShapeFeature); flag && number == 1)
         isSolid ? flag.SetInteger(1) : flag.Unset();
