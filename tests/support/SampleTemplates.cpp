@@ -1,5 +1,6 @@
 #include "support/SampleTemplates.h"
 
+#include "templates/QORIUdfFeatureUser.h"
 #include "view/QORIVisProperties.h"
 
 namespace {
@@ -42,4 +43,14 @@ QORIUdfFeature_var ChainFeature(const Chain& chain) {
 
 QORIUdfFeature_var BossFeature(const BossModel& model) {
     return WithRoles(QORTemplateDefinition::UserFeature("Boss", model.boss.Features()), model);
+}
+
+void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks) {
+    const QORIUdfFeatureUserEdit_var edit = reference;
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    edit->GetSourceComponents(sources, gone);
+    edit->PrepareEdit();
+    QORTemplateDefinition{reference}.Define(picks.IsEmpty() ? QORThoseAnswering<QORISpecObject>(*sources) : picks);
+    edit->RemapAfterEdit();
 }

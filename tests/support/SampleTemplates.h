@@ -23,3 +23,6 @@ QORIUdfFeature_var BossTemplate(const BossModel& model = BossModel{});
 /// The same two as user features. Nine points of the chain are hidden, so that the last is its only output.
 QORIUdfFeature_var ChainFeature(const Chain& chain = Chain{});
 QORIUdfFeature_var BossFeature(const BossModel& model = BossModel{});
+
+/// Defines a user feature anew as the edit command does: from `picks`, or else from the same features as before.
+void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks = {});

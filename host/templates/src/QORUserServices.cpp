@@ -9,6 +9,7 @@
 #include "templates/QORIUdfExternalView.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORUdfKeys.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORFrmEditor.h"
@@ -20,7 +21,7 @@ class QORESelfContainedDocument final : public QORExtension<QORISelfContainedDoc
 public:
     QORISpecObject_var GetLocalCounterpart(const QORISpecObject_var& reference) override {
         const auto versionOf = [](const QORISpecObject_var& feature) {
-            return QORSpecAttribute{feature, "UdfVersion"}.GetInteger();
+            return QORSpecAttribute{feature, QORUdfKeys::strVersion}.GetInteger();
         };
         for (const auto& namesake :
              QORDocument_var(Self())->GetMainContainer()->FindByName(reference->GetDisplayName())) {
@@ -67,14 +68,15 @@ void QORUserServicesAttributes::UnsetAttributeValue(const QORSpecAttribute& attr
 }
 
 void QORUserServicesReferences::UnsetSpecAttributes(const QORISpecObject_var& reference) {
+    using namespace QORUdfKeys;
     const QORISpecAttrAccess_var attributes = reference;
     for (const auto& attribute : attributes->ListAttributes()) {
-        if (attribute.GetName().StartsWith("UdfInputSpec")) attributes->RemoveAttribute(attribute.GetName());
+        if (attribute.GetName().StartsWith(strInputSpec)) attributes->RemoveAttribute(attribute.GetName());
     }
-    for (const char* name : {"UdfOutputsElts", "UdfUdfParameters", "UdfComponents", "UdfComponentsTable",
-                             "UdfInputsRole", "UdfInputsRoleTable", "UdfOutputs", "UdfOutputsRole", "UdfParameters",
-                             "UdfParamRoles", "UdfShapeIn", "UdfShapeOut", "UdfActivityImpacts"}) {
-        QORUserServicesAttributes::UnsetAttributeValue({reference, name});
+    for (const auto* name : {&strOutputsElts, &strUdfParameters, &strComponents, &strComponentsTable, &strInputsRole,
+                             &strInputsRoleTable, &strOutputs, &strOutputsRole, &strParameters, &strParamRoles,
+                             &strShapeIn, &strShapeOut, &strActivityImpacts}) {
+        QORUserServicesAttributes::UnsetAttributeValue({reference, *name});
     }
 }
 
@@ -113,11 +115,15 @@ QORListValQORISpecObject_var QORUdfGeometricalElementsOf(const QORISpecObject_va
     return QORThoseAnswering(QORIdOf<QORIGeometricalElement>(), feature->ListTree());
 }
 
+QORUnicodeString QORUdfComponentsTableEntry(QORTag source, QORTag copy) {
+    return QORUnicodeString::FromNumber(source) + "-" + QORUnicodeString::FromNumber(copy);
+}
+
 QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, const QORIContainer_var& container) {
     QORUdfCopiedList copied;
     copied.copies = QORCopyFeatures(QORClipboardContent{features}.BoundaryExtract(), container, copied.pairs);
     for (const auto& [source, copy] : copied.pairs)
-        copied.table.Append(QORUdfServicesSpec::GetDiezele(source) + "-" + QORUdfServicesSpec::GetDiezele(copy));
+        copied.table.Append(QORUdfComponentsTableEntry(QORMfGetDiezele(source), QORMfGetDiezele(copy)));
     return copied;
 }
 
@@ -178,7 +184,7 @@ QORISpecObject_var QORUserServicesResult::GetInternalOutput(const QORISpecObject
     const QORIUdfFeatureUser_var user = output.Answers<QORIUdfFeatureUser>() ? output : output->GetFather();
     int configuration = 0;
     if (user) user->GetCurrentConfiguration(configuration);
-    return QORSpecAttribute{output, "UdfOutputs"}.GetSpecObject(std::max(configuration, 1));
+    return QORSpecAttribute{output, QORUdfKeys::strOutputs}.GetSpecObject(std::max(configuration, 1));
 }
 
 void QORUserServicesBuild::StoreProcReport(const QORISpecObject_var& feature, const QORBody& body,

@@ -3,6 +3,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAnalyseAgent.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/ComponentsTable.h"
 #include "definition/InputTables.h"
 #include "instantiation/DialogParameters.h"
 #include "mechanical/QORIMechanicalFeature.h"
@@ -53,6 +54,7 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     // The picks may be the very components that are about to be replaced, so they are copied first.
     Gather(QOROrEmpty(picked));
     copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
+    SucceedOldComponents();
     QORUserServicesReferences::UnsetSpecAttributes(reference_);
     Attribute(strUdfShapeFeature).Unset();
 
@@ -91,6 +93,17 @@ void DefinitionWriter::CarryOver(const QORIUdfFeature_var& copyTemplate) {
     if (!inputs || !roles || inputs->Size() != roles->Size()) return;
     for (int number = 1; number <= inputs->Size(); ++number)
         carriedInputs_.push_back({(*inputs)[number], (*roles)[number]});
+}
+
+/// The copy of a picked component takes its place, and inherits its source.
+void DefinitionWriter::SucceedOldComponents() {
+    const ComponentsTable old{reference_};
+    for (int entry = 0; const auto& [source, copy] : copied_.pairs) {
+        ++entry;
+        if (!QORISpecObject_var(source)->IsUnder(reference_)) continue;
+        copied_.table[entry] = QORUdfComponentsTableEntry(old.SourceTagOf(source), QORMfGetDiezele(copy));
+        if (const int position = gathered_.Locate(source)) gathered_[position] = copy;
+    }
 }
 
 void DefinitionWriter::CopyComponents() {

@@ -21,6 +21,7 @@ private:
 
     void Gather(const QORListValQORBaseUnknown_var& picked);
     void CarryOver(const QORIUdfFeature_var& copyTemplate);
+    void SucceedOldComponents();
     void CopyComponents();
     bool ClearCurrentAxisSystem() const;
     void RecordInputs();

@@ -38,6 +38,8 @@ QORResult QOREUdfFeature::VerifyComponents(const QOROptionalObjects& components,
     sound &= Succeeded(VerifyPicked(components, report));
     if (!sound) return QORResult::Fail;
 
+    // In the middle of an edit there are no inputs to judge the order by; it waits for the new definition.
+    if (expanded.IsEmpty()) return QORResult::Ok;
     // Reading the inputs writes an order when there is none, so one that cannot be read after that is stale.
     QOROptionalObjects inputs;
     QOROptionalTexts roles;

@@ -1,25 +1,27 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 
-const QORUnicodeString strUdfComponents = "UdfComponents";
-const QORUnicodeString strUdfComponentsTable = "UdfComponentsTable";
+#include "templates/QORUdfKeys.h"
+
+const QORUnicodeString strUdfComponents = QORUdfKeys::strComponents;
+const QORUnicodeString strUdfComponentsTable = QORUdfKeys::strComponentsTable;
 const QORUnicodeString strUdfTemplateInputs = "UdfLinks";
-const QORUnicodeString strUdfShapeIn = "UdfShapeIn";
-const QORUnicodeString strUdfShapeOut = "UdfShapeOut";
+const QORUnicodeString strUdfShapeIn = QORUdfKeys::strShapeIn;
+const QORUnicodeString strUdfShapeOut = QORUdfKeys::strShapeOut;
 const QORUnicodeString strUdfShapeFeature = "UdfShapeFeature";
 
-const QORUnicodeString strUdfInputsRole = "UdfInputsRole";
-const QORUnicodeString strUdfInputsRoleTable = "UdfInputsRoleTable";
-const QORUnicodeString strUdfInputSpec = "UdfInputSpec";
+const QORUnicodeString strUdfInputsRole = QORUdfKeys::strInputsRole;
+const QORUnicodeString strUdfInputsRoleTable = QORUdfKeys::strInputsRoleTable;
+const QORUnicodeString strUdfInputSpec = QORUdfKeys::strInputSpec;
 const QORUnicodeString strUdfOrderedInputs = "UdfOrderedInputs";
 const QORUnicodeString strUdfTemplateRoles = "UdfRoles";
 
-const QORUnicodeString strUdfUdfParameters = "UdfUdfParameters";
-const QORUnicodeString strUdfParameters = "UdfParameters";
-const QORUnicodeString strUdfParamRoles = "UdfParamRoles";
+const QORUnicodeString strUdfUdfParameters = QORUdfKeys::strUdfParameters;
+const QORUnicodeString strUdfParameters = QORUdfKeys::strParameters;
+const QORUnicodeString strUdfParamRoles = QORUdfKeys::strParamRoles;
 
-const QORUnicodeString strUdfOutputs = "UdfOutputs";
-const QORUnicodeString strUdfOutputsRole = "UdfOutputsRole";
-const QORUnicodeString strUdfOutputsElts = "UdfOutputsElts";
+const QORUnicodeString strUdfOutputs = QORUdfKeys::strOutputs;
+const QORUnicodeString strUdfOutputsRole = QORUdfKeys::strOutputsRole;
+const QORUnicodeString strUdfOutputsElts = QORUdfKeys::strOutputsElts;
 const QORUnicodeString strUdfInactive = "UdfInactive";
 const QORUnicodeString strUdfConfigName = "UdfConfigName";
 const QORUnicodeString strUdfConfigVal = "UdfConfigVal";
@@ -31,11 +33,11 @@ const QORUnicodeString strUdfPreviewExternal = "UdfPreviewExt";
 const QORUnicodeString strUdfBlackBox = "UdfBlackBox";
 const QORUnicodeString strUdfAllowExplode = "UdfAllowExplode";
 const QORUnicodeString strAllowSelectionSetsPostProcessing = "AllowSelectionSetsPostProcessing";
-const QORUnicodeString strUdfVersion = "UdfVersion";
+const QORUnicodeString strUdfVersion = QORUdfKeys::strVersion;
 
 const QORUnicodeString strUdfRef = "UdfRef";
 const QORUnicodeString strUdfActivity = "UdfActivity";
-const QORUnicodeString strUdfActivityImpacts = "UdfActivityImpacts";
+const QORUnicodeString strUdfActivityImpacts = QORUdfKeys::strActivityImpacts;
 
 const QORUnicodeString strUdfFeatureSetType = "UdfType";
 const QORUnicodeString strUdfFeatureSetElt = "UdfElts";

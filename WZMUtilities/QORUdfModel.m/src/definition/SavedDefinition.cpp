@@ -22,6 +22,13 @@ QORListValQORBaseUnknown_var OutputsOf(const QORIUdfFeatureUser_var& reference) 
     return QOROrEmpty(std::move(outputs));
 }
 
+/// An order that no longer fitted the inputs was dropped by the verification; reading them writes a new one.
+void RenewInputOrder(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    reference->GetListInputs(inputs, roles);
+}
+
 QORUnicodeString Under(const QORMessage& header, const QORUnicodeString& lines) {
     return lines.IsEmpty() ? lines : header() + lines;
 }
@@ -81,6 +88,7 @@ QORUnicodeString SavedDefinition::Restore() const {
 
     QORUnicodeString inputs = lostInputs_ + RestoreInputRoles();
     inputs += RestoreBRepInputRoles();
+    RenewInputOrder(reference_);
     QORUnicodeString report =
         Under(msg::kEditRetrieveInputRole, inputs) + Under(msg::kEditRetrieveOutputRole, RestoreOutputs());
     RestoreOutputRoles();
@@ -137,8 +145,11 @@ QORUnicodeString SavedDefinition::RestoreOutputs() const {
     QORUnicodeString lost;
     for (int number = 1; number <= sources.Size(); ++number) {
         const QORISpecObject_var& source = sources[number];
+        const QORISpecObject_var internal = ComponentsTable{reference_}.Internal(source);
+        // When the old main output is lost, the proposed one stays, and must not be added a second time.
+        if (!lost.IsEmpty() && OutputsOf(user).Locate(internal) == 1) continue;
         number == 1 && !OutputsOf(user).IsEmpty() ? user->SetOutput(1, source) : user->AddOutput(source);
-        if (!OutputsOf(user).Contains(ComponentsTable{reference_}.Internal(source))) lost += QORAliasOf(source) + "\n";
+        if (!OutputsOf(user).Contains(internal)) lost += QORAliasOf(source) + "\n";
     }
     return lost;
 }

@@ -40,6 +40,9 @@ public:
 /// The geometrical elements among a feature and all below it, each before its own.
 QORListValQORISpecObject_var QORUdfGeometricalElementsOf(const QORISpecObject_var& feature);
 
+/// The text in which a components table pairs a feature with its copy.
+QORUnicodeString QORUdfComponentsTableEntry(QORTag source, QORTag copy);
+
 /// The copies from which a user feature is defined.
 struct QORUdfCopiedList {
     /// The topmost copies, in the order of their sources.

@@ -1,0 +1,234 @@
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "runtime/QORLevelFlags.h"
+#include "support/Checks.h"
+#include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORTemplatePlacement.h"
+#include "view/QORApplicationFrame.h"
+#include "view/QORINavigateObject.h"
+#include "view/QORIVisProperties.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Features = QORListValQORISpecObject_var;
+using Texts = QORListValQORUnicodeString;
+
+Texts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference) {
+    QORListValQORBaseUnknown_var inputs;
+    Texts roles;
+    EXPECT_EQ(reference->GetOrderedInputsList(inputs, roles), QORResult::Ok);
+    return roles;
+}
+
+Texts ParameterRolesOf(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects parameters;
+    reference->GetParameters(parameters);
+    Texts roles;
+    for (const auto& parameter : QOROrEmpty(parameters)) {
+        QORUnicodeString role;
+        reference->GetParameterRole(parameter, role);
+        roles.Append(role);
+    }
+    return roles;
+}
+
+std::vector<std::string> OutputNamesOf(const QORIUdfFeatureUser_var& reference) {
+    QOROptionalObjects outputs;
+    reference->GetOutputs(outputs);
+    return NamesOf(QOROrEmpty(outputs));
+}
+
+int FeatureCountOf(const QORPartModeller& part) { return part.Container()->ListMembers().Size(); }
+
+TEST(UserFeatureDefinition, ProposesTheShownElementsByFallingDimension) {
+    const Chain chain{{}, 2};
+    const auto point = Named(chain.points[1], "Point"), hidden = Named(chain.points[2], "Hidden");
+    const auto line = Named(chain.part.AddLine(point, hidden), "Line");
+    const auto axes = Named(chain.part.AddAxisSystem(point), "Axes");
+    QORIVisProperties_var(hidden)->SetShowAttr(QORShowAttr::Hidden);
+    const auto proposedFor = [](const Features& picks) {
+        return OutputNamesOf(QORTemplateDefinition::UserFeature("Feature", picks).Reference());
+    };
+
+    EXPECT_THAT(proposedFor({point, hidden, axes, line}), ElementsAre("Line", "Point", "Axes"));
+    EXPECT_THAT(proposedFor({hidden}), ElementsAre("Hidden"));
+    const QORLevelFlagOverride level{QORUdfLevelManager::USERFEATURE_AXISSYSTEM, false};
+    const auto reference = QORTemplateDefinition::UserFeature("Feature", {point}).Reference();
+    reference->SetComponents(Features{point, axes});
+    EXPECT_THAT(OutputNamesOf(reference), IsEmpty());
+}
+
+TEST(UserFeatureDefinition, TellsWhenItsCopyOfAnAxisSystemWasCurrent) {
+    const Chain chain{{}, 1};
+    const QORIMf3DAxisSystem_var axes = chain.part.AddAxisSystem(chain.start);
+    const auto reference = ChainFeature(chain);
+    axes->SetCurrent(true);
+    EXPECT_EQ(reference->SetComponents(Features{axes}), QORResult::False);
+    EXPECT_FALSE(QORIMf3DAxisSystem_var(QORSpecAttribute(reference, strUdfComponents).GetSpecObject())->IsCurrent());
+    EXPECT_TRUE(axes->IsCurrent());
+}
+
+TEST(UserFeatureDefinition, TakesOverTheRolesOfACopyTemplatePickedWhole) {
+    const auto reference = QORTemplateDefinition::UserFeature("Boss", {BossTemplate()}).Reference();
+    EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("Support", "Centre"));
+    EXPECT_THAT(ParameterRolesOf(reference), ElementsAre("Height"));
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("BossPocket"));
+}
+
+TEST(UserFeatureDefinition, WritingAgainReplacesEverything) {
+    const Chain chain{{}, 2};
+    const auto reference =
+        QORTemplateDefinition::UserFeature("Chain", chain.points).Publish(chain.Ratio(), "Ratio").Reference();
+    const int count = FeatureCountOf(chain.part);
+    const auto outputs = OutputNamesOf(reference);
+
+    for (const bool fromItsOwnComponents : {false, true}) {
+        SCOPED_TRACE(fromItsOwnComponents);
+        reference->SetComponents(fromItsOwnComponents ? QORSpecAttribute{reference, strUdfComponents}.GetSpecObjects()
+                                                      : chain.points);
+        const auto start = std::to_string(chain.start->GetTag()), end = std::to_string(chain.end->GetTag());
+        EXPECT_THAT(QORSpecAttribute(reference, strUdfInputsRoleTable).GetStrings(),
+                    ElementsAre("UdfInputSpec1-0#" + start, "UdfInputSpec2-0#" + end, "UdfInputSpec3-0#" + end));
+        QOROptionalObjects sources;
+        QORUnicodeString gone;
+        QORIUdfFeatureUserEdit_var(reference)->GetSourceComponents(sources, gone);
+        EXPECT_THAT(*sources, ElementsAre(chain.points[1], chain.points[2]));
+        EXPECT_EQ(OutputNamesOf(reference), outputs);
+        EXPECT_EQ(FeatureCountOf(chain.part), count - 1) << "all but the copy of the published parameter";
+        EXPECT_TRUE(IsConsistent(chain.part.Document()));
+    }
+}
+
+TEST(UserFeatureEdit, KeepsRolesOutputsParametersAndOrderAndLeavesNothingBehind) {
+    const QORApplicationFrame frame;
+    const Chain chain;
+    Named(chain.points[1], "First");
+    Named(chain.points[2], "Second");
+    const auto reference = ChainFeature(chain);
+    const QORIUdfFeatureUser_var user = reference;
+    user->SetOutput(1, chain.points[2]);
+    user->AddOutput(chain.points[1]);
+    user->SetOutputRole(2, "Middle");
+    user->SetType("Approach");
+    QORIIcon_var(reference)->SetIconName("I_Chain");
+    QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2);
+    const int count = FeatureCountOf(chain.part);
+
+    for (const int version : {1, 2}) {
+        Edit(reference);
+        QORUnicodeString role, type;
+        user->GetOutputRole(2, role);
+        user->GetType(type);
+        EXPECT_THAT(OutputNamesOf(reference), ElementsAre("Second", "First"));
+        EXPECT_EQ(role, "Middle");
+        EXPECT_EQ(type, "Approach");
+        EXPECT_EQ(QORIconNameOf(reference), "I_Chain");
+        EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("End", "Start"));
+        EXPECT_THAT(ParameterRolesOf(reference), ElementsAre("Ratio"));
+        EXPECT_EQ(QORIUdfFeatureUserEdit_var(reference)->GetVersion(), version);
+        EXPECT_EQ(FeatureCountOf(chain.part), count);
+        EXPECT_TRUE(IsConsistent(chain.part.Document()));
+    }
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+
+    const Chain target{{}, 0};
+    QORTemplatePlacement placement{reference, target.set};
+    placement.SetInput("Start", target.start).SetInput("End", target.end).SetParameter("Ratio", 0.25);
+    EXPECT_THAT(PositionOf(placement.Finish().Last()), IsAt(640, 0, 0));
+}
+
+TEST(UserFeatureEdit, AFaceKeepsItsRoleAlsoAfterAnEditThatWasBegunTwice) {
+    const QORApplicationFrame frame;
+    const BossModel model{BossModel::On::Face};
+    const auto reference = BossFeature(model);
+    const int count = FeatureCountOf(model.plate);
+    const QORIUdfFeatureUserEdit_var edit = reference;
+
+    edit->PrepareEdit();
+    QORTemplateDefinition{reference}
+        .Define(model.boss.Features())
+        .NameInput(model.support, "Floor")
+        .NameInput(model.centre, "Axis")
+        .Publish(model.boss.Height(), "Height");
+    Edit(reference);
+    EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("Floor", "Axis"));
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+    EXPECT_EQ(FeatureCountOf(model.plate), count);
+    EXPECT_TRUE(IsConsistent(model.plate.Document()));
+    EXPECT_NEAR(model.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+
+    const Plate plate;
+    const auto centre = plate.PointAt(30, 30);
+    QORTemplatePlacement{reference, plate.Part()}
+        .SetInput("Floor", plate.TopFace())
+        .SetInput("Axis", centre)
+        .SetParameter("Height", 12.0)
+        .Finish();
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+}
+
+TEST(UserFeatureEdit, NamesAllThatWasLostInOneWarning) {
+    const Chain chain{{}, 3};
+    const auto reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var(reference)->AddOutput(Named(chain.points[1], "First"));
+    const QORApplicationFrame frame;
+
+    Edit(reference, {chain.points[2], Named(chain.points[3], "Last")});
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
+    EXPECT_EQ(frame.GetShown()[0].text,
+              "Not all could be carried over to the new definition. Set the rest by hand.\n"
+              "These inputs are no longer there, and have lost their roles:\nStart\n"
+              "These outputs could not be set again:\nFirst\n"
+              "These parameters could not be published again:\nRatio\n");
+    EXPECT_THAT(PresentedRolesOf(reference), UnorderedElementsAre("First", "End"));
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("Last"));
+    EXPECT_THAT(ParameterRolesOf(reference), ElementsAre());
+    EXPECT_TRUE(IsConsistent(chain.part.Document()));
+}
+
+TEST(UserFeatureEdit, ReportsDeletedSourcesAndInputs) {
+    const Chain chain{{}, 3};
+    Named(chain.points[1], "First");
+    Named(chain.points[3], "Last");
+    const auto reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var(reference)->AddOutput(Named(chain.points[2], "Second"));
+    chain.points[3]->Remove();
+
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    QORIUdfFeatureUserEdit_var(reference)->GetSourceComponents(sources, gone);
+    EXPECT_THAT(NamesOf(*sources), ElementsAre("First", "Second"));
+    EXPECT_EQ(gone, "Last\n");
+
+    QORIReplace_var(chain.points[1])->Replace({}, chain.part.AddPoint({1, 2, 3}), chain.start);
+    chain.start->Remove();
+    const QORApplicationFrame frame;
+    Edit(reference);
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::EndsWith("roles:\nRole Start\n"));
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("Second"));
+}
+
+TEST(UserFeatureEdit, AnOutputThatTakesTheMainOnesPlaceIsNotThereTwice) {
+    const Chain chain{{}, 2};
+    const auto reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var(reference)->AddOutput(Named(chain.points[1], "First"));
+    Edit(reference, {chain.points[1]});
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("First"));
+}
+
+TEST(UserFeatureEdit, AVersionExistsOnceItIsAskedForOrRaised) {
+    const QORIUdfFeatureUserEdit_var edit = ChainFeature();
+    EXPECT_EQ(edit->SetVersion(5), QORResult::Fail);
+    EXPECT_EQ(edit->SetVersion(QORIUdfFeatureUserEdit::kNextVersion), QORResult::Ok);
+    EXPECT_EQ(edit->GetVersion(), 1);
+    EXPECT_EQ(edit->SetVersion(5), QORResult::Ok);
+    EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
+    EXPECT_EQ(edit->GetVersion(), 6);
+}
+
+}  // namespace
