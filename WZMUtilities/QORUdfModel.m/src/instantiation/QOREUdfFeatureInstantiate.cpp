@@ -10,11 +10,12 @@
 #include "feature/QORIDescendants.h"
 #include "instantiation/InsertionPlace.h"
 #include "instantiation/UserFeatureInsertion.h"
-#include "knowledge/QORICkeParm.h"
+#include "knowledge/QORICkeRelation.h"
 #include "knowledge/QORLqeServices.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "runtime/QORLevelFlags.h"
@@ -110,6 +111,11 @@ void QOREUdfFeatureInstantiate::MoveTo(const DestinationPart& destination) {
 
 void QOREUdfFeatureInstantiate::RemoveInstance() {
     if (!instance_) return;
+    // A formula that the user has put on a parameter lies outside the instance, and would be left without its output.
+    for (const auto& parameter : QORThoseAnswering<QORICkeParm>(instance_->ListTree())) {
+        if (const QORISpecObject_var formula = parameter->Relation(); formula && !formula->IsUnder(instance_))
+            RemoveUdfFeature(formula);
+    }
     RemoveUdfFeature(instance_);
     QORUdfSetInWorkObject(currentForReset_);
     ForgetInstance();
@@ -305,9 +311,7 @@ void QOREUdfFeatureInstantiate::CutLinksInto(const QORDocument_var& document) co
     if (document == QORDocumentOf(instance_)) return;
     for (const auto& feature : QORISpecScan_var(instance_)->Scan()) {
         // The selection under an import is how that import reaches into another part, which may be the template's.
-        if (feature->GetFather().Answers<QORIExternalLink>() && feature->GetFather() != instance_ &&
-            feature.Answers<QORIMfBRep>())
-            continue;
+        if (feature.Answers<QORIMfBRep>() && feature->GetFather().Answers<QORIMechanicalImportInternal>()) continue;
         std::ranges::for_each(LinksInto(document, feature), Cut);
     }
 }

@@ -1,0 +1,322 @@
+#include "feature/QORIDescendants.h"
+#include "instantiation/Instantiation.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "product/QORIProduct.h"
+#include "runtime/QORLevelFlags.h"
+#include "support/Snapshot.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORTemplatePlacement.h"
+#include "view/QORFrmEditor.h"
+
+namespace {
+
+using enum QORResult;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+QORISpecObject_var CurrentFeatureOf(const QORPartModeller& part) {
+    return QORIPrtPart_var(part.Part())->GetCurrentFeature();
+}
+
+QORISpecObject_var Finish(const Instantiation& placing) {
+    QOROptionalObjects elements;
+    EXPECT_EQ(placing.Instantiate(), Ok);
+    EXPECT_EQ(placing->GetInstantiatedElements(elements), Ok);
+    EXPECT_EQ(placing->EndInstantiate(), Ok);
+    return elements.value()[1];
+}
+
+/// Matches a snapshot in which a link other than that to a reference leads out of the document.
+auto HasAnotherFarLink() { return ContainsRegex(" ([^U ]|Udf[^R])[^ =]*=[^ ]*\\(far\\)"); }
+
+TEST(UserFeaturePlacement, ABossGoesToTheEndOfABodyOrBetweenItsSolidsInAnyPart) {
+    for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
+        for (const bool atHome : {false, true}) {
+            SCOPED_TRACE(atHome);
+            const BossModel model{definedOn};
+            const auto boss = BossFeature(model);
+            const Plate plate = atHome ? model.plate : Plate{};
+            const double volume = plate.Volume();
+            const auto atEnd = QORTemplatePlacement{boss, plate.MainBody()}
+                                   .SetInput("Support", plate.TopPlane())
+                                   .SetInput("Centre", plate.PointAt(30, 30))
+                                   .Finish()[1];
+            const auto between = QORTemplatePlacement{boss, plate.pad}
+                                     .SetInput("Support", plate.TopFace())
+                                     .SetInput("Centre", plate.PointAt(70, 30))
+                                     .SetParameter("Height", 12)
+                                     .Finish()[1];
+            EXPECT_NEAR(plate.Volume(), volume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
+            EXPECT_EQ(QORIMechanicalFeature_var(plate.pad)->GetNext(), between);
+            EXPECT_TRUE(atEnd->DependsOn(between));
+            EXPECT_EQ(CurrentFeatureOf(plate), between);
+            EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasAnotherFarLink()));
+            EXPECT_TRUE(IsConsistent(plate.Document()));
+        }
+    }
+}
+
+TEST(UserFeaturePlacement, KeepsItsPlaceWhileTheUserModelsItsInputs) {
+    const auto chain = ChainFeature();
+    const ChainSite site;
+    const auto ordered = site.AddSet(QORSetType::Ordered);
+    const auto first = site.AddPoint({1, 0, 0});
+    const auto inner = site.AddSet(QORSetType::Ordered, "Inner", ordered);
+    site.SetCurrentFeature(ordered);
+    const auto last = site.AddPoint({2, 0, 0});
+    const struct {
+        QORISpecObject_var target;
+        QORUnicodeString mode;
+        QORISpecObject_var father;
+        int position;
+    } cases[]{{first, "After", ordered, 2},
+              {inner, "After", ordered, 3},
+              {last, "After", ordered, 4},
+              {inner, "Inside", inner, 1},
+              {site.MainBody(), "Inside", site.MainBody(), 1}};
+    for (const auto& [target, mode, father, position] : cases) {
+        SCOPED_TRACE(mode.Utf8() + " " + QORAliasOf(target).Utf8());
+        const Instantiation placing{chain, site.Part()};
+        ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(target), mode), Ok);
+        site.SetCurrentFeature(site.set);
+        placing.SetInput("Start", site.AddPoint(ChainSite::kStart));
+        placing.SetInput("End", site.end);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+        const QORISpecObject_var instance = placing->GetInstantiated(chain);
+        EXPECT_EQ(QORIDescendants_var(father)->GetPosition(instance), position);
+        EXPECT_THAT(PositionOf(instance), IsAt(0, 2046, 0));
+    }
+}
+
+TEST(UserFeaturePlacement, ASolidGoesAfterASetThatLiesInABody) {
+    const Plate plate;
+    const auto set = plate.AddSet(QORSetType::Ordered, "Construction", plate.MainBody());
+    plate.SetCurrentFeature(plate.MainBody());
+    const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
+    const Instantiation placing{BossFeature(), plate.Part()};
+    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(set), kInsertAfter), Ok);
+    placing.SetInput("Support", plate.TopFace());
+    placing.SetInput("Centre", plate.PointAt(30, 30));
+    const QORIDescendants_var body = plate.MainBody();
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    QORBaseUnknown_var highlighted;
+    EXPECT_EQ(placing->GetToHLObject(highlighted), Fail);
+    placing->OnPreview();
+    EXPECT_EQ(placing->GetToHLObject(highlighted), Ok);
+    const auto instance = Finish(placing);
+    EXPECT_EQ(body->GetPosition(instance), body->GetPosition(set) + 1);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(UserFeaturePlacement, ASketchGoesAfterTheCurrentFeatureAndCanBePadded) {
+    const BossModel model;
+    const auto outline = QORTemplateDefinition::UserFeature("Outline", {model.boss.padSketch})
+                             .NameInput(model.support, "Support")
+                             .NameInput(model.centre, "Centre")
+                             .Reference();
+    const Plate plate;
+    const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
+    plate.SetCurrentFeature(plate.pad);
+    const Instantiation placing{outline, plate.Part()};
+    placing.SetInput("Support", plate.TopFace());
+    placing.SetInput("Centre", plate.PointAt(30, 30));
+    const auto instance = Finish(placing);
+    EXPECT_EQ(QORIMechanicalFeature_var(plate.pad)->GetNext(), instance);
+    plate.AddPad(instance, 1);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8) + 36 * std::numbers::pi, 1e-6);
+}
+
+TEST(UserFeaturePlacement, ARefusedPlaceSaysWhyAndTheDefaultOneFollowsTheCurrentFeature) {
+    const Plate plate;
+    const auto point = plate.PointAt(30, 30);
+    QORUdfInstantiationError error;
+    const Instantiation placing{BossFeature(), plate.Part()};
+    const std::string before = SnapshotOf(plate.Document());
+    const struct {
+        QORISpecObject_var target;
+        QORUnicodeString mode;
+        std::string message;
+    } cases[]{{plate.pad, "Inside", "Boss cannot be inserted inside Plate"},
+              {plate.MainBody(), "After", "Boss cannot be inserted after"},
+              {plate.inputs, "Inside", "Boss cannot be inserted inside Inputs"},
+              {plate.OriginPlane(), "After", "Nothing can be inserted there"},
+              {point, "After", "its set is not ordered"}};
+    for (const auto& [target, mode, message] : cases) {
+        EXPECT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(target), mode), Fail);
+        EXPECT_THAT(error.GetErrorMessage().Utf8(), HasSubstr(message));
+        EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Error);
+        EXPECT_EQ(SnapshotOf(plate.Document()), before);
+    }
+
+    for (const auto& [current, expected] :
+         {std::pair{plate.MainBody(), "Inside"}, {plate.pad, "After"}, {plate.inputs, ""}}) {
+        plate.SetCurrentFeature(current);
+        QORPathElement path;
+        QORUnicodeString mode;
+        const bool proposed = Succeeded(placing->GetDefaultDestinationOfInsertion({}, path, mode));
+        EXPECT_EQ(mode, expected);
+        EXPECT_EQ(proposed, current != plate.inputs);
+        EXPECT_EQ(path, proposed ? QORPathOf(current) : QORPathElement{});
+    }
+}
+
+TEST(UserFeaturePlacement, NeedsADestinationTheRightToCopyAndItsStepsInOrder) {
+    const Chain source;
+    const auto chain = ChainFeature(source);
+    const ChainSite site;
+    const std::string before = SnapshotOf(site.Document());
+    QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var placing = chain;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(placing->SetDestinationPath({}, path, destination), Fail);
+    EXPECT_EQ(placing->SetNewInput(1, QORPathOf(site.start)), Fail);
+    EXPECT_EQ(placing->Instantiate(site.Part()), Fail);
+    EXPECT_EQ(placing->EndInstantiate(), Ok);
+
+    ASSERT_EQ(placing->SetDestinationPath(QORPathOf(site.Part()), path, destination), Ok);
+    EXPECT_EQ(placing->EndInstantiate(), Fail);
+
+    QORMmrRightServices::Forbid(source.part.Document(), QORMmrRightServices::Right::CopyToOtherDocuments);
+    EXPECT_EQ(placing->SetDestinationPath(QORPathOf(site.Part()), path, destination), Fail);
+    EXPECT_THAT(error.GetErrorMessage().Utf8(), HasSubstr("does not allow copying"));
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    EXPECT_EQ(placing->GetInstantiated(chain), nullptr);
+    EXPECT_EQ(SnapshotOf(site.Document()), before);
+    EXPECT_EQ(placing->SetDestinationPath(QORPathOf(source.part.Part()), path, destination), Ok);
+}
+
+TEST(UserFeaturePlacement, ANewDestinationOrPlaceRemovesTheEarlierCopy) {
+    const auto chain = ChainFeature();
+    const ChainSite first, second;
+    const std::string firstBefore = SnapshotOf(first.Document()), secondBefore = SnapshotOf(second.Document());
+    const auto assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    Instantiation placing{chain, assembly};
+    EXPECT_EQ(assembly->GetChildren().Size(), 1);
+
+    QORPathElement path;
+    ASSERT_EQ(placing->SetDestinationPath(QORPathOf(first.Part()), path, placing.destination), Ok);
+    EXPECT_TRUE(assembly->GetChildren().IsEmpty());
+    placing.SetInput("Start", first.start);
+    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(second.set), kInsertInside), Ok);
+    EXPECT_EQ(SnapshotOf(first.Document()), firstBefore);
+    EXPECT_EQ(placing->GetNewInputByRole("Start"), nullptr);
+    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(second.MainBody()), kInsertInside), Ok);
+    placing->Reset();
+    EXPECT_EQ(SnapshotOf(second.Document()), secondBefore);
+}
+
+TEST(UserFeaturePlacement, APartMadeForItStaysOnlyWhenItIsFinished) {
+    const QORPartModeller library;
+    library.AddSet(QORSetType::Unordered);
+    const auto mark = QORTemplateDefinition::UserFeature("Mark", {library.AddPoint({1, 2, 3})}).Reference();
+    const auto assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    EXPECT_EQ(Instantiation(mark, assembly).Instantiate(), Ok);
+    EXPECT_TRUE(assembly->GetChildren().IsEmpty());
+
+    const auto instance = QORTemplatePlacement{mark, assembly}.Finish("Corner")[1];
+    ASSERT_EQ(assembly->GetChildren().Size(), 1);
+    EXPECT_EQ(assembly->GetChildren()[1]->GetName(), "Corner");
+    EXPECT_THAT(PositionOf(instance), IsAt(1, 2, 3));
+}
+
+TEST(UserFeaturePlacement, FindsInputsByNameButKeepsThoseThatWereSet) {
+    const Chain source;
+    const ChainSite site;
+    const Instantiation placing{ChainFeature(source), site.Part()};
+    EXPECT_EQ(placing->GetOldInput(placing->GetInputNumber("End")), source.end);
+    EXPECT_EQ(placing.SetInput("End", site.OriginPlane()), Fail);
+    EXPECT_EQ(placing.SetInput("Middle", site.end), Fail);
+    EXPECT_EQ(placing->GetNewInputByRole("End"), nullptr);
+
+    const auto end = site.AddPoint({0, 0, 1024});
+    EXPECT_EQ(placing.SetInput("End", end), Ok);
+    EXPECT_EQ(placing->UseIdenticalName(site.Part()), Ok);
+    EXPECT_EQ(placing->GetNewInputByRole("End"), end);
+    EXPECT_THAT(PositionOf(Finish(placing)), IsAt(0, 0, 1023));
+}
+
+TEST(UserFeaturePlacement, AnInputLeftUnsetIsCutFromTheTemplatesDocument) {
+    const BossModel model{BossModel::On::Face};
+    const Plate plate;
+    const auto instance = QORTemplatePlacement{BossFeature(model), plate.Part()}.Finish()[1];
+    EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasAnotherFarLink()));
+    EXPECT_NE(ErrorOf([&] { plate.Volume(); }), "no error");
+
+    EXPECT_EQ(QORIUdfFeatureInstance_var(instance)->SetNewInput("Support", QORPathOf(plate.TopFace())), Ok);
+    EXPECT_EQ(QORIUdfFeatureInstance_var(instance)->SetNewInput("Centre", QORPathOf(plate.PointAt(30, 30))), Ok);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+}
+
+TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplatesDocument) {
+    const BossModel model;
+    const auto centre = model.plate.PointAt(30, 30);
+    const auto inner = QORTemplatePlacement{BossFeature(), model.plate.Part()}
+                           .SetInput("Support", model.plate.TopFace())
+                           .SetInput("Centre", centre)
+                           .Finish();
+    const auto outer = QORTemplateDefinition::UserFeature("Outer", inner).Reference();
+    const Plate plate;
+    QORTemplatePlacement{outer, plate.Part()}.Finish();
+    EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasAnotherFarLink()));
+}
+
+TEST(UserFeaturePlacement, AFacePickedInTheTemplatesPartIsImportedAndNotCut) {
+    const BossModel model;
+    const auto boss = BossFeature(model);
+    const Plate plate;
+    const auto centre = plate.PointAt(30, 30);
+    const auto assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const auto component = QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(model.plate.Document()));
+    QORPathElement pick = QORPathOf(component);
+    pick.AddChildElement(model.plate.TopFace());
+    const std::string before = SnapshotOf(plate.Document());
+    QORTemplatePlacement{boss, plate.Part()}.SetInput("Support", pick);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+
+    const QORIUdfFeatureInstance_var instance =
+        QORTemplatePlacement{boss, plate.Part()}.SetInput("Support", pick).SetInput("Centre", centre).Finish()[1];
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    QORBaseUnknown_var source;
+    ASSERT_EQ(instance->GetSourceInput("Support", source), Ok);
+    EXPECT_TRUE(source.Answers<QORIMfBRep>());
+}
+
+TEST(UserFeaturePlacement, ANameThatIsTakenIsRefusedOnlyInAnEditor) {
+    const auto chain = ChainFeature();
+    const ChainSite site;
+    QORUdfInstantiationError error;
+    const auto placing = site.Begin(chain);
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    EXPECT_EQ(placing->SetDisplayName("Start"), Ok);
+
+    const QORFrmEditor editor{site.Document()};
+    EXPECT_EQ(placing->SetDisplayName("Mine"), Ok);
+    EXPECT_EQ(placing->SetDisplayName("End"), Fail);
+    EXPECT_EQ(error.GetErrorMessage(), "The name End is taken. Choose another.");
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Warning);
+    EXPECT_EQ(QORAliasOf(placing->GetInstantiated(chain)), "Mine");
+}
+
+TEST(UserFeaturePlacement, BuildsAtEveryLevelAndLinksToItsReferenceWhereThatIsOn) {
+    for (const QORLevelFlag flag : {QORUdfLevelManager::USERFEATURE_LOCALREF, QORUILevelManager::AUTONAME_FOR_UDF,
+                                    QORUdfLevelManager::USERFEATURE_LINK_REFERENCE}) {
+        const QORLevelFlagOverride level{flag, !flag.IsOn()};
+        const auto chain = ChainFeature();
+        const ChainSite site;
+        const Chain local{site};
+        local.Ratio()->Valuate(0.75);
+        ChainFeature(local);
+        const auto instance = Finish(site.Begin(chain));
+        EXPECT_THAT(PositionOf(instance), IsAt(0, QORUdfLevelManager::USERFEATURE_LOCALREF.IsOn() ? 2047 : 2046, 0));
+        QORIUdfFeature_var reference;
+        QORIUdfFeatureUserEdit_var(instance)->GetReference(reference);
+        EXPECT_EQ(reference == chain, QORUdfLevelManager::USERFEATURE_LINK_REFERENCE.IsOn());
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
+}
+
+}  // namespace
