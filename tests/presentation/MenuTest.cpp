@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
+#include "build/PlacedFeatures.h"
 #include "presentation/BareFeatures.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
@@ -68,6 +69,16 @@ TEST(Menu, OfAnInstanceDependsOnItsSetAndItsApplication) {
                                                                           " (Separator3) Upgrade PrtResetProp " +
                                                                           application + "FeatureStructure");
     }
+}
+
+TEST(Menu, OffersToDebugAWhiteBoxOnly) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    QORIUdfFeatureUser_var(reference)->SetBlackBox(QORUdfBlackBox::WhiteBox);
+    const QORIUdfFeatureUser_var boss = PlaceBoss(reference, plate);
+    EXPECT_THAT(MenuOf(boss), testing::EndsWith("PrtResetProp (Separator4) UdfFamilyDebug FeatureStructure"));
+    boss->SetBlackBox(QORUdfBlackBox::BlackBox);
+    EXPECT_THAT(MenuOf(boss), testing::EndsWith("PrtResetProp FeatureStructure"));
 }
 
 TEST(Menu, OfAnOutputIsEmptyUnlessOutputsAreActivatedOnTheirOwn) {

@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
+#include "build/PlacedFeatures.h"
 #include "presentation/BareFeatures.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -8,8 +9,11 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 using Lines = std::vector<std::string>;
 
 /// "Title [icon]" for each child of an object.
@@ -153,6 +157,21 @@ TEST(UserFeatureTree, ListsChildrenBeforeOutputs) {
     EXPECT_EQ(group->GetPosition(inner), 2);
     EXPECT_FALSE(group->GetChildAtPosition(3));
     EXPECT_THAT(NamesOf(group->GetAllChildren()), ElementsAre("First", "Inner", "Deep", "Output"));
+}
+
+TEST(UserFeatureTree, GroupsTheComponentsOfAWhiteBoxOnly) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    QORIUdfFeatureUser_var(reference)->SetBlackBox(QORUdfBlackBox::WhiteBox);
+    const auto boss = PlaceBoss(reference, plate);
+    const QORINavigateObject_var node = boss;
+    EXPECT_THAT(ShownUnder(node), ElementsAre(StartsWith("Components"), StartsWith("Height"), StartsWith("Activity")));
+    // Asked again, the group does not grow.
+    EXPECT_EQ(QORINavigateObject_var(node->GetChildren().value()[1])->GetChildren().value(), ComponentsOf(boss));
+    EXPECT_THAT(ShownUnder(reference), Not(Contains(StartsWith("Components"))));
+
+    QORIUdfFeatureUser_var(boss)->SetBlackBox(QORUdfBlackBox::BlackBox);
+    EXPECT_THAT(ShownUnder(node), ElementsAre(StartsWith("Height"), StartsWith("Activity")));
 }
 
 TEST(UserFeatureTree, IsNotSearchedBelowAChildOfAnotherKind) {

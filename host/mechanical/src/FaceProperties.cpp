@@ -36,15 +36,14 @@ QORISpecObject_var Mark(const QORIBRepAccess& face, const QORUnicodeString& purp
     return mark;
 }
 
-std::optional<QORBrpStream> DataOn(const QORISpecObject_var& holder, const QORIBRepAccess& face, const QORBytes& key) {
+/// What the last build of `holder` has noted on a face.
+std::map<QORBytes, QORBytes> DataOn(const QORISpecObject_var& holder, const QORIBRepAccess& face) {
     const QORBrpScope_var scope = holder ? QORBrpScope::StoredOn(holder) : nullptr;
-    if (!scope) return std::nullopt;
+    if (!scope) return {};
     for (const QORBrpObject& node : scope->Nodes()) {
-        if (const auto data = node.data.find(key);
-            data != node.data.end() && node.name && face.GetAddress() == QORCellAddress{*node.name})
-            return QORBrpStream{data->second};
+        if (!node.data.empty() && node.name && face.GetAddress() == QORCellAddress{*node.name}) return node.data;
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<int> PropertyIn(QORBrpStream data, QORVisProperty property) {
@@ -64,8 +63,9 @@ public:
         for (const auto& holder : HoldersOf(*Face())) {
             const QORIVisProperties_var mark = MarkOn(holder, *Face());
             if (const auto value = mark ? mark->GetOwnProperty(property) : std::nullopt) return value;
-            const auto data = DataOn(holder, *Face(), kVisPropertiesKey);
-            if (const auto value = data ? PropertyIn(*data, property) : std::nullopt) return value;
+            const auto data = DataOn(holder, *Face());
+            if (!data.contains(kVisPropertiesKey)) continue;
+            if (const auto value = PropertyIn(QORBrpStream{data.at(kVisPropertiesKey)}, property)) return value;
         }
         return std::nullopt;
     }
@@ -114,20 +114,26 @@ QORList<QORICkeParm_var> QORMmrApplicativeAttributes::GetAttributesOnFace(const 
     return parameters;
 }
 
+std::map<QORBytes, QORBytes> QORMmrApplicativeAttributes::GetCarriedAttributes(const QORIBRepAccess_var& face) {
+    std::map<QORBytes, QORBytes> attributes;
+    for (const auto& holder : HoldersOf(*face)) attributes.merge(DataOn(holder, *face));
+    attributes.erase(kVisPropertiesKey);
+    return attributes;
+}
+
 std::optional<QORUnicodeString> QORMmrApplicativeAttributes::GetAttributeText(const QORIBRepAccess_var& face,
                                                                               const QORUnicodeString& name) {
     for (const auto& parameter : GetAttributesOnFace(face)) {
         if (parameter->Name() == name) return parameter->AsString();
     }
-    for (const auto& holder : HoldersOf(*face)) {
-        auto data = DataOn(holder, *face, QORAttributeKeyOf(name));
-        if (!data) continue;
-        data->Read16();
-        data->Read16();
-        data->ReadText();
-        return data->ReadText();
-    }
-    return std::nullopt;
+    const auto carried = GetCarriedAttributes(face);
+    const auto found = carried.find(QORAttributeKeyOf(name));
+    if (found == carried.end()) return std::nullopt;
+    QORBrpStream data{found->second};
+    data.Read16();
+    data.Read16();
+    data.ReadText();
+    return data.ReadText();
 }
 
 QORMmrBRepAttributeServices::Needs QORMmrBRepAttributeServices::IsSynchronizationNecessary(const QORBrpScope& scope) {

@@ -59,6 +59,7 @@ void TransferFaceProperties(const QORISpecObject_var& feature, const QORISpecObj
         const auto opacity = FindInheritedVisProperties(face, QORVisProperty::Opacity, feature);
         if (colour || opacity) Put(node, kVisPropertiesKey, StreamVisProperties(colour, opacity));
         if (!needs.attributes) continue;
+        for (const auto& [key, data] : QORMmrApplicativeAttributes::GetCarriedAttributes(face)) node.PutData(key, data);
         for (const auto& parameter : QORMmrApplicativeAttributes::GetAttributesOnFace(face))
             Put(node, QORAttributeKeyOf(parameter->Name()), StreamParameter(parameter));
     }

@@ -21,7 +21,7 @@ public:
     FeatureType GetFeatureType() override { return Previous() ? FeatureType::Modification : FeatureType::Creation; }
 
 private:
-    /// Inside another user feature, that is the solid before the outer one.
+    /// For the first solid inside another user feature, that is the solid before the outer one.
     QORBaseUnknown_var Previous() const {
         const QORIShapeFeatureBody_var solid = Self();
         return solid ? solid->GetPreviousShapeFeature() : nullptr;

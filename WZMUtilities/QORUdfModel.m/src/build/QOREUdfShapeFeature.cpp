@@ -19,10 +19,12 @@ class QOREUdfShapeFeature final : public QORShapeFeatureAdapter,
                                   public QORIShapeInOutAccess,
                                   public QORIShapeInOutPlugs {
 public:
-    /// As the first solid of another user feature, it takes what enters that one.
+    /// As the first solid of another user feature, it takes what enters that one, however deep they nest.
     QORSpecAttribute GetInputPlug() override {
-        const QORSpecAttribute own{Self(), strUdfShapeIn}, outer = own.GetDesignated();
-        return outer && Feature()->IsUnder(outer.GetOwner()) ? outer : own;
+        QORSpecAttribute plug{Self(), strUdfShapeIn};
+        while (plug.GetDesignated() && plug.GetOwner()->IsUnder(plug.GetDesignated().GetOwner()))
+            plug = plug.GetDesignated();
+        return plug;
     }
 
     /// Only a user feature that builds no solid of its own has one.

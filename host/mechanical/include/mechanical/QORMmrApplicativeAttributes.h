@@ -25,6 +25,8 @@ public:
                                    const QORCkeValue& value);
     /// The parameters that were set on a face, each named as its attribute.
     static QORList<QORICkeParm_var> GetAttributesOnFace(const QORIBRepAccess_var& face);
+    /// The data, by key, of the attributes that a face has from inside a user feature.
+    static std::map<QORBytes, QORBytes> GetCarriedAttributes(const QORIBRepAccess_var& face);
     /// The value of an attribute as text, also of one that comes from inside a user feature.
     static std::optional<QORUnicodeString> GetAttributeText(const QORIBRepAccess_var& face,
                                                             const QORUnicodeString& name);

@@ -1,0 +1,100 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "build/PlacedFeatures.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORIShapeFeatureProperties.h"
+#include "mechanical/QORMf3DGeometricalElement.h"
+#include "runtime/QORLevelFlags.h"
+
+namespace {
+
+TEST(ShapeFeature, IsOnlyAUserFeatureThatHoldsSolids) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate), chain = PlaceChain(ChainFeature(), Chain{plate, 0});
+    for (const auto& [feature, solid] : {std::pair{boss, true}, {chain, false}}) {
+        SCOPED_TRACE(solid);
+        EXPECT_EQ(feature.Answers<QORIShapeFeatureBody>(), solid);
+        EXPECT_EQ(feature.Answers<QORIPrtProceduralView>(), solid);
+        EXPECT_EQ(feature.Answers<QORIShapeInOutPlugs>(), solid);
+        EXPECT_EQ(QORIsASolid(feature), solid);
+        EXPECT_EQ(QORIMf3DBehavior_var(feature)->IsAShape(), OkOrFail(!solid));
+        QORBaseUnknown_var input;
+        EXPECT_EQ(QORIInputDescription_var(feature)->GetMainInput(input), OkOrFail(solid));
+        EXPECT_EQ(input, solid ? plate.pad : nullptr);
+        EXPECT_EQ(QOREUdfFeatureCommon{feature}.GetFirstShapeFeature(), Inside(feature, kPad));
+    }
+}
+
+TEST(ShapeFeature, TakesItsPropertiesFromTheSolidsInside) {
+    const Plate plate;
+    const QORIShapeFeatureProperties_var boss = PlaceBoss(BossFeature(), plate);
+    EXPECT_EQ(boss->GetBooleanKind(), "Add");
+    EXPECT_EQ(boss->GetSketches().Size(), 2);
+    EXPECT_FALSE(boss->IsPatternable());
+    QORBaseUnknown_var element;
+    EXPECT_EQ(QORIPrtPatternable_var(boss)->GetPatternableElement(element), QORResult::Fail);
+
+    const Plate model;
+    const auto support = model.TopPlane(), centre = model.PointAt(50, 50), circle = model.AddCircle(support, centre, 2);
+    const auto reference = QORTemplateDefinition::UserFeature("Hole", {circle, model.AddPocket(circle, 5)})
+                               .NameInput(support, "Support")
+                               .NameInput(centre, "Centre")
+                               .Reference();
+    const QORIShapeFeatureProperties_var hole = PlaceBoss(reference, plate, 60);
+    EXPECT_EQ(hole->GetBooleanKind(), "Remove");
+    EXPECT_TRUE(hole->IsPatternable());
+    EXPECT_EQ(QORIPrtPatternable_var(hole)->GetPatternableElement(element), QORResult::Ok);
+    EXPECT_EQ(element, Inside(hole, kPocket));
+
+    const QORLevelFlagOverride flag{QORUdfLevelManager::USERFEATURE_PATTERN_NOCHECK};
+    EXPECT_TRUE(boss->IsPatternable());
+}
+
+TEST(ShapeFeature, MovesInItsBodyAndLeavesNoGap) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = Named(PlaceBoss(reference, plate), "First"),
+               second = Named(PlaceBoss(reference, plate, 60), "Second");
+    const QORIShapeFeatureBody_var base = plate.pad;
+    QORIPrtProceduralView_var(second)->MoveInBody(plate.pad);
+    EXPECT_THAT(NamesOf(base->ListNextShapeFeatures()), testing::ElementsAre("Second", "First"));
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), kTolerance);
+
+    EXPECT_EQ(ErrorOf([&] { QORIPrtProceduralView_var(second)->MoveInBody(plate.inputs); }),
+              "Insertion postion can't be determined.");
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+
+    LifeCycleObject_var(second)->remove();
+    EXPECT_EQ(base->GetNextShapeFeature(), first);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(ShapeFeature, IsNotInsertedBetweenSolidsThatAreNotChained) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const QORIShapeFeatureBody_var first = PlaceBoss(reference, plate);
+    const QORIPrtProceduralView_var second = PlaceBoss(reference, plate, 60);
+    second->RemoveFromBody();
+    first->SetInputFeature(nullptr);
+    EXPECT_EQ(ErrorOf([&] { second->InsertInBody(plate.pad); }), "Bad plugs.");
+    EXPECT_FALSE(QORIShapeFeatureBody_var(plate.pad)->GetNextShapeFeature());
+}
+
+TEST(ShapeFeature, HandsOnTheSolidBeforeTheOutermostWhenNestedAndInactive) {
+    const Plate plate;
+    const auto outer = PlaceBoss(Wrapped(Wrapped(BossFeature())), plate);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+
+    const QORIMechanicalProperties_var innermost = ComponentsOf(ComponentsOf(outer)[1])[1];
+    QORBaseUnknown_var input;
+    QORIInputDescription_var(innermost)->GetMainInput(input);
+    EXPECT_EQ(input, plate.pad);
+    for (const auto& switched : {innermost, QORIMechanicalProperties_var{outer}}) {
+        switched->InActivate();
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume, kTolerance);
+        switched->Activate();
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+    }
+}
+
+}  // namespace
