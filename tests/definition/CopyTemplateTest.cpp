@@ -18,26 +18,6 @@ Texts RolesOf(const QORIUdfFeature_var& reference) {
     return QOROrEmpty(roles);
 }
 
-/// Absent when the template has no order that fits its inputs.
-QOROptionalTexts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference) {
-    Objects inputs;
-    Texts roles;
-    if (Failed(reference->GetOrderedInputsList(inputs, roles))) return std::nullopt;
-    return roles;
-}
-
-Texts PublishedRolesOf(const QORIUdfFeature_var& reference) {
-    QOROptionalObjects parameters;
-    reference->GetParameters(parameters);
-    Texts roles;
-    for (const auto& parameter : QOROrEmpty(parameters)) {
-        QORUnicodeString role;
-        EXPECT_EQ(reference->GetParameterRole(parameter, role), QORResult::Ok);
-        roles.Append(role);
-    }
-    return roles;
-}
-
 /// Red on the left and blue on the right.
 QORPixelImage Flag() {
     QORPixelImage image{64, 32, QORPixelFormat::RGBA};

@@ -16,25 +16,6 @@ using testing::UnorderedElementsAre;
 using Features = QORListValQORISpecObject_var;
 using Texts = QORListValQORUnicodeString;
 
-Texts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference) {
-    QORListValQORBaseUnknown_var inputs;
-    Texts roles;
-    EXPECT_EQ(reference->GetOrderedInputsList(inputs, roles), QORResult::Ok);
-    return roles;
-}
-
-Texts ParameterRolesOf(const QORIUdfFeature_var& reference) {
-    QOROptionalObjects parameters;
-    reference->GetParameters(parameters);
-    Texts roles;
-    for (const auto& parameter : QOROrEmpty(parameters)) {
-        QORUnicodeString role;
-        reference->GetParameterRole(parameter, role);
-        roles.Append(role);
-    }
-    return roles;
-}
-
 std::vector<std::string> OutputNamesOf(const QORIUdfFeatureUser_var& reference) {
     QOROptionalObjects outputs;
     reference->GetOutputs(outputs);
@@ -73,8 +54,8 @@ TEST(UserFeatureDefinition, TellsWhenItsCopyOfAnAxisSystemWasCurrent) {
 
 TEST(UserFeatureDefinition, TakesOverTheRolesOfACopyTemplatePickedWhole) {
     const auto reference = QORTemplateDefinition::UserFeature("Boss", {BossTemplate()}).Reference();
-    EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("Support", "Centre"));
-    EXPECT_THAT(ParameterRolesOf(reference), ElementsAre("Height"));
+    EXPECT_THAT(PresentedRolesOf(reference).value(), ElementsAre("Support", "Centre"));
+    EXPECT_THAT(PublishedRolesOf(reference), ElementsAre("Height"));
     EXPECT_THAT(OutputNamesOf(reference), ElementsAre("BossPocket"));
 }
 
@@ -126,8 +107,8 @@ TEST(UserFeatureEdit, KeepsRolesOutputsParametersAndOrderAndLeavesNothingBehind)
         EXPECT_EQ(role, "Middle");
         EXPECT_EQ(type, "Approach");
         EXPECT_EQ(QORIconNameOf(reference), "I_Chain");
-        EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("End", "Start"));
-        EXPECT_THAT(ParameterRolesOf(reference), ElementsAre("Ratio"));
+        EXPECT_THAT(PresentedRolesOf(reference).value(), ElementsAre("End", "Start"));
+        EXPECT_THAT(PublishedRolesOf(reference), ElementsAre("Ratio"));
         EXPECT_EQ(QORIUdfFeatureUserEdit_var(reference)->GetVersion(), version);
         EXPECT_EQ(FeatureCountOf(chain.part), count);
         EXPECT_TRUE(IsConsistent(chain.part.Document()));
@@ -154,7 +135,7 @@ TEST(UserFeatureEdit, AFaceKeepsItsRoleAlsoAfterAnEditThatWasBegunTwice) {
         .NameInput(model.centre, "Axis")
         .Publish(model.boss.Height(), "Height");
     Edit(reference);
-    EXPECT_THAT(PresentedRolesOf(reference), ElementsAre("Floor", "Axis"));
+    EXPECT_THAT(PresentedRolesOf(reference).value(), ElementsAre("Floor", "Axis"));
     EXPECT_THAT(frame.GetShown(), IsEmpty());
     EXPECT_EQ(FeatureCountOf(model.plate), count);
     EXPECT_TRUE(IsConsistent(model.plate.Document()));
@@ -184,9 +165,9 @@ TEST(UserFeatureEdit, NamesAllThatWasLostInOneWarning) {
               "These inputs are no longer there, and have lost their roles:\nStart\n"
               "These outputs could not be set again:\nFirst\n"
               "These parameters could not be published again:\nRatio\n");
-    EXPECT_THAT(PresentedRolesOf(reference), UnorderedElementsAre("First", "End"));
+    EXPECT_THAT(PresentedRolesOf(reference).value(), UnorderedElementsAre("First", "End"));
     EXPECT_THAT(OutputNamesOf(reference), ElementsAre("Last"));
-    EXPECT_THAT(ParameterRolesOf(reference), ElementsAre());
+    EXPECT_THAT(PublishedRolesOf(reference), ElementsAre());
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
 }
 

@@ -3,6 +3,8 @@
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
+#include "support/SampleTemplates.h"
+#include "templates/QORIUdfComparison.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORTemplatePlacement.h"
 #include "view/QORFrmEditor.h"
@@ -196,24 +198,21 @@ TEST(ToolInstance, ReplacesAnInputInPlace) {
 }
 
 TEST(ToolInstance, GivesParametersOnlyToAComparisonWindow) {
-    struct Window final : QORBaseUnknown, QORIUdfComparisonWindow {
-        Window() : QORBaseUnknown{QORLateType::Named("TestComparisonWindow")} {}
-    };
-    QORRegisterImplementation<Window>("TestComparisonWindow").On("TestComparisonWindow").As<QORIUdfComparisonWindow>();
     const Chain chain;
     const auto line = chain.part.AddLine(chain.start, chain.end);
     QOROptionalObjects parameters;
     EXPECT_EQ(QORIUdfFeatureInstance_var(chain.points[1])->GetParameters(parameters), QORResult::Ok);
     EXPECT_FALSE(parameters);
 
-    QORFrmLayout::SetCurrentWindow(QORMake<Window>());
+    QORFrmEditor editor{chain.part.Document()};
+    QORIUdfComparisonFactory_var(chain.part.Container())
+        ->CreateComparisonWindow(LinkedCopyOf(ChainTemplate(), chain.part), editor);
     EXPECT_EQ(QORIUdfFeatureInstance_var(chain.set)->GetParameters(parameters), QORResult::Ok);
     EXPECT_FALSE(parameters);
     EXPECT_EQ(QORIUdfFeatureInstance_var(chain.points[1])->GetParameters(parameters), QORResult::Ok);
     EXPECT_EQ(parameters, QORListValQORBaseUnknown_var{chain.Ratio()});
     EXPECT_EQ(QORIUdfFeatureInstance_var(line)->GetParameters(parameters), QORResult::Fail);
     EXPECT_FALSE(parameters);
-    QORFrmLayout::SetCurrentWindow(nullptr);
 }
 
 }  // namespace

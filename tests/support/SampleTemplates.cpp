@@ -54,3 +54,28 @@ void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_va
     QORTemplateDefinition{reference}.Define(picks.IsEmpty() ? QORThoseAnswering<QORISpecObject>(*sources) : picks);
     edit->RemapAfterEdit();
 }
+
+QOROptionalTexts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference) {
+    QORListValQORBaseUnknown_var inputs;
+    QORListValQORUnicodeString roles;
+    if (Failed(reference->GetOrderedInputsList(inputs, roles))) return std::nullopt;
+    return roles;
+}
+
+QORListValQORUnicodeString PublishedRolesOf(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects parameters;
+    reference->GetParameters(parameters);
+    QORListValQORUnicodeString roles;
+    for (const auto& parameter : QOROrEmpty(parameters)) {
+        QORUnicodeString role;
+        reference->GetParameterRole(parameter, role);
+        roles.Append(role);
+    }
+    return roles;
+}
+
+QORIUdfFeatureInstance_var LinkedCopyOf(const QORBaseUnknown_var& reference, const QORPartModeller& part) {
+    QORBaseUnknown_var instance;
+    QORIUdfFactoryPrivate_var(part.Container())->CreateTemplateInstance(reference, instance, /*duplicate=*/true);
+    return instance;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/SampleModels.h"
+#include "templates/QORIUdfFactory.h"
 #include "templates/QORTemplateDefinition.h"
 
 /// The chain as a copy template "Chain": inputs "Start" and "End", parameter "Ratio".
@@ -26,3 +27,10 @@ QORIUdfFeature_var BossFeature(const BossModel& model = BossModel{});
 
 /// Defines a user feature anew as the edit command does: from `picks`, or else from the same features as before.
 void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks = {});
+
+/// The roles of the inputs as they are presented; absent when the template has no order that fits its inputs.
+QOROptionalTexts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference);
+QORListValQORUnicodeString PublishedRolesOf(const QORIUdfFeature_var& reference);
+
+/// A new linked copy that has copied the components itself, and has no inputs yet; null when that fails.
+QORIUdfFeatureInstance_var LinkedCopyOf(const QORBaseUnknown_var& reference, const QORPartModeller& part);

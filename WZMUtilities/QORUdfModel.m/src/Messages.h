@@ -77,6 +77,7 @@ inline constexpr QORMessage kClonsetInstances{kNames, "ClonsetInstances"};
 inline constexpr QORMessage kKnowledgeTemplates{kNames, "KnowledgeTemplates"};
 inline constexpr QORMessage kUserFeature{kNames, "UserFeature"};
 inline constexpr QORMessage kUserFeatureV2{kNames, "UserFeatureV2"};
+inline constexpr QORMessage kClonsetInstance{kNames, "ClonsetInstance", "InstanceOf"};
 
 inline constexpr std::string_view kModelerErrors = "MechModError";
 inline constexpr QORMessage kMfErrInvalidDIWO{kModelerErrors, "MfErrInvalidDIWO"};
@@ -99,5 +100,8 @@ inline constexpr QORMessage kStopUpdateError{kStopUpdate, "StopUpdateError"};
 
 inline constexpr std::string_view kDeleteCommand = "QORPrtDeleteCmd";
 inline constexpr QORMessage kErrorNotValuatedQXInstance{kDeleteCommand, "ErrorNotValuatedQXInstance"};
+
+inline constexpr std::string_view kMethodNames = "QORMethodName";
+inline constexpr QORMessage kDeletedPrefix{kMethodNames, "DeletedPrefix"};
 
 }  // namespace msg

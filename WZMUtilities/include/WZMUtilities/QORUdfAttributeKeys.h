@@ -48,6 +48,10 @@ extern ExportedByWZMUtilities const QORUnicodeString strUdfRef;
 extern ExportedByWZMUtilities const QORUnicodeString strUdfActivity;
 extern ExportedByWZMUtilities const QORUnicodeString strUdfActivityImpacts;
 
+// Linked copies.
+extern ExportedByWZMUtilities const QORUnicodeString strRefTemplate;
+extern ExportedByWZMUtilities const QORUnicodeString strTableAsso;
+
 // Template sets and stop-update features.
 extern ExportedByWZMUtilities const QORUnicodeString strUdfFeatureSetType;
 extern ExportedByWZMUtilities const QORUnicodeString strUdfFeatureSetElt;

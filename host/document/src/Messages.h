@@ -13,3 +13,4 @@ inline constexpr QORMessage kCannotSave{kDocumentMessages, "CannotSave"};
 inline constexpr QORMessage kFileInUse{kDocumentMessages, "FileInUse"};
 inline constexpr QORMessage kNoFileName{kDocumentMessages, "NoFileName"};
 inline constexpr QORMessage kLocked{kDocumentMessages, "Locked"};
+inline constexpr QORMessage kSaveForbidden{kDocumentMessages, "SaveForbidden"};

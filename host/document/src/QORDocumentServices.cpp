@@ -5,6 +5,7 @@
 #include "DocumentFormat.h"
 #include "Files.h"
 #include "Messages.h"
+#include "document/QORIObjectRights.h"
 #include "runtime/QORScopeExit.h"
 
 namespace {
@@ -110,6 +111,7 @@ void QORDocumentServices::Save(const QORDocument_var& document) {
 }
 
 void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::filesystem::path& file) {
+    if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
     const auto path = Resolved(file);
     if (const auto other = OpenDocumentIn(path); other && other != document) throw QORError{kFileInUse(path.string())};
     ReplaceFile(path, WriteDocument(*document, path));

@@ -27,12 +27,22 @@ void CutLinksTo(Feature& feature) {
 
 const QORUnicodeString strProperties = "Properties";
 
-class QOREFeatureStructure final : public QORExtension<QORISpecScan, QORIProperty, QORIReplace> {
+class QOREFeatureStructure final : public QORExtension<QORISpecScan, QORIStructureAnalyse, QORIProperty, QORIReplace> {
 public:
     QORListValQORISpecObject_var Scan() const override {
         auto tree = QORISpecObject_var(Self())->ListTree();
         tree.RemovePosition(1);
         return tree;
+    }
+
+    QORListValQORISpecObject_var ListBuiltOn() const override {
+        QORListValQORISpecObject_var inputs;
+        for (const auto& attribute : QORISpecAttrAccess_var(Self())->ListAttributes()) {
+            if (attribute.GetAttrKey().HoldsLinks() && attribute.GetAttrKey().quality == QORAttrQuality::In)
+                inputs.AppendAll(attribute.GetSpecObjects());
+        }
+        inputs.RemoveDuplicates();
+        return inputs;
     }
 
     QORResult Replace(const QORUnicodeString& name, const QORISpecObject_var& replacement,
@@ -67,7 +77,7 @@ public:
 
 const auto registration = QORRegister<QOREFeatureStructure>("QOREFeatureStructure")
                               .On(kSpecObject)
-                              .As<QORISpecScan, QORIProperty, QORIReplace>();
+                              .As<QORISpecScan, QORIStructureAnalyse, QORIProperty, QORIReplace>();
 
 }  // namespace
 

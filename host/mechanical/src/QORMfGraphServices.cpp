@@ -6,7 +6,9 @@
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICst.h"
 #include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "view/QORIVisProperties.h"
 
 namespace {
 
@@ -141,4 +143,22 @@ bool QORComesAfter(const QORISpecObject_var& feature, const QORISpecObject_var& 
         return members->GetPosition(mine) > members->GetPosition(theirs);
     }
     return false;
+}
+
+QORListValQORISpecObject_var QORMmrToolForVisu::GetVisuChildren(const QORISpecObject_var& set) {
+    QORListValQORISpecObject_var shown;
+    for (const auto& member : QORIDescendants_var(set)->GetDirectChildren()) {
+        const QORIVisProperties_var looks = member;
+        if (!looks || looks->GetShowAttr() == QORShowAttr::Hidden || QORIsPrivate(member)) continue;
+        shown.AppendAll(member.Answers<QORIBasicTool>() ? GetVisuChildren(member) : QORList{member});
+    }
+    return shown;
+}
+
+QORListValQORISpecObject_var QORMuiVisuTree::GetAllVisuBrothers(const QORISpecObject_var& feature) {
+    const QORIDescendants_var body = QORMmrSetServices::GetDirectSet(feature);
+    if (!body || !feature.Answers<QORIShapeFeatureBody>()) return {};
+    QORListValQORISpecObject_var solids = body->GetDirectChildren(QORIdOf<QORIShapeFeatureBody>());
+    solids.RemoveValue(feature);
+    return solids;
 }

@@ -128,6 +128,6 @@ QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint poi
     return Pick(solid, point, &QORBody::FindEdgeAt);
 }
 
-QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, const QORCellName& face) {
-    return QORMake<PickedCell>(support, QORCellAddress{face});
+QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, QORCellAddress address) {
+    return QORMake<PickedCell>(support, std::move(address));
 }

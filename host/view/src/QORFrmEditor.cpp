@@ -16,7 +16,15 @@ QORFrmEditor::QORFrmEditor(const QORDocument_var& document) : document_{document
     editors.push_back(this);
 }
 
-QORFrmEditor::~QORFrmEditor() { std::erase(editors, this); }
+QORFrmEditor::~QORFrmEditor() {
+    if (windows_.Contains(CurrentWindow())) CurrentWindow() = nullptr;
+    std::erase(editors, this);
+}
+
+void QORFrmEditor::OpenWindow(const QORBaseUnknown_var& window) {
+    windows_.Append(window);
+    CurrentWindow() = window;
+}
 
 QORFrmEditor* QORFrmEditor::GetCurrentEditor() { return editors.empty() ? nullptr : editors.back(); }
 

@@ -54,7 +54,7 @@ void TransferFaceProperties(const QORISpecObject_var& feature, const QORISpecObj
 
     for (QORBrpObject& node : scope->Nodes()) {
         if (!node.reportType || node.parents.size() != 1 || !node.name) continue;
-        const QORIBRepAccess_var face = QORBRepDecode(mainResult, *node.name);
+        const QORIBRepAccess_var face = QORBRepDecode(mainResult, {*node.name});
         const auto colour = FindInheritedVisProperties(face, QORVisProperty::Colour, feature);
         const auto opacity = FindInheritedVisProperties(face, QORVisProperty::Opacity, feature);
         if (colour || opacity) Put(node, kVisPropertiesKey, StreamVisProperties(colour, opacity));

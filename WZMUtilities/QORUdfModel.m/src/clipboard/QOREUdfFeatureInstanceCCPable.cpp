@@ -12,7 +12,7 @@ enum class Need { None, SomeFeatures, Unknown };
 Need NeedOf(const QORIUdfClonsetInstance_var& instance) {
     if (Succeeded(instance->CheckInputsValuated())) return Need::None;
     QORListValQORBaseUnknown_var waiting;
-    if (Failed(instance->GetFeaturesOnMissingInputs(waiting))) return Need::Unknown;
+    if (Failed(instance->GetUnvaluatedInputObjects(waiting))) return Need::Unknown;
     return waiting.IsEmpty() ? Need::None : Need::SomeFeatures;
 }
 

@@ -23,32 +23,7 @@ using Features = QORListValQORISpecObject_var;
 
 bool IsNoVolume(const QORIMf3DBehavior2_var& feature) { return feature && feature->IsAVolume() == QORResult::Fail; }
 
-QORUnicodeString FreeInputAttributeName(const QORISpecObject_var& holder) {
-    for (int number = 1;; ++number) {
-        QORUnicodeString name = strUdfInputSpec + QORUnicodeString::FromNumber(number);
-        if (!QORSpecAttribute{holder, name}) return name;
-    }
-}
-
 }  // namespace
-
-void BuildInputRoleTable(const QORISpecObject_var& holder, const QORUdfAttributes& attribute, const Objects& inputs,
-                         Objects& declared) {
-    const QORUnicodeString name = FreeInputAttributeName(holder);
-    QORISpecAttrAccess_var(holder)
-        ->AddAttribute({name, QORAttrKind::Connection, attribute.IsList(), QORAttrQuality::In})
-        .Designate(attribute);
-
-    for (const int position : attribute.Positions()) {
-        QORBaseUnknown_var input = WithoutGhost(attribute.GetSpecObject(position));
-        if (attribute.IsList() && !inputs.Contains(input)) continue;
-        for (const auto& earlier : declared) {
-            if (QORUdfServicesReplace::AreIdenticalFeature(earlier, input)) input = earlier;
-        }
-        QORSpecAttribute{holder, strUdfInputsRoleTable}.SetString(InputRoleTableEntry({name, position}, input));
-        if (input && !declared.Contains(input)) declared.Append(input);
-    }
-}
 
 QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     // The picks may be the very components that are about to be replaced, so they are copied first.

@@ -41,9 +41,3 @@ private:
     /// In the order of their numbers.
     QORListValQORBaseUnknown_var declaredInputs_;
 };
-
-/// Gives a template a new input-holding attribute that designates `attribute`, and enters in the role table the
-/// places where that holds one of `inputs`. Adds those inputs to `declared`; a face or edge that is there already
-/// under another selection counts as that one.
-void BuildInputRoleTable(const QORISpecObject_var& holder, const QORUdfAttributes& attribute,
-                         const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& declared);

@@ -3,27 +3,70 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "templates/QORUdfServices.h"
+#include "templates/QORUdfServicesReplace.h"
+#include "templates/QORUdfTypes.h"
+
+namespace {
+
+QORUnicodeString FreeInputAttributeName(const QORISpecObject_var& holder) {
+    for (int number = 1;; ++number) {
+        QORUnicodeString name = strUdfInputSpec + QORUnicodeString::FromNumber(number);
+        if (!QORSpecAttribute{holder, name}) return name;
+    }
+}
+
+}  // namespace
 
 QORUnicodeString InputRoleTableEntry(const InputPlace& place, const QORBaseUnknown_var& input) {
     return place.attribute + "-" + QORUnicodeString::FromNumber(place.position) + "#" +
            (input ? QORUdfServicesSpec::GetDiezele(input) : "");
 }
 
-std::vector<InputPlace> QORUdfReadInputRoleTable(QORTag tag, const QORSpecAttribute& table) {
-    const std::string wanted = std::to_string(tag);
-    std::vector<InputPlace> places;
+std::vector<InputEntry> ReadInputRoleTable(const QORSpecAttribute& table) {
+    std::vector<InputEntry> entries;
     for (const QORUnicodeString& text : table.GetStrings()) {
-        const std::string_view entry = text.Utf8();
+        const std::string& entry = text.Utf8();
         const std::size_t hash = entry.find('#'), dash = entry.find('-');
-        if (hash == 0 || hash == std::string_view::npos || dash == std::string_view::npos) continue;
-        // Entries of copy-template instances have a second '#' behind the tag.
-        const std::string_view rest = entry.substr(hash + 1);
-        if (rest.substr(0, rest.find('#')) != wanted) continue;
-        const std::int64_t position = QORUnicodeString{std::string{entry.substr(dash + 1)}}.LeadingNumber();
-        places.push_back(
-            {std::string{entry.substr(0, dash)}, std::in_range<int>(position) ? static_cast<int>(position) : -1});
+        if (hash == 0 || hash == std::string::npos || dash == std::string::npos) continue;
+        const std::int64_t position = QORUnicodeString{entry.substr(dash + 1)}.LeadingNumber();
+        entries.push_back({{entry.substr(0, dash), std::in_range<int>(position) ? static_cast<int>(position) : -1},
+                           TagIn(entry.substr(hash + 1))});
+    }
+    return entries;
+}
+
+std::vector<InputPlace> QORUdfReadInputRoleTable(QORTag tag, const QORSpecAttribute& table) {
+    std::vector<InputPlace> places;
+    for (InputEntry& entry : ReadInputRoleTable(table)) {
+        if (tag != 0 && entry.tag == tag) places.push_back(std::move(entry.place));
     }
     return places;
+}
+
+void BuildInputRoleTable(const QORISpecObject_var& holder, const QORSpecAttribute& attribute,
+                         const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& declared) {
+    // A linked copy is never built, and its entries have always had a second number behind the tag.
+    const bool isLinkedCopy = holder.IsAKindOf(kUdfTemplateInstance);
+    const QORUnicodeString name = FreeInputAttributeName(holder);
+    QORISpecAttrAccess_var(holder)
+        ->AddAttribute({name, QORAttrKind::Connection, attribute.IsList(),
+                        isLinkedCopy ? QORAttrQuality::Neutral : QORAttrQuality::In})
+        .Designate(attribute);
+
+    for (const int position : attribute.Positions()) {
+        QORBaseUnknown_var input = WithoutGhost(attribute.GetSpecObject(position));
+        const auto isIdentical = [&](const auto& other) {
+            return QORUdfServicesReplace::AreIdenticalFeature(other, input);
+        };
+        if (attribute.IsList() && std::ranges::none_of(inputs, isIdentical)) continue;
+        if (isLinkedCopy) input = WithoutSlave(input);
+        for (const auto& earlier : declared) {
+            if (isIdentical(earlier)) input = earlier;
+        }
+        QORSpecAttribute{holder, strUdfInputsRoleTable}.SetString(InputRoleTableEntry({name, position}, input) +
+                                                                  (isLinkedCopy && input ? "#0" : ""));
+        if (input && !declared.Contains(input)) declared.Append(input);
+    }
 }
 
 QORTag TagIn(const QORUnicodeString& text) {

@@ -20,8 +20,22 @@ struct InputPlace {
 /// The entry of the role table for a place. A null input leaves the tag out.
 QORUnicodeString InputRoleTableEntry(const InputPlace& place, const QORBaseUnknown_var& input);
 
+struct InputEntry {
+    InputPlace place;
+    QORTag tag = 0;
+};
+
+/// The entries of a role table that can be read, in its order.
+std::vector<InputEntry> ReadInputRoleTable(const QORSpecAttribute& table);
+
 /// The places of the input with that tag, in the order of the table.
 std::vector<InputPlace> QORUdfReadInputRoleTable(QORTag tag, const QORSpecAttribute& table);
+
+/// Gives a template a new input-holding attribute that designates `attribute`, and enters in the role table the
+/// places where that holds one of `inputs`. Adds those inputs to `declared`; a face or edge that is there already
+/// under another selection counts as that one.
+void BuildInputRoleTable(const QORISpecObject_var& holder, const QORSpecAttribute& attribute,
+                         const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& declared);
 
 /// The tag that a text begins with; 0 when there is none.
 QORTag TagIn(const QORUnicodeString& text);

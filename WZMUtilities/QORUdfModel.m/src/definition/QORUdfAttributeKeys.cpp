@@ -39,6 +39,9 @@ const QORUnicodeString strUdfRef = "UdfRef";
 const QORUnicodeString strUdfActivity = "UdfActivity";
 const QORUnicodeString strUdfActivityImpacts = QORUdfKeys::strActivityImpacts;
 
+const QORUnicodeString strRefTemplate = "RefTemplate";
+const QORUnicodeString strTableAsso = "TableAsso";
+
 const QORUnicodeString strUdfFeatureSetType = "UdfType";
 const QORUnicodeString strUdfFeatureSetElt = "UdfElts";
 const QORUnicodeString strUdfMessage = "UdfMessage";

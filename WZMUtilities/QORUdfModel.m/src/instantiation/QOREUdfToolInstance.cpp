@@ -4,6 +4,7 @@
 #include "knowledge/QORICkeRelation.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "templates/QORIUdfComparison.h"
 #include "templates/QORUdfServices.h"
 #include "view/QORFrmEditor.h"
 

@@ -88,6 +88,13 @@ public:
 };
 using QORISpecScan_var = QORHandle<QORISpecScan>;
 
+class QORIStructureAnalyse : public QORInterface {
+public:
+    /// The features that this one takes directly as inputs, each once.
+    virtual QORListValQORISpecObject_var ListBuiltOn() const = 0;
+};
+using QORIStructureAnalyse_var = QORHandle<QORIStructureAnalyse>;
+
 /// Named marks on a feature.
 class QORIProperty : public QORInterface {
 public:

@@ -36,5 +36,5 @@ using QORIMfBRep_var = QORHandle<QORIMfBRep>;
 QORIBRepAccess_var QORPickFace(const QORISpecObject_var& solid, QORMathPoint point);
 QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint point);
 
-/// The face of that name on a feature's result, as if it had been picked.
-QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, const QORCellName& face);
+/// The face or edge at that address on a feature's result, as if it had been picked.
+QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, QORCellAddress address);

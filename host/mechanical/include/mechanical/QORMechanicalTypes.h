@@ -15,6 +15,8 @@ inline constexpr std::string_view kMechanicalTool = "MechanicalTool";
 inline constexpr std::string_view kHybridBody = "HybridBody";
 inline constexpr std::string_view kWZMTool = "WZMTool";
 inline constexpr std::string_view kGeometricalElement = "GeometricalElement";
+/// What a feature makes for its own use, and the user never sees.
+inline constexpr std::string_view kMechanicalInternalFeature = "MechanicalInternalFeature";
 inline constexpr std::string_view kGeometricalSubElement = "GeometricalSubElement";
 /// A face or edge that was picked, and is no feature.
 inline constexpr std::string_view kPickedCell = "QORBRepAccess";

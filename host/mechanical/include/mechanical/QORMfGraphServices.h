@@ -87,3 +87,15 @@ private:
 
 /// Whether two features lie, at any depth, in one ordered set, and `feature` comes there after `other`.
 bool QORComesAfter(const QORISpecObject_var& feature, const QORISpecObject_var& other);
+
+class QORMmrToolForVisu {
+public:
+    /// The members of a body or set that are displayed, and those of the sets in it.
+    static QORListValQORISpecObject_var GetVisuChildren(const QORISpecObject_var& set);
+};
+
+class QORMuiVisuTree {
+public:
+    /// The features that are displayed as one with this one: the other solids of its body.
+    static QORListValQORISpecObject_var GetAllVisuBrothers(const QORISpecObject_var& feature);
+};

@@ -51,10 +51,16 @@ public:
     virtual QORResult BuildFromReference(const QORBaseUnknown_var& reference, bool duplicate) = 0;
     /// Matches the inputs against `objects`, and shows the comparison.
     virtual QORResult OpenComparison(const QOROptionalObjects& objects) = 0;
+    /// Leaves `input` as it is when the reference has none at that position.
+    virtual QORResult GetReferenceInput(int position, QORBaseUnknown_var& input) = 0;
+    /// Appends to the list, which is made only when there are copies.
+    virtual QORResult GetCopiedComponents(QOROptionalObjects& copies) = 0;
     /// Fails when an input has no value.
     virtual QORResult CheckInputsValuated() = 0;
-    /// Appends the features that use an input without value.
-    virtual QORResult GetFeaturesOnMissingInputs(QORListValQORBaseUnknown_var& features) = 0;
+    /// Appends what the inputs without value still point at, and the visible features of those.
+    virtual QORResult GetUnvaluatedInputObjects(QORListValQORBaseUnknown_var& objects) = 0;
+    /// Moves all that the copies still take from the matched inputs onto the new inputs.
+    virtual QORResult ReplaceMatchedInputs() = 0;
 };
 using QORIUdfClonsetInstance_var = QORHandle<QORIUdfClonsetInstance>;
 
@@ -65,9 +71,6 @@ public:
     virtual QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) = 0;
 };
 using QORIUdfInstanceCustomize_var = QORHandle<QORIUdfInstanceCustomize>;
-
-/// The window in which an instance is compared with a selection.
-class QORIUdfComparisonWindow : public QORInterface {};
 
 /// Stands in a list for an element that was lost.
 class QORIMmEmptyElem : public QORInterface {

@@ -25,9 +25,14 @@ public:
     const QORPathElement& GetUIActiveObject() const { return active_; }
     void SetUIActiveObject(QORPathElement path) { active_ = std::move(path); }
 
+    /// Puts a window in front. It stays open as long as the editor.
+    void OpenWindow(const QORBaseUnknown_var& window);
+    const QORListValQORBaseUnknown_var& GetWindows() const { return windows_; }
+
 private:
     QORDocument_var document_;
     QORPathElement active_;
+    QORListValQORBaseUnknown_var windows_;
 };
 
 /// The windows of the application.

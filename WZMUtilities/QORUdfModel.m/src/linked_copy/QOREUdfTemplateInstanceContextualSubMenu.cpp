@@ -1,0 +1,15 @@
+#include "templates/QORUdfTypes.h"
+#include "view/QORIContextualSubMenu.h"
+
+namespace {
+
+class QOREUdfTemplateInstanceContextualSubMenu final : public QORExtIContextualSubMenu {
+    void AddItems() override { Add(QORCmdStarter("QOROpenComparisonWindowFromQXInstHdr")); }
+};
+
+const auto registration =
+    QORRegister<QOREUdfTemplateInstanceContextualSubMenu>("QOREUdfTemplateInstanceContextualSubMenu")
+        .On(kUdfTemplateInstance)
+        .As<QORIContextualSubMenu>();
+
+}  // namespace

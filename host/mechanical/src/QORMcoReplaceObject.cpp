@@ -1,0 +1,157 @@
+#include "mechanical/QORMcoReplaceObject.h"
+
+#include <limits>
+
+#include "Messages.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORInputServices.h"
+#include "mechanical/QORMechanicalTypes.h"
+
+namespace {
+
+bool IsWithin(const QORISpecObject_var& feature, const QORISpecObject_var& root) {
+    return feature && (feature == root || feature->IsUnder(root));
+}
+
+bool IsWithinAny(const QORISpecObject_var& feature, const QORListValQORISpecObject_var& roots) {
+    return std::ranges::any_of(roots, [&](const auto& root) { return IsWithin(feature, root); });
+}
+
+QORSpecAttributes LinksTo(const QORISpecObject_var& feature) {
+    QORSpecAttributes links = feature->ListPointing();
+    links.RemoveIf([](const QORSpecAttribute& link) { return !link.GetAttrKey().HoldsLinks(); });
+    return links;
+}
+
+/// `links` names an attribute once for each time that it holds `old`.
+void Move(const QORSpecAttributes& links, const QORISpecObject_var& old, const QORBaseUnknown_var& replacing) {
+    const QORIOrientationFlag_var orientation = replacing;
+    for (const auto& link : links) {
+        if (orientation && orientation->IsReversed()) QORSetInputReversed(link, true);
+        QORSetInput(link, replacing, link.IsList() ? link.GetPosition(old) : 0);
+    }
+}
+
+std::optional<QORMathPoint> CentreOf(const QORBody_var& body, const QORCellName& face) {
+    const QORBody_var cells = body ? body->Extract({face}) : nullptr;
+    return cells ? std::optional{cells->GetCentre()} : std::nullopt;
+}
+
+std::optional<QORCellName> CounterpartOf(const QORCellName& face, const QORISpecObject_var& old,
+                                         const QORISpecObject_var& replacing) {
+    const QORBody_var body = QORBodyOf(replacing);
+    if (!body) return std::nullopt;
+    const QORMathPoint place = CentreOf(QORBodyOf(old), face).value_or(QORMathPoint{});
+    std::optional<QORCellName> nearest;
+    double least = std::numeric_limits<double>::infinity();
+    for (const auto& [cell, name] : body->ListNames()) {
+        if (name.role != face.role || !IsWithin(replacing->GetFeatContainer()->FindByTag(name.maker), replacing))
+            continue;
+        if (const double distance = (*CentreOf(body, name) - place).Norm(); distance < least) {
+            least = distance;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+QORIBRepAccess_var CounterpartOf(const QORIBRepAccess& selection, const QORISpecObject_var& old,
+                                 const QORISpecObject_var& replacing) {
+    QORCellAddress address = selection.GetAddress();
+    const QORISpecObject_var support = IsWithin(selection.GetSupport(), old) ? replacing : selection.GetSupport();
+    if (address.empty() || support->GetFeatContainer() != replacing->GetFeatContainer()) return nullptr;
+    for (QORCellName& face : address) {
+        if (IsWithin(old->GetFeatContainer()->FindByTag(face.maker), old)) {
+            const auto counterpart = CounterpartOf(face, old, replacing);
+            if (!counterpart) return nullptr;
+            face = *counterpart;
+        } else if (old->GetFeatContainer() != replacing->GetFeatContainer()) {
+            return nullptr;
+        }
+    }
+    return QORBRepDecode(support, std::move(address));
+}
+
+}  // namespace
+
+bool QORMcoReplaceObject::IsConcerned(const QORISpecObject_var& feature) const {
+    return !IsWithin(feature, element_) && (!kept_ || IsWithinAny(feature, *kept_)) && !IsWithinAny(feature, spared_);
+}
+
+QORSpecAttributes QORMcoReplaceObject::Pointings() const {
+    QORSpecAttributes links = element_ ? LinksTo(element_) : QORSpecAttributes{};
+    links.RemoveIf([this](const QORSpecAttribute& link) {
+        const QORISpecObject_var owner = link.GetOwner();
+        return owner.Answers<QORIMfBRep>() || !IsConcerned(owner);
+    });
+    return links;
+}
+
+QORListValQORISpecObject_var QORMcoReplaceObject::GetPointingObjects() const {
+    QORListValQORISpecObject_var owners;
+    for (const auto& link : Pointings()) owners.Append(link.GetOwner());
+    for (const Child& child : children_) owners.Append(child.selection);
+    owners.RemoveDuplicates();
+    return owners;
+}
+
+void QORMcoReplaceObject::NameChildren() {
+    QORListValQORISpecObject_var selections;
+    for (const auto& feature : element_->ListTree()) {
+        for (const auto& link : LinksTo(feature)) {
+            if (const auto owner = link.GetOwner(); owner.Answers<QORIMfBRep>() && IsConcerned(owner))
+                selections.Append(owner);
+        }
+    }
+    selections.RemoveDuplicates();
+    children_.clear();
+    for (const auto& selection : selections) children_.push_back({selection});
+}
+
+void QORMcoReplaceObject::RemoveChild(const QORBaseUnknown_var& selection) {
+    std::erase_if(children_, [&](const Child& child) { return child.selection == selection; });
+}
+
+int QORMcoReplaceObject::NumberNotReplacedChildren() const {
+    return static_cast<int>(
+        std::ranges::count_if(children_, [](const Child& child) { return child.selection && !child.counterpart; }));
+}
+
+void QORMcoReplaceObject::SetForReplacePath(QORPathElement path) {
+    if (path == path_) return;
+    path_ = std::move(path);
+    for (Child& child : children_) child.counterpart = nullptr;
+}
+
+bool QORMcoReplaceObject::CanBeReplacedBy(const QORBaseUnknown_var& candidate) {
+    std::optional<QORUnicodeString> refusal;
+    if (!candidate) refusal = kNothingPicked();
+    for (const auto& link : Pointings()) {
+        if (!refusal) refusal = QORRefusalOfInput(link, candidate);
+    }
+    message_ = refusal.value_or(QORUnicodeString{});
+    return !refusal;
+}
+
+QORResult QORMcoReplaceObject::DoReplace() {
+    if (!CanBeReplacedBy(GetReplacingElement())) return QORResult::Fail;
+    for (const auto& [selection, counterpart] : children_) {
+        if (selection && counterpart) Move(LinksTo(selection), selection, counterpart);
+    }
+    Move(Pointings(), element_, GetReplacingElement());
+    return QORResult::Ok;
+}
+
+QORResult QORMcoReplaceObject::ReplaceBy(const QORBaseUnknown_var& replacing) {
+    SetForReplacePath(QORPathElement{replacing});
+    return DoReplace();
+}
+
+void QORMcoReplaceValuator::Run(QORMcoReplaceObject& object) {
+    const QORISpecObject_var replacing = object.GetReplacingElement();
+    if (!replacing || !QORTry([&] { replacing->Update(); })) return;
+    for (auto& [selection, counterpart] : object.children_) {
+        if (selection && !counterpart)
+            counterpart = CounterpartOf(*QORIBRepAccess_var{selection}, object.element_, replacing);
+    }
+}
