@@ -64,7 +64,7 @@ TEST(ReferenceLink, LeadsToTheReferenceUntilItIsBroken) {
     EXPECT_EQ(link->GetLinkedIdentifier(identifier), QORResult::Ok);
     EXPECT_EQ(QORIUdfFeatureUserEdit_var(instance)->GetReference(found), QORResult::Ok);
     EXPECT_EQ(found, reference);
-    EXPECT_EQ(link->Reconnect(BossFeature()), QORResult::Fail);
+    EXPECT_EQ(link->GetPointingObject(linked), QORResult::Fail);
     EXPECT_EQ(breakable->GetBreakStatus(), QORIBreak::Status::Linked);
 
     EXPECT_EQ(breakable->Break(), QORResult::Ok);

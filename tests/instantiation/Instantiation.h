@@ -2,6 +2,7 @@
 
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiateAdapter.h"
 
 /// An instantiation that has its destination, to be taken through its further steps one by one.
@@ -28,6 +29,19 @@ struct Instantiation {
     QORHandle<QORUdfInstantiateAdapter> object;
     QORBaseUnknown_var destination;
 };
+
+/// The roles of the inputs that a placed template presents.
+inline std::vector<std::string> RolesOf(const QORIUdfFeatureInstance_var& instance) {
+    int count = -1;
+    instance->GetInputsNumber(count);
+    std::vector<std::string> roles;
+    for (int position = 1; position <= count; ++position) {
+        QORUnicodeString role;
+        instance->GetInputRole(position, role);
+        roles.push_back(role.Utf8());
+    }
+    return roles;
+}
 
 /// A part with two points for a chain to stand on, in its current set.
 struct ChainSite : QORPartModeller {

@@ -1,5 +1,6 @@
 #include "WZMUtilities/QOREUdfToolInstance.h"
 #include "feature/QORIDescendants.h"
+#include "instantiation/Instantiation.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
@@ -141,18 +142,6 @@ TEST(ToolInstantiation, TheResultOfABodyIsASolid) {
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Pin::kPinVolume, 1e-6);
         EXPECT_TRUE(IsConsistent(plate.Document()));
     }
-}
-
-std::vector<std::string> RolesOf(const QORIUdfFeatureInstance_var& instance) {
-    int count = -1;
-    instance->GetInputsNumber(count);
-    std::vector<std::string> roles;
-    for (int position = 1; position <= count; ++position) {
-        QORUnicodeString role;
-        instance->GetInputRole(position, role);
-        roles.push_back(role.Utf8());
-    }
-    return roles;
 }
 
 TEST(ToolInstance, NamesTheInputsOfAToolAndNumbersThoseOfAnyOtherFeature) {

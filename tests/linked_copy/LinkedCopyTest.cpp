@@ -1,8 +1,15 @@
+#include "document/QORIExternalLink.h"
+#include "document/QORIObjectRights.h"
+#include "feature/QORStartUp.h"
+#include "instantiation/Instantiation.h"
 #include "mechanical/QORICutAndPastable.h"
-#include "support/Checks.h"
-#include "support/SampleTemplates.h"
+#include "templates/QORIUdfComparison.h"
+#include "templates/QORUdfTypes.h"
 
 namespace {
+
+using testing::ElementsAre;
+using enum QORResult;
 
 bool CanBeDeleted(const QORICCPable_var& instance) {
     QORUnicodeString message;
@@ -11,22 +18,38 @@ bool CanBeDeleted(const QORICCPable_var& instance) {
 
 QORListValQORISpecObject_var CopiesOf(const QORIUdfClonsetInstance_var& instance) {
     QOROptionalObjects copies;
-    EXPECT_EQ(instance->GetCopiedComponents(copies), QORResult::Ok);
+    EXPECT_EQ(instance->GetCopiedComponents(copies), Ok);
     return QOROrEmpty(copies);
+}
+
+QORListValQORISpecObject_var InstancesIn(const QORPartModeller& part) {
+    return QOROrEmpty(QORIUdfFactoryPrivate_var(part.Container())->ListTemplateInstances());
+}
+
+QORBaseUnknown_var CounterpartOf(const QORIUdfComparison_var& instance, const QORBaseUnknown_var& object,
+                                 QORUdfSide from) {
+    QORBaseUnknown_var counterpart;
+    const QORResult result = instance->GetCorrespondingObject(object, from, counterpart);
+    EXPECT_EQ(result, counterpart ? Ok : Fail);
+    return counterpart;
+}
+
+QORResult Compare(const QORIUdfClonsetInstance_var& instance, const QORListValQORBaseUnknown_var& picks) {
+    return instance->OpenComparison(picks);
 }
 
 TEST(LinkedCopy, TheChainTakesItsInputsOneByOne) {
     const QORPartModeller part;
     const auto start = part.AddPoint({0, 512, 0}), end = part.AddPoint({0, 0, 0});
     const auto instance = LinkedCopyOf(ChainTemplate(), part);
-    ASSERT_EQ(instance->Init(), QORResult::Ok);
+    ASSERT_EQ(instance->Init(), Ok);
 
     for (const auto& [role, point] : {std::pair{"Start", start}, {"End", end}}) {
         QORBaseUnknown_var input;
-        EXPECT_EQ(instance->GetInput(role, input), QORResult::Fail);
+        EXPECT_EQ(instance->GetInput(role, input), Fail);
         EXPECT_FALSE(CanBeDeleted(instance));
-        EXPECT_EQ(instance->SetNewInput(role, QORPathOf(point)), QORResult::Ok);
-        EXPECT_EQ(instance->GetInput(role, input), QORResult::Ok);
+        EXPECT_EQ(instance->SetNewInput(role, QORPathOf(point)), Ok);
+        EXPECT_EQ(instance->GetInput(role, input), Ok);
         EXPECT_EQ(input, point);
     }
     EXPECT_TRUE(CanBeDeleted(instance));
@@ -41,8 +64,8 @@ TEST(LinkedCopy, TheBossAddsItsVolumeOnceItHasItsInputs) {
         const auto instance = LinkedCopyOf(BossTemplate(BossModel{on}), plate);
         instance->Init();
         EXPECT_FALSE(CanBeDeleted(instance));
-        EXPECT_EQ(instance->SetNewInput("Support", QORPathOf(top)), QORResult::Ok);
-        EXPECT_EQ(instance->SetNewInput("Centre", QORPathOf(centre)), QORResult::Ok);
+        EXPECT_EQ(instance->SetNewInput("Support", QORPathOf(top)), Ok);
+        EXPECT_EQ(instance->SetNewInput("Centre", QORPathOf(centre)), Ok);
         EXPECT_TRUE(CanBeDeleted(instance));
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
 
@@ -52,6 +75,307 @@ TEST(LinkedCopy, TheBossAddsItsVolumeOnceItHasItsInputs) {
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
         EXPECT_TRUE(IsConsistent(plate.Document()));
     }
+}
+
+TEST(LinkedCopy, SavedWithOneInputItTakesTheOtherLater) {
+    for (const auto& [first, second] : {std::pair{"Start", "End"}, {"End", "Start"}}) {
+        const TemporaryFolder folder;
+        const Chain chain;
+        const ChainSite site;
+        {
+            const auto instance = LinkedCopyOf(ChainTemplate(chain), site);
+            instance->Init();
+            instance->SetNewInput(first, QORPathOf(site.Find(first)));
+        }
+        QORDocumentServices::SaveAs(chain.part.Document(), folder / "template");
+        QORDocumentServices::Close(chain.part.Document());
+        const QORPartModeller part{folder.Reopen(site.Document())};
+        const QORIUdfFeatureInstance_var instance = InstancesIn(part)[1];
+
+        QORBytes identifier;
+        EXPECT_EQ(QORIExternalLink_var(instance)->GetLinkedIdentifier(identifier), Fail);
+        EXPECT_EQ(QORDocumentServices::ListDocuments().Size(), 1);
+        instance->Init();
+        EXPECT_EQ(QORIExternalLink_var(instance)->GetLinkedIdentifier(identifier), Ok);
+        EXPECT_FALSE(CanBeDeleted(instance));
+        EXPECT_EQ(instance->SetNewInput(second, QORPathOf(part.Find(second))), Ok);
+        EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+        EXPECT_TRUE(IsConsistent(part.Document()));
+        instance->Reset();
+        QORDocumentServices::CloseAll();
+    }
+}
+
+TEST(LinkedCopy, InThePartOfItsTemplateItStartsWithTheTemplatesInputs) {
+    const Chain chain;
+    const auto end = chain.part.AddPoint({0, 512, 0});
+    const auto instance = LinkedCopyOf(ChainTemplate(chain), chain.part);
+    instance->Init();
+    EXPECT_TRUE(CanBeDeleted(instance));
+    EXPECT_EQ(instance->SetNewInput("End", QORPathOf(end)), Ok);
+    EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(0, 511.5, 0));
+    EXPECT_THAT(PositionOf(chain.Last()), IsAt(1023, 0, 0));
+    EXPECT_EQ(CounterpartOf(instance, chain.end, QORUdfSide::Reference), end);
+    EXPECT_TRUE(IsConsistent(chain.part.Document()));
+}
+
+TEST(LinkedCopy, TheTermsOfAFormulaAreInputsThatKeepTheirPlaces) {
+    const QORPartModeller source;
+    source.AddSet(QORSetType::Unordered, "Points");
+    const auto point = source.AddPointBetween(source.AddPoint({0, 0, 0}), source.AddPoint({100, 0, 0}), 0.5);
+    const auto tenths = source.AddParameter("Tenths", 1.0), hundredths = source.AddParameter("Hundredths", 1.0);
+    const auto formula = source.AddFormula(QORCke_GetParm(point, "Ratio"), 0, {{0.1, tenths}, {0.01, hundredths}});
+    const auto definition = QORTemplateDefinition::CopyTemplate("Point", {point, formula});
+    definition.NameInput(tenths, "Tenths").NameInput(hundredths, "Hundredths");
+
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(definition.Reference(), site);
+    instance->Init();
+    for (const auto& [role, value] : {std::pair{"Hundredths", 5.0}, {"Tenths", 2.0}}) {
+        QORBaseUnknown_var input;
+        EXPECT_EQ(instance->GetInput(role, input), Fail);
+        EXPECT_EQ(instance->SetNewInput(role, QORPathOf(site.AddParameter(role, value))), Ok);
+    }
+    const auto ratio = QORCke_GetParm(CounterpartOf(instance, point, QORUdfSide::Reference), "Ratio");
+    QORISpecObject_var(ratio)->Update();
+    EXPECT_NEAR(ratio->AsReal(), 0.25, 1e-9);
+    EXPECT_TRUE(IsConsistent(site.Document()));
+}
+
+TEST(LinkedCopy, WhatAListHasLostIsAnInputWithoutValue) {
+    const Chain chain;
+    const auto guide = Named(chain.part.AddPoint({1, 2, 3}), "Guide");
+    QORISpecAttrAccess_var(chain.Last())
+        ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
+        .SetSpecObject(guide);
+    const auto reference = QORTemplateDefinition{ChainTemplate(chain)}.NameInput(guide, "Guide").Reference();
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(reference, site);
+    instance->Init();
+    instance->SetNewInput("Start", QORPathOf(site.start));
+    instance->SetNewInput("End", QORPathOf(site.end));
+
+    const QORSpecAttribute guides{CopiesOf(instance).Last(), "Guides"};
+    EXPECT_THAT(NamesOf(guides.GetSpecObjects()), ElementsAre("Removed element (Guide)"));
+    EXPECT_FALSE(CanBeDeleted(instance));
+    EXPECT_FALSE(CanBeDeleted(QORISpecObject_var(instance)->GetFather()));
+    EXPECT_EQ(instance->SetNewInput("Guide", QORPathOf(site.end)), Ok);
+    EXPECT_THAT(guides.GetSpecObjects(), ElementsAre(site.end));
+    EXPECT_TRUE(CanBeDeleted(QORISpecObject_var(instance)->GetFather()));
+    QORUnicodeString message;
+    EXPECT_FALSE(QORICCPable_var(instance)->CanBeCopied({instance}, message));
+}
+
+TEST(LinkedCopy, AFaceAndItsSolidAreSeparateInputs) {
+    const BossModel model{BossModel::On::Face};
+    QORISpecAttrAccess_var(model.boss.pad)
+        ->AddAttribute(QORISpecAttrKey::Single("Base", QORAttrKind::Link, QORAttrQuality::In))
+        .SetSpecObject(model.plate.pad);
+    const auto reference = QORTemplateDefinition{BossTemplate(model)}.NameInput(model.plate.pad, "Base").Reference();
+    const Plate plate;
+    const QORBaseUnknown_var top = plate.TopFace(), centre = plate.PointAt(30, 30);
+    const auto instance = LinkedCopyOf(reference, plate);
+    instance->Init();
+
+    EXPECT_EQ(instance->SetNewInput("Base", QORPathOf(plate.pad)), Ok);
+    EXPECT_EQ(instance->SetNewInput("Centre", QORPathOf(centre)), Ok);
+    EXPECT_FALSE(CanBeDeleted(instance));
+    EXPECT_EQ(instance->SetNewInput("Support", QORPathOf(top)), Ok);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+}
+
+TEST(LinkedCopy, AComparisonNarrowsTheInputsToThosePickedInThePresentedOrder) {
+    const Chain chain;
+    const auto reference = ChainTemplate(chain);
+    QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2);
+    const ChainSite site;
+    const auto other = LinkedCopyOf(reference, site), instance = LinkedCopyOf(reference, site);
+    other->Init();
+    instance->Init();
+    const auto copy = CopiesOf(instance)[1];
+
+    QORIUdfFeatureInstance_var found;
+    const QORListValQORBaseUnknown_var picks{copy, chain.start, chain.end};
+    EXPECT_EQ(QORIUdfFactoryPrivate_var(site.Container())->FindComparableInstance(picks, found), Ok);
+    EXPECT_EQ(found, instance);
+    EXPECT_THAT(RolesOf(instance), ElementsAre("End", "Start"));
+    for (const QORListValQORBaseUnknown_var& useless :
+         {QORListValQORBaseUnknown_var{}, {copy}, {chain.end}, {copy, chain.end->GetFather()}}) {
+        EXPECT_EQ(Compare(instance, useless), Fail);
+        EXPECT_THAT(RolesOf(instance), ElementsAre("Start", "End"));
+    }
+
+    ASSERT_EQ(Compare(instance, {copy, chain.end}), Ok);
+    EXPECT_THAT(RolesOf(instance), ElementsAre("End"));
+    QORBaseUnknown_var theirs;
+    QORIUdfClonsetInstance_var(instance)->GetReferenceInput(1, theirs);
+    EXPECT_EQ(theirs, chain.end);
+    EXPECT_EQ(instance->SetNewInput(1, QORPathOf(site.end)), Ok);
+    instance->Reset();
+    EXPECT_THAT(RolesOf(instance), ElementsAre("Start", "End"));
+
+    ASSERT_EQ(Compare(instance, picks), Ok);
+    EXPECT_THAT(RolesOf(instance), ElementsAre("Start"));
+    EXPECT_EQ(instance->SetNewInput(1, QORPathOf(site.start)), Ok);
+    EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+}
+
+TEST(LinkedCopy, ReplacingTheMatchedInputsMovesWhatTheCopiesStillTakeFromThem) {
+    const Chain chain;
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(ChainTemplate(chain), site);
+    instance->Init();
+    const auto copy = CopiesOf(instance)[1];
+    const auto guides =
+        QORISpecAttrAccess_var(copy)->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link));
+    for (const auto& guide : {chain.start, chain.end}) guides.SetSpecObject(guide);
+
+    ASSERT_EQ(Compare(instance, {copy, chain.end}), Ok);
+    instance->SetNewInput("Start", QORPathOf(site.start));
+    instance->SetNewInput("End", QORPathOf(site.end));
+    // The factory asks every instance about a selection, also about one that is meant for another.
+    EXPECT_EQ(Compare(instance, {site.start}), Fail);
+    EXPECT_EQ(QORIUdfClonsetInstance_var(instance)->ReplaceMatchedInputs(), Ok);
+    EXPECT_THAT(guides.GetSpecObjects(), ElementsAre(chain.start, site.end));
+    EXPECT_THAT(PositionOf(chain.Last()), IsAt(1023, 0, 0));
+}
+
+TEST(LinkedCopy, ObjectsMapFromReferenceToCopyAndBack) {
+    const Chain chain;
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(ChainTemplate(chain), site);
+    instance->Init();
+    instance->SetNewInput("End", QORPathOf(site.end));
+    for (const auto& [theirs, ours] :
+         {std::pair{chain.points[3], CopiesOf(instance)[3]}, {chain.end, site.end}, {chain.part.Part(), site.Part()}}) {
+        EXPECT_EQ(CounterpartOf(instance, theirs, QORUdfSide::Reference), ours);
+        EXPECT_EQ(CounterpartOf(instance, ours, QORUdfSide::Instance), theirs);
+    }
+    EXPECT_FALSE(CounterpartOf(instance, chain.start, QORUdfSide::Reference));
+    EXPECT_FALSE(CounterpartOf(instance, Chain{}.points[3], QORUdfSide::Reference));
+}
+
+TEST(LinkedCopy, TheReferenceIsLockedOnlyWhileItIsWorkedWith) {
+    const TemporaryFolder folder;
+    const Chain chain;
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(ChainTemplate(chain), site);
+    instance->Init();
+    EXPECT_TRUE(chain.part.Document()->IsLocked());
+    {
+        const QORFrmEditor editor{site.Document()};
+        for (int time = 1; time <= 2; ++time) EXPECT_EQ(Compare(instance, {CopiesOf(instance)[1], chain.end}), Ok);
+        ASSERT_EQ(editor.GetWindows().Size(), 1);
+        EXPECT_EQ(QORIUdfComparisonWindow_var(editor.GetWindows()[1])->GetTitle(), "Instance of Chain.1");
+        instance->Reset();
+        EXPECT_TRUE(chain.part.Document()->IsLocked());
+    }
+    ASSERT_FALSE(chain.part.Document()->IsLocked());
+
+    const QORPartModeller reopened{folder.Reopen(chain.part.Document())};
+    QORBaseUnknown_var input;
+    QORIUdfClonsetInstance_var(instance)->GetReferenceInput(2, input);
+    EXPECT_EQ(input, reopened.Find("End"));
+}
+
+TEST(LinkedCopy, AfterAnInstantiationItRecordsThatOnesPairs) {
+    const BossModel model;
+    const auto reference = QORTemplateDefinition::CopyTemplate("Pad", {model.boss.padSketch, model.boss.pad})
+                               .NameInput(model.support, "Support")
+                               .NameInput(model.centre, "Centre")
+                               .Reference();
+    for (const auto& mode : {kClassicalMode, kInstanceMode, kPartComparisonMode}) {
+        SCOPED_TRACE(mode);
+        const Plate plate;
+        const auto top = plate.TopPlane(), centre = plate.PointAt(30, 30);
+        const Instantiation placing{reference, plate.Part()};
+        ASSERT_EQ(QORIUdfInstantiatePrivate_var(reference)->SetInstantiationMode(mode), Ok);
+        placing.SetInput("Support", top);
+        placing.SetInput("Centre", centre);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+        const QORISpecObject_var sketch = placing->GetInstantiated(model.boss.padSketch),
+                                 pad = placing->GetInstantiated(model.boss.pad);
+        QORBaseUnknown_var instance;
+        ASSERT_EQ(QORIUdfFactoryPrivate_var(plate.Container())
+                      ->CreateTemplateInstance(reference, instance, /*duplicate=*/false),
+                  Ok);
+        EXPECT_EQ(placing->EndInstantiate(), Ok);
+
+        EXPECT_THAT(CopiesOf(instance), testing::IsSupersetOf({sketch, pad}));
+        EXPECT_EQ(CopiesOf(instance).Size(), CopiesOf(LinkedCopyOf(reference, Plate{})).Size());
+        EXPECT_EQ(CounterpartOf(instance, pad, QORUdfSide::Instance), model.boss.pad);
+        EXPECT_THAT(RolesOf(instance), testing::IsEmpty());
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + std::numbers::pi * 36 * 8, 1e-6);
+    }
+}
+
+TEST(LinkedCopy, IsNumberedAmongThoseOfItsReferenceAndOutlivesThat) {
+    const Chain chain;
+    const auto reference = ChainTemplate(chain);
+    const Plate plate;
+    for (const auto& each : {reference, BossTemplate(), reference}) LinkedCopyOf(each, plate);
+    const auto instances = InstancesIn(plate);
+    ASSERT_THAT(NamesOf(instances), ElementsAre("Instance of Chain.1", "Instance of Boss.1", "Instance of Chain.2"));
+    EXPECT_EQ(QORAliasOf(Named(instances[3], "Mine")), "Mine");
+    EXPECT_EQ(QORAliasOf(Named(instances[3], instances[3]->GetName())), "Instance of Chain.2");
+
+    QORIObjectRightsInSession_var(chain.part.Document())->SetRight(kLockSaveRight, false);
+    LifeCycleObject_var(instances[1])->remove();
+    EXPECT_TRUE(QORIObjectRightsInSession_var(chain.part.Document())->HasRight(kLockSaveRight));
+    EXPECT_EQ(QORAliasOf(instances[3]), "Instance of Chain.1");
+
+    QORDocumentServices::Close(chain.part.Document());
+    const QORIExternalLink_var link = instances[3];
+    QORBaseUnknown_var object;
+    EXPECT_EQ(link->GetLinkedObject(object, QORLinkAccess::Load), Fail);
+    EXPECT_EQ(link->GetPointingObject(object), Ok);
+    EXPECT_EQ(object, instances[3]);
+    EXPECT_EQ(QORIUdfFeatureInstance_var(link)->Init(), Ok);
+    EXPECT_THAT(NamesOf(InstancesIn(plate)), ElementsAre("Instance of Boss.1", "Instance of .1"));
+    LifeCycleObject_var(instances[3])->remove();
+    EXPECT_THAT(InstancesIn(plate), ElementsAre(instances[2]));
+}
+
+TEST(LinkedCopy, ADuplicationThatFailsLeavesNothing) {
+    const Chain chain;
+    const auto reference = ChainTemplate(chain);
+    // Copying an empty element of this name throws; see the tests of duplication.
+    QORISpecAttrAccess_var(chain.Last())
+        ->AddAttribute(QORISpecAttrKey::Single("Piece", QORAttrKind::Component))
+        .SetSpecObject(QORCreateFeature(chain.part.Container(), "QORUdfDesign.feat", kEmptyElement, "Fragile"));
+    const Chain emptied;
+    const auto withoutComponents = ChainTemplate(emptied);
+    for (const auto& point : emptied.points) point->Remove();
+
+    for (const auto& broken : {reference, withoutComponents}) {
+        const ChainSite site;
+        const auto before = site.Container()->ListMembers();
+        EXPECT_FALSE(LinkedCopyOf(broken, site));
+        EXPECT_EQ(site.Container()->ListMembers(), before);
+    }
+}
+
+TEST(LinkedCopy, AnInputThatTheReferenceHasLostShiftsNoRole) {
+    const Chain chain;
+    const auto reference = ChainTemplate(chain);
+    chain.start->Remove();
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(reference, site);
+    instance->Init();
+    EXPECT_THAT(RolesOf(instance), ElementsAre("End"));
+    EXPECT_EQ(instance->SetNewInput("End", QORPathOf(site.end)), Ok);
+    EXPECT_EQ(QORSpecAttribute(CopiesOf(instance)[1], "End").GetSpecObject(), site.end);
+}
+
+TEST(LinkedCopy, ASecondBuildTakesOnlyFreeNumbersForItsInputAttributes) {
+    const auto reference = ChainTemplate(Chain{{}, 1});
+    const ChainSite site;
+    const QORIUdfClonsetInstance_var instance = LinkedCopyOf(reference, site);
+    const auto second = QORSpecAttribute{instance, "UdfInputSpec2"}.GetDesignated();
+    QORISpecAttrAccess_var(instance)->RemoveAttribute("UdfInputSpec1");
+    ASSERT_EQ(instance->BuildFromReference(reference, /*duplicate=*/true), Ok);
+    EXPECT_EQ(QORSpecAttribute(instance, "UdfInputSpec2").GetDesignated(), second);
+    EXPECT_EQ(QORSpecAttribute(instance, "UdfInputSpec3").GetDesignated().GetOwner(), CopiesOf(instance)[2]);
 }
 
 }  // namespace

@@ -39,10 +39,6 @@ const auto registration = QORRegisterImplementation<AttributeLink>("QORAttribute
 
 }  // namespace
 
-QORResult QORAttributeExternalLink::Reconnect(const QORBaseUnknown_var& target) {
-    return OkOrFail(QORTry([&] { LinkAttribute().SetSpecObject(target, LinkPosition()); }));
-}
-
 QORResult QORAttributeExternalLink::GetLinkName(QORUnicodeString& name) {
     name = LinkAttribute().GetName();
     return QORResult::Ok;
@@ -59,7 +55,7 @@ QORResult QORAttributeExternalLink::GetHolder(QORBaseUnknown_var& holder) {
 }
 
 QORResult QORAttributeExternalLink::GetLinkedIdentifier(QORBytes& identifier) {
-    identifier = IdentifierOf(LinkAttribute().GetSpecObject(LinkPosition()));
+    identifier = IdentifierOf(QORReadLink(LinkAttribute(), QORLinkAccess::LoadedOnly, LinkPosition()));
     return OkOrFail(!identifier.empty());
 }
 

@@ -59,7 +59,7 @@ QORIBRepAccess_var CounterpartOf(const QORIBRepAccess& selection, const QORISpec
                                  const QORISpecObject_var& replacing) {
     QORCellAddress address = selection.GetAddress();
     const QORISpecObject_var support = IsWithin(selection.GetSupport(), old) ? replacing : selection.GetSupport();
-    if (address.empty() || support->GetFeatContainer() != replacing->GetFeatContainer()) return nullptr;
+    if (address.empty() || !support || support->GetFeatContainer() != replacing->GetFeatContainer()) return nullptr;
     for (QORCellName& face : address) {
         if (IsWithin(old->GetFeatContainer()->FindByTag(face.maker), old)) {
             const auto counterpart = CounterpartOf(face, old, replacing);
@@ -109,7 +109,11 @@ void QORMcoReplaceObject::NameChildren() {
 }
 
 void QORMcoReplaceObject::RemoveChild(const QORBaseUnknown_var& selection) {
-    std::erase_if(children_, [&](const Child& child) { return child.selection == selection; });
+    const QORIBRepAccess_var cell = selection;
+    if (!cell) return;
+    std::erase_if(children_, [&](const Child& child) {
+        return child.selection && QORIBRepAccess_var(child.selection)->IsSameCell(*cell);
+    });
 }
 
 int QORMcoReplaceObject::NumberNotReplacedChildren() const {

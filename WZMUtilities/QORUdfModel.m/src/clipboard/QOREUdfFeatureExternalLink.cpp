@@ -27,7 +27,7 @@ public:
         return OkOrFail(static_cast<bool>(LinkAttribute()));
     }
 
-    QORResult Reconnect(const QORBaseUnknown_var&) override { return QORResult::Fail; }
+    QORResult GetPointingObject(QORBaseUnknown_var&) override { return QORResult::Fail; }
 
     QORResult GetLinkName(QORUnicodeString& name) override {
         name = "UDF Reference";

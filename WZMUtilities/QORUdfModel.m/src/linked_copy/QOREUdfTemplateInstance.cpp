@@ -50,6 +50,7 @@ QORResult QOREUdfTemplateInstance::Init() {
 
 QORResult QOREUdfTemplateInstance::Reset() {
     matches_.RemoveAll();
+    isNarrowed_ = false;
     return EndComparison();
 }
 
@@ -75,7 +76,7 @@ QORISpecObject_var QOREUdfTemplateInstance::ValidInput(int own) const {
 }
 
 QORResult QOREUdfTemplateInstance::GetInputsNumber(int& count) {
-    if (matches_.IsEmpty()) return Common().GetInputsNumber(count);
+    if (!isNarrowed_) return Common().GetInputsNumber(count);
     count = matches_.Size();
     return QORResult::Ok;
 }
@@ -139,7 +140,9 @@ QORResult QOREUdfTemplateInstance::GetOutput(int, QORBaseUnknown_var& output) {
 }
 
 const QORListValQORBaseUnknown_var& QOREUdfTemplateInstance::ReferenceInputs() {
-    if (const auto reference = referenceInputs_.IsEmpty() ? ReferenceOfLinkedCopy(Self()) : nullptr) {
+    // They die when the reference's document is closed.
+    const bool areKnown = std::ranges::any_of(referenceInputs_, [](const auto& input) { return !!input; });
+    if (const auto reference = !areKnown ? ReferenceOfLinkedCopy(Self()) : nullptr) {
         QOROptionalObjects inputs;
         QOROptionalTexts roles;
         reference->GetListInputs(inputs, roles);

@@ -72,7 +72,9 @@ private:
     QOREUdfFeatureCommon Common() const { return QOREUdfFeatureCommon{Self()}; }
 
     int OwnInputCount() const;
-    int MapInputIndex(int position) const { return matches_.HasPosition(position) ? matches_[position] : position; }
+    int MapInputIndex(int position) const {
+        return isNarrowed_ && matches_.HasPosition(position) ? matches_[position] : position;
+    }
     /// Null unless the input has been given a value in the instance's own part.
     QORISpecObject_var ValidInput(int own) const;
     /// What the places of an input point at.
@@ -101,6 +103,8 @@ private:
     Objects referenceInputs_;
     /// The own positions of the inputs that matched, in the presented order; empty while there is no comparison.
     QORList<int> matches_;
+    /// A selection without any of the copies shows all inputs again, but leaves the matches to be replaced.
+    bool isNarrowed_ = false;
     /// Only in the object that made the copies. An input comes before the inputs that it is built on.
     std::vector<Replacement> replacements_;
 };

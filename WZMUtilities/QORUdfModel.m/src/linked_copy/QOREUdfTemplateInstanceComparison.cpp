@@ -31,16 +31,18 @@ bool Meet(const Features& some, const Features& others) {
 }  // namespace
 
 QORResult QOREUdfTemplateInstance::OpenComparison(const QOROptionalObjects& objects) {
-    matches_.RemoveAll();
+    isNarrowed_ = false;
     Features candidates;
     for (const auto& picked : QORThoseAnswering<QORISpecObject>(QOROrEmpty(objects)))
         candidates.AppendAll(CandidatesFor(picked));
     if (!Meet(candidates, Copies()) || Failed(Match(candidates))) return QORResult::Fail;
+    isNarrowed_ = true;
     SortMatches();
     return ShowComparison();
 }
 
 QORResult QOREUdfTemplateInstance::Match(const Features& candidates) {
+    matches_.RemoveAll();
     const auto positions = std::views::iota(1, OwnInputCount() + 1);
     if (std::ranges::none_of(positions, [&](int own) { return Meet(candidates, InputObjects(own)); }))
         return QORResult::Fail;

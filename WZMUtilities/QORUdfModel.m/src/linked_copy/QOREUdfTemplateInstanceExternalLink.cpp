@@ -7,9 +7,6 @@ namespace {
 /// The link of a linked copy to its reference.
 class QOREUdfTemplateInstanceExternalLink final : public QORExtension<QORAttributeExternalLink> {
 public:
-    /// The table of pairs holds the tags of this very reference, so the link cannot be led to another.
-    QORResult Reconnect(const QORBaseUnknown_var&) override { return QORResult::Fail; }
-
     QORResult GetLinkName(QORUnicodeString& name) override {
         name = "ClonsetReference";
         return QORResult::Ok;

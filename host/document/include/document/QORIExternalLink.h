@@ -12,13 +12,13 @@ QORISpecObject_var QORReadLink(const QORSpecAttribute& attribute, QORLinkAccess 
 /// A link that leads, or may lead, into another document.
 class QORIExternalLink : public QORInterface {
 public:
-    /// Makes the link lead to another object.
-    virtual QORResult Reconnect(const QORBaseUnknown_var& target) = 0;
+    /// The object that depends on the linked one. Fails for a link that only records where its holder came from.
+    virtual QORResult GetPointingObject(QORBaseUnknown_var& object) = 0;
     virtual QORResult GetLinkName(QORUnicodeString& name) = 0;
     virtual QORResult GetLinkedObject(QORBaseUnknown_var& object, QORLinkAccess access) = 0;
     /// The feature that holds the link.
     virtual QORResult GetHolder(QORBaseUnknown_var& holder) = 0;
-    /// What identifies the linked object among all documents.
+    /// What identifies the linked object among all documents. No document is opened for this.
     virtual QORResult GetLinkedIdentifier(QORBytes& identifier) = 0;
     /// Whether the link is listed among those of its document.
     virtual QORResult IsListed(bool& listed) = 0;
@@ -31,7 +31,7 @@ using QORIExternalLink_var = QORHandle<QORIExternalLink>;
 /// An external link that is one item of an attribute.
 class QORAttributeExternalLink : public QORIExternalLink {
 public:
-    QORResult Reconnect(const QORBaseUnknown_var& target) override;
+    QORResult GetPointingObject(QORBaseUnknown_var& object) override { return GetHolder(object); }
     QORResult GetLinkName(QORUnicodeString& name) override;
     QORResult GetLinkedObject(QORBaseUnknown_var& object, QORLinkAccess access) override;
     QORResult GetHolder(QORBaseUnknown_var& holder) override;
