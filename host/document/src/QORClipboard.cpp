@@ -10,7 +10,8 @@ std::map<const QORFormat*, QORClipboardContent>& Contents() {
 }  // namespace
 
 const QORFormat* QORFormat::GetRegisteredFormat(std::string_view name) {
-    static constexpr QORFormat kFormats[] = {QORFormat{kLinked}, QORFormat{kResult}, QORFormat{kResultWithoutLink}};
+    static constexpr QORFormat kFormats[] = {QORFormat{kLinked}, QORFormat{kBreakLink}, QORFormat{kResult},
+                                             QORFormat{kResultWithoutLink}};
     const auto* found = std::ranges::find(kFormats, name, &QORFormat::GetName);
     return found == std::end(kFormats) ? nullptr : found;
 }

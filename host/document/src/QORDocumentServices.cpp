@@ -1,10 +1,13 @@
 #include "document/QORDocumentServices.h"
 
+#include <map>
 #include <random>
 
 #include "DocumentFormat.h"
+#include "DocumentLink.h"
 #include "Files.h"
 #include "Messages.h"
+#include "document/QORDocumentLinks.h"
 #include "document/QORIObjectRights.h"
 #include "runtime/QORScopeExit.h"
 
@@ -54,7 +57,48 @@ void MarkLinkingDocumentsDirty(const QORDocument& document) {
     }
 }
 
+/// Makes the links from outside `documents` into them lead to their files instead.
+void DetachFromOthers(const QORListPtrQORDocument& documents) {
+    for (const auto& document : documents) {
+        for (const auto& container : document->ListContainers()) {
+            for (const auto& feature : container->ListMembers()) {
+                for (const auto& link : feature->ListPointing()) {
+                    if (documents.Contains(QORDocumentOf(link.GetOwner()))) continue;
+                    QORDocumentServices::WithoutDirtying(link.GetOwner(), [&] {
+                        link.SetFarLink(DocumentLink::To(feature), link.IsList() ? link.GetPosition(feature) : 0);
+                    });
+                }
+            }
+        }
+    }
+}
+
+bool IsNew(const QORDocument_var& document) {
+    return document->GetStorageName().empty() && !document->GetName().IsEmpty();
+}
+
+QORListPtrQORDocument SavedTogetherWith(const QORDocument_var& document) {
+    QORListPtrQORDocument reached{document};
+    for (int position = 1; position <= reached.Size(); ++position) {
+        QORListPtrQORDocument neighbours = QORDocumentsPointingAt(reached[position]);
+        neighbours.RemoveIf(std::not_fn(IsNew));
+        neighbours.AppendAll(QORDocumentsPointedBy(reached[position]));
+        for (const auto& neighbour : neighbours) {
+            if (!reached.Contains(neighbour)) reached.Append(neighbour);
+        }
+    }
+    return reached;
+}
+
 }  // namespace
+
+QORBaseUnknown_var QORDocumentServices::GetSession() {
+    struct Object final : QORBaseUnknown {
+        Object() : QORBaseUnknown{QORLateType::Named(kSession)} {}
+    };
+    static const QORBaseUnknown_var session = QORMake<Object>();
+    return session;
+}
 
 QORDocument_var QORDocumentServices::New(std::string_view type) {
     const QORDocument_var document = EmptyDocument(type, NewIdentity());
@@ -114,9 +158,79 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::fil
     if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
     const auto path = Resolved(file);
     if (const auto other = OpenDocumentIn(path); other && other != document) throw QORError{kFileInUse(path.string())};
+    if (std::ranges::count(document->originals_, path) > 0) throw QORError{kOriginalFile(path.string())};
     ReplaceFile(path, WriteDocument(*document, path));
     if (path != document->GetStorageName()) MarkLinkingDocumentsDirty(*document);
     document->MarkStoredAs(path);
+}
+
+void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::filesystem::path& folder) {
+    const QORListPtrQORDocument documents = SavedTogetherWith(document);
+    std::map<std::filesystem::path, QORDocument_var> unsaved;
+    for (const auto& each : documents) {
+        if (!each->GetStorageName().empty()) continue;
+        if (!CheckFileName(each->GetName())) throw QORError{kNoFileName()};
+        const auto file = Resolved(folder / each->GetName().Utf8());
+        if (std::error_code unreadable; exists(file, unreadable) || !unsaved.emplace(file, each).second)
+            throw QORError{kFileExists(file.string())};
+    }
+
+    QORListPtrQORDocument fresh;
+    for (const auto& [file, each] : unsaved) fresh.Append(each);
+    // Documents may link to one another in a ring, so each must know its file before the first is written.
+    for (const auto& [file, each] : unsaved) each->storageName_ = file;
+    const QORScopeExit forgetUnwritten{[&] {
+        for (const auto& [file, each] : unsaved) each->storageName_.clear();
+    }};
+    for (const auto& each : documents) {
+        const auto linksToNew = [&](const auto& other) { return fresh.Contains(other); };
+        if (fresh.Contains(each) || each->IsDirty() || std::ranges::any_of(QORDocumentsPointedBy(each), linksToNew))
+            Save(each);
+        unsaved.erase(each->GetStorageName());
+    }
+}
+
+void QORDocumentServices::WithoutDirtying(const QORISpecObject_var& feature, const std::function<void()>& change) {
+    const QORIContainerStorage_var storage = feature->GetFeatContainer();
+    const bool wasModified = storage->IsModified();
+    change();
+    if (!wasModified) storage->SetUnmodified();
+}
+
+void QORDocumentServices::RegenerateUuids(const QORListPtrQORDocument& documents) {
+    DetachFromOthers(documents);
+    std::vector<std::filesystem::path> files;
+    for (const auto& document : documents) files.push_back(document->GetStorageName());
+    for (const auto& document : documents) {
+        document->identity_ = NewIdentity();
+        document->storageName_.clear();
+        document->name_ = {};
+        document->originals_ = files;
+        QORIContainerStorage_var(document->GetMainContainer())->MarkModified();
+    }
+}
+
+bool QORDocumentServices::CheckFileName(const QORUnicodeString& name) {
+    constexpr std::size_t kLongest = 200;
+    const auto isForbidden = [](unsigned char byte) {
+        return byte < ' ' || byte == 0x7f || byte == '/' || byte == '\\';
+    };
+    return !name.IsEmpty() && name != "." && !name.Contains("..") && name.Utf8().size() <= kLongest &&
+           std::ranges::none_of(name.Utf8(), isForbidden);
+}
+
+QORUnicodeString QORDocumentServices::GetDefaultDocName(std::string_view type) {
+    const std::string stem{type.starts_with("QOR") ? type.substr(3) : type};
+    for (int number = 1;; ++number) {
+        if (QORUnicodeString name = stem + std::to_string(number) + "." + std::string{type}; !Locate(name)) return name;
+    }
+}
+
+QORDocument_var QORDocumentServices::Locate(const QORUnicodeString& name) {
+    for (const auto& document : OpenDocuments()) {
+        if (document->GetName() == name) return document;
+    }
+    return nullptr;
 }
 
 void QORDocumentServices::Close(const QORDocument_var& document) {

@@ -78,15 +78,19 @@ bool QORLeadsOutOfDocument(const QORSpecAttribute& attribute, int position) {
 QORListValQORBaseUnknown_var QORExternalLinksObject::GetExternalLinks() const {
     QORListValQORBaseUnknown_var links;
     if (!feature_) return links;
-    for (const auto& feature : feature_->ListTree()) {
-        for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
-            if (!attribute.GetAttrKey().HoldsFeatures() || attribute.GetDesignated()) continue;
-            const bool isOwnLink = attribute.GetType() == QORAttrKind::External && feature.Answers<QORIExternalLink>();
-            for (const int position : attribute.Positions()) {
-                if (!QORLeadsOutOfDocument(attribute, position)) continue;
-                links.Append(isOwnLink ? QORBaseUnknown_var{feature}
-                                       : QORBaseUnknown_var{QORMake<AttributeLink>(attribute, position)});
-            }
+    for (const auto& feature : feature_->ListTree()) links.AppendAll(QORExternalLinksObject{feature}.GetOwnLinks());
+    return links;
+}
+
+QORListValQORBaseUnknown_var QORExternalLinksObject::GetOwnLinks() const {
+    QORListValQORBaseUnknown_var links;
+    for (const auto& attribute : QORISpecAttrAccess_var(feature_)->ListAttributes()) {
+        if (!attribute.GetAttrKey().HoldsFeatures() || attribute.GetDesignated()) continue;
+        const bool isOwnLink = attribute.GetType() == QORAttrKind::External && feature_.Answers<QORIExternalLink>();
+        for (const int position : attribute.Positions()) {
+            if (!QORLeadsOutOfDocument(attribute, position)) continue;
+            links.Append(isOwnLink ? QORBaseUnknown_var{feature_}
+                                   : QORBaseUnknown_var{QORMake<AttributeLink>(attribute, position)});
         }
     }
     return links;

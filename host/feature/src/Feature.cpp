@@ -5,6 +5,7 @@
 #include "Container.h"
 #include "Messages.h"
 #include "feature/QORIAlias.h"
+#include "feature/QORISpecUpdate.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ void Feature::LeaveFather() {
 }
 
 void Feature::Dispose() {
+    QOREvents::Raise(Self(), QORSpecNewEvents::DisposeEvent);
     attributes.clear();
     results.RemoveAll();
     MarkDeleted();

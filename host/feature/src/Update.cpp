@@ -1,5 +1,6 @@
 #include "Feature.h"
 #include "Messages.h"
+#include "feature/QORIUpdateGate.h"
 #include "geometry/QORTopoOperators.h"
 #include "runtime/QORScopeExit.h"
 
@@ -151,6 +152,7 @@ QORResult QORSpecUpdateAdapter::Update() {
 
     feature.UnsetUpdateError();
     QOREvents::Raise(Self(), QORSpecNewEvents::UpdateEvent);
+    if (const QORIUpdateGate_var gate = Self()) gate->Pass();
     UpdateInputs(feature);
     Build(feature);
     feature.upToDate = true;

@@ -100,7 +100,39 @@ std::vector<TopoDS_Shape> EdgesBetween(const QORBody::Kernel& body, const QORCel
     return edges;
 }
 
+/// The kinds of cell by their dimension, and how the roles of an axis system's cells begin.
+constexpr TopAbs_ShapeEnum kCellTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+constexpr std::string_view kAxisCellRoles[] = {"AxisVertex.", "AxisEdge.", "AxisFace."};
+
+std::string AxisCellRole(int dimension, int index) {
+    return std::string{kAxisCellRoles[dimension]} + std::to_string(index);
+}
+
+/// The cells of an axis system are known by their role alone, whichever feature presents them.
+QORBody_var ExtractAxisCell(const QORBody::Kernel& body, const QORCellAddress& address) {
+    if (address.size() != 1) return nullptr;
+    const int dimension = QORDimensionOf(address);
+    const auto cells = CellsOf(body.shape, kCellTypes[dimension]);
+    for (int index = 1; index <= cells.Extent(); ++index) {
+        if (address[0].role != AxisCellRole(dimension, index)) continue;
+        const TopoDS_Shape& cell = cells(index);
+        if (dimension == 0) return MakeBody({.kind = QORBodyKind::Point, .shape = cell});
+        if (dimension == 1)
+            return MakeBody({.kind = QORBodyKind::Curve, .shape = cell, .direction = DirectionOf(cell)});
+        return MakeBody({.kind = QORBodyKind::Plane, .shape = cell, .plane = PlaneOf(cell)});
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+int QORDimensionOf(const QORCellAddress& address) {
+    if (address.size() != 1) return 1;
+    for (const int dimension : {0, 1}) {
+        if (address[0].role.starts_with(kAxisCellRoles[dimension])) return dimension;
+    }
+    return 2;
+}
 
 QORBody::QORBody(std::unique_ptr<Kernel> kernel) : QORBaseUnknown{bodyType}, kernel_{std::move(kernel)} {}
 
@@ -149,8 +181,17 @@ std::optional<QORCellAddress> QORBody::FindEdgeAt(QORMathPoint point) const {
     });
 }
 
+std::vector<QORCellAddress> QORBody::ListAxisCells(int dimension, std::uint32_t maker) const {
+    std::vector<QORCellAddress> addresses;
+    if (GetKind() != QORBodyKind::AxisSystem || dimension < 0 || dimension > 2) return addresses;
+    const int count = CellsOf(kernel_->shape, kCellTypes[dimension]).Extent();
+    for (int index = 1; index <= count; ++index) addresses.push_back({{maker, AxisCellRole(dimension, index)}});
+    return addresses;
+}
+
 QORBody_var QORBody::Extract(const QORCellAddress& address) const {
     return Guarded([&]() -> QORBody_var {
+        if (GetKind() == QORBodyKind::AxisSystem) return ExtractAxisCell(*kernel_, address);
         if (address.size() == 1) {
             const auto faces = FacesNamed(*kernel_, address[0]);
             if (faces.empty()) return nullptr;

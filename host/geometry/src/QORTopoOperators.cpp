@@ -121,8 +121,10 @@ QORBody_var QORTopoOperators::AxisSystem(const QORMathPlane& plane, std::optiona
         const QORMathPoint origin = plane.origin;
         const QORMathVector x = ToVector(frame.XDirection().XYZ()), y = ToVector(frame.YDirection().XYZ());
         std::vector cells{Vertex(origin)};
-        for (const QORMathVector axis : {x, y, plane.normal})
-            cells.push_back(Edge(origin, origin + axis * kAxisLength));
+        for (const auto& [axis, side] : {std::pair{x, y}, {y, plane.normal}, {plane.normal, x}}) {
+            const QORMathPoint tip = origin + axis * kAxisLength;
+            cells.insert(cells.end(), {Edge(origin, tip), Edge(tip, tip - axis + side), Edge(tip, tip - axis - side)});
+        }
         for (const QORMathVector normal : {plane.normal, x, y}) cells.push_back(Face({origin, normal}));
         return MakeBody({.kind = QORBodyKind::AxisSystem, .shape = Compound(cells), .plane = plane, .direction = x});
     });

@@ -58,6 +58,7 @@ public:
     bool IsRenamed() const override { return Attribute(strMMAlias).TestAttributeValue(); }
     void SetUserName(const QORUnicodeString& name) override {
         name.IsEmpty() ? Attribute(strMMAlias).Unset() : QORIAlias_var(Self())->SetAlias(name);
+        QOREvents::Raise(Self(), kUserNameSet);
     }
 
     bool IsShown() const override { return QORIVisProperties_var(Self())->GetShowAttr() == QORShowAttr::Shown; }
@@ -87,6 +88,7 @@ public:
     void SetRange(const QORCkeRange& range) override {
         SetBound(strLowerBound, strLowerIncluded, range.lower);
         SetBound(strUpperBound, strUpperIncluded, range.upper);
+        QOREvents::Raise(Self(), kRangeSet);
     }
 
     QORList<QORCkeValue> GetPermittedValues() const override {
@@ -113,6 +115,7 @@ public:
         stored.Unset();
         stored.SetReal(tolerances.lower);
         stored.SetReal(tolerances.upper);
+        QOREvents::Raise(Self(), kTolerancesSet);
     }
 
     QORResult Build() override {

@@ -3,28 +3,15 @@
 #include "Literals.h"
 #include "document/QORIExternalLink.h"
 #include "feature/QORIAlias.h"
+#include "knowledge/QORCkeInstanceAdapter.h"
 #include "runtime/QORLevelFlags.h"
 #include "view/QORINavigateObject.h"
 
 namespace {
 
-const QORUnicodeString strKnowledgeChildren = "KnowledgeChildren";
-
-class QOREParmPublisher final : public QORExtension<QORIParmPublisher> {
-public:
-    void VisitChildren(QORStdVisitor& visitor, QORVisitDepth depth) override {
-        for (const auto& child : QORISpecObject_var(Self())->ListComponents()) {
-            visitor.Visit(child);
-            if (const QORIParmPublisher_var below = child; below && depth == QORVisitDepth::Recursive)
-                below->VisitChildren(visitor, depth);
-        }
-    }
-
-    void Append(const QORISpecObject_var& child) override {
-        QORISpecAttrAccess_var(Self())
-            ->AddAttribute(QORISpecAttrKey::ListOf(strKnowledgeChildren, QORAttrKind::Component))
-            .SetSpecObject(child);
-    }
+/// An ordinary feature publishes all that it aggregates.
+class QOREParmPublisher final : public QORCkeInstanceAdapter {
+    QORListValQORISpecObject_var OwnChildren() const override { return QORISpecObject_var(Self())->ListComponents(); }
 };
 
 class QOREParameterInTree final : public QORExtension<QORINavigateObject> {
@@ -74,12 +61,12 @@ QORISpecObject_var QORCkeParmServices::GetLocalLiteralsRoot(const QORIContainer_
     return nullptr;
 }
 
-QORUnicodeString QORCkeParmServices::GetRelativeName(const QORICkeParm_var& parameter,
+QORUnicodeString QORCkeParmServices::GetRelativeName(const QORISpecObject_var& feature,
                                                      const QORBaseUnknown_var& publisher) {
     const auto quoted = [](const QORUnicodeString& name) { return name.Contains(" ") ? "`" + name + "`" : name; };
-    QORUnicodeString name = quoted(parameter->Name());
-    if (parameter->IsRenamed()) return name;
-    for (auto holder = QORCke_GetFather(parameter); holder && holder != publisher && holder->GetFather();
+    QORUnicodeString name = quoted(feature->GetDisplayName());
+    if (const QORICkeParm_var parameter = feature; parameter && parameter->IsRenamed()) return name;
+    for (auto holder = feature->GetFather(); holder && holder != publisher && holder->GetFather();
          holder = holder->GetFather()) {
         name = quoted(holder->GetDisplayName()) + "\\" + name;
     }

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr std::string_view kType = "QORCkeType";
-constexpr char kRootType[] = "Feature";
 
 class Type final : public QORBaseUnknown, public QORIType, public QORIAttributesDescription {
 public:

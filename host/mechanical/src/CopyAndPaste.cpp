@@ -1,7 +1,9 @@
+#include "document/QORIExternalLink.h"
 #include "feature/QORIAlias.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORIParmPublisher.h"
+#include "mechanical/ObjectCCP_SPEC.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMechanicalFeature.h"
@@ -30,6 +32,20 @@ Features CopiesIn(const QORBaseUnknown_Associations& table) {
     return copies;
 }
 
+/// Deletes the copies of the features that keep out of a format, and breaks the links of the others if it says so.
+void FitToFormat(const QORBaseUnknown_Associations& table, const QORFormat& format) {
+    for (const auto& [source, copy] : table) {
+        Features extracted{source};
+        if (const QORICutAndPastable_var own = source) own->BoundaryExtract(extracted, &format);
+        if (copy && extracted.IsEmpty()) LifeCycleObject_var(copy)->remove();
+        if (const QORIBreak_var linked = format.GetName() == QORFormat::kBreakLink ? copy : nullptr) linked->Break();
+    }
+}
+
+void UpdateCopies(const QORBaseUnknown_Associations& table, const QORPathElement& target) {
+    for (const auto& copy : QORThoseAnswering<QORICutAndPastable>(CopiesIn(table))) copy->Update(table, target);
+}
+
 /// Copies into any container. There a copy goes under the target.
 class QORECutAndPastable : public QORExtension<QORICutAndPastable> {
 public:
@@ -42,8 +58,11 @@ public:
     }
 
     void Update(const QORBaseUnknown_Associations& table, const QORPathElement& target) override {
+        UpdateCopies(table, target);
         Place(CopiesIn(table), target);
     }
+
+    void BoundaryExtract(Features& objects, const QORFormat*) override { objects = Extract(objects).BoundaryExtract(); }
 
     QORClipboardContent Extract(const Features& features) override { return QORClipboardContent{features}; }
 
@@ -59,6 +78,9 @@ public:
         } else {
             QORBaseUnknown_Associations table;
             pasted = CopyAndComplete(features, Self(), table);
+            FitToFormat(table, format);
+            pasted.RemoveIf([](const auto& copy) { return !copy; });
+            UpdateCopies(table, target);
         }
         Place(pasted, target);
         undo.Dismiss();
@@ -90,20 +112,16 @@ private:
 };
 
 class QOREPartCutAndPastable final : public QORECutAndPastable,
-                                     public QORICutAndPastableAdvanced,
                                      public QORIPrtContCCPManagement,
                                      public QORIIdentifyContext {
 public:
-    void FinishPaste(const QORBaseUnknown_Associations& table, const QORPathElement& target) override {
-        Update(table, target);
-        QORRedraw(QORPartOf(Self()));
-    }
-
     QORMmiDestination GetPasteDestination() const override { return destination_; }
     void SetPasteDestination(const QORMmiDestination& destination) override { Remember(destination_, destination); }
     QORISpecObject_var GetRepeatTarget() const override { return repeatTarget_; }
     void SetRepeatTarget(const QORISpecObject_var& feature) override { Remember(repeatTarget_, feature); }
     void SetLeadingCopies(const Features& copies) override { Remember(leadingCopies_, copies); }
+
+    void Discard(const QORISpecObject_var& copy) override { LifeCycleObject_var(copy)->remove(); }
 
     void Synchronize() override {
         leadingCopies_.RemoveAll();
@@ -153,6 +171,17 @@ private:
     Context context_ = Context::None;
 };
 
+class QOREFeatureCutAndPastableAdvanced final : public QORExtension<QORICutAndPastableAdvanced> {
+public:
+    int FinishPaste(const QORBaseUnknown_Associations& table, const QORFormat*, const QORPathElement& target) override {
+        const QORISpecObject_var copy = Self();
+        // The container places all the copies at once, so that they keep their order.
+        if (!copy->GetFather()) QORICutAndPastable_var(copy->GetFeatContainer())->Update(table, target);
+        QORRedraw(copy);
+        return 1;
+    }
+};
+
 class QOREAggregationRules final : public QORExtension<QORIMmiAggregationRules> {
 public:
     QORResult CanAggregate(const QORISpecObject_var& feature) override {
@@ -169,12 +198,25 @@ const auto sets =
     QORRegister<QOREAggregationRules>("QOREAggregationRules").On(kMechanicalSet).As<QORIMmiAggregationRules>();
 const auto containers =
     QORRegister<QORECutAndPastable>("QORECutAndPastable").On(kFeatureContainer).As<QORICutAndPastable>();
-const auto parts =
-    QORRegister<QOREPartCutAndPastable>("QOREPartCutAndPastable")
-        .On(kPartContainer)
-        .As<QORICutAndPastable, QORICutAndPastableAdvanced, QORIPrtContCCPManagement, QORIIdentifyContext>();
+const auto finishing = QORRegister<QOREFeatureCutAndPastableAdvanced>("QOREFeatureCutAndPastableAdvanced")
+                           .On(kSpecObject)
+                           .As<QORICutAndPastableAdvanced>();
+const auto parts = QORRegister<QOREPartCutAndPastable>("QOREPartCutAndPastable")
+                       .On(kPartContainer)
+                       .As<QORICutAndPastable, QORIPrtContCCPManagement, QORIIdentifyContext>();
 
 }  // namespace
+
+void ObjectCCP_SPEC::Update(const QORBaseUnknown_Associations&, const QORPathElement&) {
+    QOREvents::Raise(Self(), kCopied);
+}
+
+Features ImplementationCCP_SPEC::SpecBoundaryConvert(const QORListValQORBaseUnknown_var& objects,
+                                                     const QORIContainer_var& container) {
+    Features features = QORThoseAnswering<QORISpecObject>(objects);
+    features.RemoveIf([&](const auto& feature) { return feature->GetFeatContainer() != container; });
+    return QORClipboardContent{features}.BoundaryExtract();
+}
 
 std::optional<Features> QORMechanicalInstanciateServices::MechanicalCloneByList(const Features& features,
                                                                                 const QORIContainer_var& container,

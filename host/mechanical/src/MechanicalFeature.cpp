@@ -53,7 +53,6 @@ QORResult QORMf3DBehavior2Adapter::IsAVolume() {
 
 namespace {
 
-const QORUnicodeString strCurrent = "Current";
 const QORUnicodeString strInactive = "Inactive";
 
 /// A copy, or a feature that was read, must follow its activity parameter again.
@@ -87,23 +86,12 @@ public:
     QORResult IsADatum() override { return OkOrFail(Self().IsAKindOfAny({kDatum, kSolidDatum})); }
 };
 
-class QOREAxisSystem final : public QORExtension<QORIMf3DAxisSystem> {
-public:
-    bool IsCurrent() const override { return QORSpecAttribute{Self(), strCurrent}.GetBoolean(); }
-
-    QORResult SetCurrent(bool current) override {
-        QORSpecAttribute{Self(), strCurrent}.SetBoolean(current);
-        return QORResult::Ok;
-    }
-};
-
 const auto restore = QORRegister<QOREActivityRestore>("QOREActivityRestore")
                          .On(kMechanicalFeature)
                          .AsWhen<QORIParmRestore>(QOREActivityRestore::Applies);
 const auto activity = QORRegister<QOREActivity>("QOREActivity").On(kGeometricalElement).As<QORIMechanicalProperties>();
 const auto volumes =
     QORRegister<QORMf3DBehavior2Adapter>("QORMf3DBehavior2Adapter").On(kGeometricalElement3D).As<QORIMf3DBehavior2>();
-const auto axisSystems = QORRegister<QOREAxisSystem>("QOREAxisSystem").On(kAxisSystem).As<QORIMf3DAxisSystem>();
 const auto behavior = QORRegister<QORE3DBehavior>("QORE3DBehavior").On(kGeometricalElement3D).As<QORIMf3DBehavior>();
 
 }  // namespace

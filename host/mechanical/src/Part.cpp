@@ -12,11 +12,9 @@ namespace {
 const QORUnicodeString strParameters = "Parameters";
 const QORUnicodeString strRelations = "Relations";
 const QORUnicodeString strMainBody = "MainBody";
-const QORUnicodeString strPublishedNames = "PublishedNames";
-const QORUnicodeString strPublished = "Published";
 const QORUnicodeString strCurrentFeature = "CurrentFeature";
 
-class QOREPart final : public QORExtension<QORIPrtPart, QORIPrtManagement, QORIPublications> {
+class QOREPart final : public QORExtension<QORIPrtPart, QORIPrtManagement> {
 public:
     QORISpecObject_var GetCurrentFeature() const override {
         const auto current = Held(strCurrentFeature);
@@ -42,22 +40,7 @@ public:
                                                                                            : feature);
     }
 
-    void Publish(const QORUnicodeString& name, const QORISpecObject_var& feature) override {
-        const int position = PositionOfPublication(name);
-        QORSpecAttribute{Self(), strPublished}.SetSpecObject(feature, position);
-        QORSpecAttribute{Self(), strPublishedNames}.SetString(name, position);
-    }
-
-    QORISpecObject_var FindPublished(const QORUnicodeString& name) const override {
-        const int position = PositionOfPublication(name);
-        return position == 0 ? nullptr : Held(strPublished, position);
-    }
-
 private:
-    int PositionOfPublication(const QORUnicodeString& name) const {
-        return QORSpecAttribute{Self(), strPublishedNames}.GetStrings().Locate(name);
-    }
-
     QORISpecObject_var Held(const QORUnicodeString& attribute, int position = 0) const {
         return QORSpecAttribute{Self(), attribute}.GetSpecObject(position);
     }
@@ -125,8 +108,7 @@ private:
 
 [[maybe_unused]] const QORLateType& containerType = QORLateType::Declare(kPartContainer, kFeatureContainer);
 
-const auto parts =
-    QORRegister<QOREPart>("QOREPart").On(kMechanicalPart).As<QORIPrtPart, QORIPrtManagement, QORIPublications>();
+const auto parts = QORRegister<QOREPart>("QOREPart").On(kMechanicalPart).As<QORIPrtPart, QORIPrtManagement>();
 const auto containers = QORRegister<QOREPartContainer>("QOREPartContainer").On(kPartContainer).As<QORIPrtContainer>();
 const auto documents = QORRegister<QOREPartDocumentInit>("QOREPartDocumentInit").On(kPartDocument).As<QORInit>();
 const auto partChildren =

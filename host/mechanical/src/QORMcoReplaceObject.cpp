@@ -3,9 +3,15 @@
 #include <limits>
 
 #include "Messages.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMechanicalImportInternal.h"
+#include "mechanical/QORIPartReplaceInverse2.h"
 #include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "mechanical/QORMfGraphServices.h"
+#include "mechanical/QORMmiDestination.h"
 
 namespace {
 
@@ -17,18 +23,52 @@ bool IsWithinAny(const QORISpecObject_var& feature, const QORListValQORISpecObje
     return std::ranges::any_of(roots, [&](const auto& root) { return IsWithin(feature, root); });
 }
 
+QORSpecAttributes PointingsAt(const QORISpecObject_var& feature) {
+    const QORIPartReplaceInverse2_var inverse = feature;
+    if (!inverse) return feature->ListPointing();
+    QORListValQORUnicodeString names;
+    QORListValQORISpecObject_var features;
+    inverse->GetPointingFeatures(names, features);
+    QORSpecAttributes pointings;
+    for (int index = 1; index <= names.Size(); ++index) pointings.Append({features[index], names[index]});
+    return pointings;
+}
+
+/// Where a list holds `old`, or else a ghost of it.
+int PositionOf(const QORISpecObject_var& old, const QORSpecAttribute& list) {
+    if (const int position = list.GetPosition(old)) return position;
+    for (const auto& item : list.GetSpecObjects()) {
+        if (QORMmrGhostFeatureServices::GetGhostFeaturePointedObject(item) == old) return list.GetPosition(item);
+    }
+    return 0;
+}
+
 QORSpecAttributes LinksTo(const QORISpecObject_var& feature) {
-    QORSpecAttributes links = feature->ListPointing();
-    links.RemoveIf([](const QORSpecAttribute& link) { return !link.GetAttrKey().HoldsLinks(); });
+    QORSpecAttributes links = PointingsAt(feature);
+    links.RemoveIf([](const QORSpecAttribute& link) {
+        // A body or a part only notes where the feature stands.
+        const QORISpecObject_var owner = link.GetOwner();
+        return owner.Answers<QORIBasicTool>() || owner.Answers<QORIPrtPart>() ||
+               !(link.GetAttrKey().HoldsLinks() || (owner.Answers<QORIMechanicalImportInternal>() && !link.IsList()));
+    });
     return links;
 }
 
+void PlaceNextTo(const QORISpecObject_var& feature, const QORISpecObject_var& element) {
+    if (!QORPartOf(element)) return QORIParmPublisher_var(element->GetFather())->Append(feature);
+    // What was made on the fly lies under the feature that uses it.
+    const bool isMember = QORMmrSetServices::GetDirectSet(element) != nullptr;
+    if (isMember || feature.Answers<QORICkeParm>())
+        QORMmrPlace(feature, {isMember ? element : nullptr, QORMmiPositioning::After});
+}
+
 /// `links` names an attribute once for each time that it holds `old`.
-void Move(const QORSpecAttributes& links, const QORISpecObject_var& old, const QORBaseUnknown_var& replacing) {
-    const QORIOrientationFlag_var orientation = replacing;
+void Move(const QORSpecAttributes& links, const QORISpecObject_var& old, const QORBaseUnknown_var& replacing,
+          std::optional<bool> reversed = std::nullopt) {
+    if (const QORIOrientationFlag_var flag = replacing; !reversed && flag && flag->IsReversed()) reversed = true;
     for (const auto& link : links) {
-        if (orientation && orientation->IsReversed()) QORSetInputReversed(link, true);
-        QORSetInput(link, replacing, link.IsList() ? link.GetPosition(old) : 0);
+        if (reversed) QORSetInputReversed(link, *reversed);
+        QORSetInput(link, replacing, link.IsList() ? PositionOf(old, link) : 0);
     }
 }
 
@@ -82,7 +122,7 @@ QORSpecAttributes QORMcoReplaceObject::Pointings() const {
     QORSpecAttributes links = element_ ? LinksTo(element_) : QORSpecAttributes{};
     links.RemoveIf([this](const QORSpecAttribute& link) {
         const QORISpecObject_var owner = link.GetOwner();
-        return owner.Answers<QORIMfBRep>() || !IsConcerned(owner);
+        return owner.Answers<QORIMfBRep>() || !IsConcerned(owner) || sparedLinks_.Contains(link);
     });
     return links;
 }
@@ -142,13 +182,28 @@ QORResult QORMcoReplaceObject::DoReplace() {
     for (const auto& [selection, counterpart] : children_) {
         if (selection && counterpart) Move(LinksTo(selection), selection, counterpart);
     }
-    Move(Pointings(), element_, GetReplacingElement());
+    Move(Pointings(), element_, GetReplacingElement(), reversed_);
     return QORResult::Ok;
 }
 
 QORResult QORMcoReplaceObject::ReplaceBy(const QORBaseUnknown_var& replacing) {
     SetForReplacePath(QORPathElement{replacing});
     return DoReplace();
+}
+
+QORISpecObject_var QORMcoReplaceObject::Replace(const QORMmuPartInfrastructureSettings& settings) {
+    const QORBaseUnknown_var picked = GetReplacingElement();
+    if (picked.Answers<QORICkeParm>() != element_.Answers<QORICkeParm>() || !CanBeReplacedBy(picked)) return nullptr;
+    QORISpecObject_var import;
+    if (QORDocumentOf(picked) != QORDocumentOf(element_)) {
+        import = QORMfImportServices::Import(path_, element_->GetFeatContainer(), settings);
+        PlaceNextTo(import, element_);
+        SetForReplacePath(QORPathOf(import));
+    }
+    if (NumberNotReplacedChildren() > 0) QORMcoReplaceValuator::Run(*this);
+    if (Succeeded(DoReplace())) return GetReplacingElement();
+    if (import) LifeCycleObject_var(import)->remove();
+    return nullptr;
 }
 
 void QORMcoReplaceValuator::Run(QORMcoReplaceObject& object) {

@@ -21,6 +21,6 @@ auto Registration() { return QORRegister<QORMf3DGeometricalElement>("QORMf3DGeom
 
 const auto features = Registration().On(kMechanicalFeature).As<QORIMechanicalFeature>();
 const auto elements = Registration().On(kGeometricalElement).As<QORIGeometricalElement, QORIMfScopeAccess>();
-const auto spatial = Registration().On(kGeometricalElement3D).As<QORI3DGeometricalElement>();
+const auto spatial = Registration().On(kGeometricalElement3D, kMechanicalTool).As<QORI3DGeometricalElement>();
 
 }  // namespace

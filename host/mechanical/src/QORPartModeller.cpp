@@ -4,6 +4,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMmiDestination.h"
@@ -90,6 +91,13 @@ QORISpecObject_var QORPartModeller::AddAssemble(const QORISpecObject_var& body) 
     QORSpecAttribute{assemble, strOperand}.SetSpecObject(body);
     undo.Dismiss();
     return assemble;
+}
+
+QORISpecObject_var QORPartModeller::AddImport(const QORPathElement& pick) const {
+    const auto import = QORMfImportServices::Import(pick, Container(), QORMmuPartInfrastructureSettings::Current());
+    QORMmrPlace(import, QORMmiDestination::At(part_->GetCurrentFeature()));
+    if (!import.Answers<QORICkeParm>()) SetCurrentFeature(import);
+    return import;
 }
 
 QORICkeParm_var QORPartModeller::AddParameter(const QORUnicodeString& name, const QORCkeValue& value) const {

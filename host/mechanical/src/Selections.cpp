@@ -11,6 +11,8 @@ using namespace QORMechanicalKeys;
 
 const QORUnicodeString strRoles = "Roles";
 
+constexpr std::string_view kTypesByDimension[] = {kVertex, kEdge, kFace};
+
 /// What picked cells and selection features share: both are a support and an address.
 class CellAccess : public QORIBRepAccess {
 public:
@@ -23,7 +25,7 @@ public:
     }
 
     QORISpecObject_var Featurize(const QORIContainer_var& container) const override {
-        const auto selection = QORCreateFeature(container, kMechanicalCatalog, GetDimension() == 2 ? kFace : kEdge);
+        const auto selection = QORCreateFeature(container, kMechanicalCatalog, kTypesByDimension[GetDimension()]);
         QORSpecAttribute{selection, strSupport}.SetSpecObject(GetSupport());
         for (const auto& maker : Makers()) QORSpecAttribute{selection, strMakers}.SetSpecObject(maker);
         for (const auto& name : GetAddress()) QORSpecAttribute{selection, strRoles}.SetString(name.role);
@@ -45,7 +47,7 @@ public:
         : QORBaseUnknown{QORLateType::Named(kPickedCell)}, support_{std::move(support)}, address_{std::move(address)} {}
 
     QORISpecObject_var GetSupport() const override { return support_; }
-    int GetDimension() const override { return address_.size() == 1 ? 2 : 1; }
+    int GetDimension() const override { return QORDimensionOf(address_); }
     QORCellAddress GetAddress() const override { return address_; }
 
     QORDocument_var GetDocument() const override { return QORDocumentOf(support_); }
@@ -72,7 +74,7 @@ private:
 class QORESelection final : public GeometryBuild, public CellAccess, public QORIMfBRep {
 public:
     QORISpecObject_var GetSupport() const override { return Attribute(strSupport).GetSpecObject(); }
-    int GetDimension() const override { return Self().IsAKindOf(kFace) ? 2 : 1; }
+    int GetDimension() const override { return IsAKindOf(kFace) ? 2 : IsAKindOf(kVertex) ? 0 : 1; }
 
     QORCellAddress GetAddress() const override {
         const QORSpecAttribute makers = Attribute(strMakers), roles = Attribute(strRoles);

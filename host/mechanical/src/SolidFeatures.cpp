@@ -40,21 +40,19 @@ class QOREAssembleBuild final : public SolidBuild {
     QORBody_var Compute() const override { return Added(Input(strOperand, QORBodyKind::Solid)); }
 };
 
+/// A datum keeps its shape, and so does an import whose link has been broken.
 class QOREImportBuild final : public SolidBuild {
     QORBody_var Compute() const override {
-        return Added(QORTopoOperators::Adopt(*Input(strSource), QORMfGetDiezele(Self())));
-    }
-};
-
-class QOREDatumBuild final : public SolidBuild {
-    QORBody_var Compute() const override {
-        return Added(QORTopoOperators::Read(Attribute(strShape).GetBytes(), QORMfGetDiezele(Self())));
+        const QORTag tag = QORMfGetDiezele(Self());
+        const QORSpecAttribute shape = Attribute(strShape);
+        return Added(shape ? QORTopoOperators::Read(shape.GetBytes(), tag)
+                           : QORTopoOperators::Adopt(*Input(strSource), tag));
     }
 };
 
 // An import or a datum that is no solid has no plug, and so no solid before it.
-const auto imports = QORRegister<QOREImportBuild>("QOREImportBuild").On(kImport, kSolidImport).As<QORIBuild>();
-const auto datums = QORRegister<QOREDatumBuild>("QOREDatumBuild").On(kDatum, kSolidDatum).As<QORIBuild>();
+const auto imports =
+    QORRegister<QOREImportBuild>("QOREImportBuild").On(kImport, kSolidImport, kDatum, kSolidDatum).As<QORIBuild>();
 const auto pads = QORRegister<QOREPadBuild>("QOREPadBuild").On(kPad).As<QORIBuild>();
 const auto pockets = QORRegister<QOREPocketBuild>("QOREPocketBuild").On(kPocket).As<QORIBuild>();
 const auto assembles = QORRegister<QOREAssembleBuild>("QOREAssembleBuild").On(kAssemble).As<QORIBuild>();

@@ -1,21 +1,18 @@
+#include "Products.h"
 #include "document/QORDocumentServices.h"
+#include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
-#include "product/QORIProduct.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORMsgCatalog.h"
 #include "view/QORPathElement.h"
 
 namespace {
 
-constexpr std::string_view kProductsCatalog = "Products.feat";
-constexpr std::string_view kProduct = "Product";
-constexpr std::string_view kProductContainer = "QORProdCont";
 constexpr QORMessage kContainsItself{"QORProduct", "ContainsItself"};
 
 const QORUnicodeString strPartNumber = "PartNumber";
 const QORUnicodeString strComponents = "Components";
 const QORUnicodeString strShape = "Shape";
-const QORUnicodeString strReference = "Reference";
 
 QORUnicodeString UnusedPartNumber(const QORUnicodeString& stem) {
     std::unordered_set<QORUnicodeString> used;
@@ -28,18 +25,21 @@ QORUnicodeString UnusedPartNumber(const QORUnicodeString& stem) {
 }
 
 bool IsOrContains(const QORIProduct_var& reference, const QORIProduct_var& wanted) {
-    QORList<QORIProduct_var> reached{reference};
-    for (int position = 1; position <= reached.Size(); ++position) {
-        for (const auto& instance : reached[position]->GetChildren()) {
-            if (const auto used = instance->GetReferenceProduct(); used && !reached.Contains(used))
-                reached.Append(used);
-        }
+    const auto isWanted = [&](const QORIProduct_var& product) { return product->GetReferenceProduct() == wanted; };
+    return isWanted(reference) || std::ranges::any_of(reference->GetAllChildren(), isWanted);
+}
+
+void AppendAllChildren(const QORIProduct& product, QORList<QORIProduct_var>& all,
+                       std::unordered_set<QORIProduct_var>& seen) {
+    for (const auto& child : product.GetChildren()) {
+        if (!seen.insert(child).second) continue;
+        all.Append(child);
+        AppendAllChildren(*child, all, seen);
     }
-    return reached.Contains(wanted);
 }
 
 class QOREProduct final
-    : public QORExtension<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence> {
+    : public QORExtension<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence, QORIBuild> {
 public:
     bool IsReference() const override { return !QORSpecAttribute{Self(), strReference}.TestAttributeValue(); }
 
@@ -53,12 +53,28 @@ public:
         return QORThoseAnswering<QORIProduct>(OfReference(strComponents).GetSpecObjects());
     }
 
-    QORUnicodeString GetPartNumber() const override { return OfReference(strPartNumber).GetString(); }
+    QORList<QORIProduct_var> GetAllChildren() const override {
+        QORList<QORIProduct_var> all;
+        std::unordered_set<QORIProduct_var> seen;
+        AppendAllChildren(*this, all, seen);
+        return all;
+    }
+
+    QORICkeParm_var GetPartNumberAsLiteral() const override { return OfReference(strPartNumber).GetSpecObject(); }
+    QORUnicodeString GetPartNumber() const override { return PartNumberValue().GetString(); }
 
     void SetPartNumber(const QORUnicodeString& partNumber) override {
-        OfReference(strPartNumber).SetString(partNumber);
-        QORISpecObject_var(GetReferenceProduct())->SetName(partNumber);
-        if (const auto part = GetShapeRep()) part->SetName(partNumber);
+        PartNumberValue().SetString(partNumber);
+        QORIBuild_var(GetReferenceProduct())->Build();
+    }
+
+    /// A reference and its part are named after the part number, however that was changed.
+    QORResult Build() override {
+        if (!IsReference()) return QORResult::Ok;
+        for (const auto& named : {Feature(), GetShapeRep()}) {
+            if (named && named->GetName() != GetPartNumber()) named->SetName(GetPartNumber());
+        }
+        return QORResult::Ok;
     }
 
     QORUnicodeString GetName() const override { return Feature()->GetName(); }
@@ -114,7 +130,8 @@ public:
 
 private:
     QORISpecObject_var Feature() const { return Self(); }
-    QORSpecAttribute OfReference(const QORUnicodeString& name) const { return {GetReferenceProduct(), name}; }
+    QORSpecAttribute OfReference(const QORUnicodeString& name) const { return AttributeOfReference(Self(), name); }
+    QORSpecAttribute PartNumberValue() const { return {GetPartNumberAsLiteral(), "Value"}; }
 
     bool ownsItsDocument_ = false;
 };
@@ -129,7 +146,7 @@ public:
 
 const auto products = QORRegister<QOREProduct>("QOREProduct")
                           .On(kProduct)
-                          .As<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence>();
+                          .As<QORIProduct, QORIProductInSession, QORIAProducts, QORIDocumentOccurrence, QORIBuild>();
 const auto documents =
     QORRegister<QOREProductDocumentInit>("QOREProductDocumentInit").On(kProductDocument).As<QORInit>();
 
@@ -137,7 +154,7 @@ const auto documents =
 
 QORIProduct_var PrdGiveDocRootProduct(const QORDocument_var& document) {
     const auto roots = document ? QORThoseAnswering<QORIProduct>(document->GetRoots()) : QORList<QORIProduct_var>{};
-    return roots.IsEmpty() ? nullptr : roots[1];
+    return roots.IsEmpty() || !roots[1]->GetPartNumberAsLiteral() ? nullptr : roots[1];
 }
 
 bool QORPrdIsAProductFromQORPart(const QORIProduct_var& product) {
@@ -148,6 +165,8 @@ void QORPrdCreateRootProduct(const QORDocument_var& document, const QORISpecObje
     const auto product =
         QORCreateFeature(document->AddContainer(kProductContainer, "Product"), kProductsCatalog, kProduct);
     if (shape) QORSpecAttribute{product, strShape}.SetSpecObject(shape);
+    QORSpecAttribute{product, strPartNumber}.SetSpecObject(
+        QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral("Part Number", QORUnicodeString{}));
     QORIProduct_var(product)->SetPartNumber(UnusedPartNumber(shape ? "Part" : "Product"));
     document->AddRoot(product);
 }

@@ -1,7 +1,7 @@
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMfGraphServices.h"
-#include "product/QORIProduct.h"
+#include "product/QORIPrdObjectPublisher.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfServicesReplace.h"
 #include "view/QORFrmEditor.h"
@@ -50,7 +50,8 @@ QORList<QORPathElement> FindListOfPossibleReplacingElementFor(const QORBaseUnkno
 
 QORISpecObject_var FindPossibleReplacingPublicationsFor(const QORBaseUnknown_var& input, const QORUnicodeString& name,
                                                         const QORISpecObject_var& root) {
-    const QORIPublications_var part = QORPartOf(root);
-    const auto published = part ? part->FindPublished(name) : nullptr;
+    const QORIPrdObjectPublisher_var publisher = PrdGiveDocRootProduct(QORDocumentOf(QORPartOf(root)));
+    const auto publication = publisher ? publisher->FindPublication(name) : nullptr;
+    const auto published = publication ? publication->GetObject() : nullptr;
     return AreOfOneSort(input, published) ? published : nullptr;
 }

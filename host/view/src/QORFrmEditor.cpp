@@ -28,6 +28,10 @@ void QORFrmEditor::OpenWindow(const QORBaseUnknown_var& window) {
 
 QORFrmEditor* QORFrmEditor::GetCurrentEditor() { return editors.empty() ? nullptr : editors.back(); }
 
+bool QORFrmEditor::IsOpen(const QORDocument_var& document) {
+    return std::ranges::any_of(editors, [&](const QORFrmEditor* editor) { return editor->document_ == document; });
+}
+
 QORBaseUnknown_var QORFrmLayout::GetCurrentWindow() { return CurrentWindow(); }
 
 void QORFrmLayout::SetCurrentWindow(QORBaseUnknown_var window) { CurrentWindow() = std::move(window); }

@@ -60,6 +60,19 @@ QORPixelImage QORPixelImage::ForIcon(const QORUnicodeString& name) {
     return icon;
 }
 
+QORPixelImage QORPixelImage::Scaled(int width, int height) const {
+    if (bytes_.empty() || width <= 0 || height <= 0) return {};
+    const auto nearest = [](std::int64_t position, std::int64_t size, std::int64_t sourceSize) {
+        return static_cast<int>((2 * position + 1) * sourceSize / (2 * size));
+    };
+    QORPixelImage scaled{width, height, format_};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            scaled.SetPixel(x, y, GetPixel(nearest(x, width, width_), nearest(y, height, height_)));
+    }
+    return scaled;
+}
+
 std::size_t QORPixelImage::OffsetOf(int x, int y) const {
     if (x < 0 || x >= width_) QORThrowOutOfRange(x, width_);
     if (y < 0 || y >= height_) QORThrowOutOfRange(y, height_);

@@ -7,6 +7,8 @@ class QORFormat {
 public:
     /// The features themselves, with their links.
     static constexpr std::string_view kLinked = "QORPrtCont";
+    /// The features themselves, without the links that they can do without.
+    static constexpr std::string_view kBreakLink = "QORSpecBreakLink";
     /// Only their results: following the source, and isolated from it.
     static constexpr std::string_view kResult = "QORPrtResult";
     static constexpr std::string_view kResultWithoutLink = "QORPrtResultWithOutLink";

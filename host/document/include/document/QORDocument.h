@@ -29,6 +29,9 @@ public:
     const std::string& GetIdentity() const { return identity_; }
     /// The absolute path of its file; empty until it has one.
     const std::filesystem::path& GetStorageName() const { return storageName_; }
+    /// The name of its file or, until it has one, the name that it has been given for that file.
+    QORUnicodeString GetName() const { return storageName_.empty() ? name_ : storageName_.filename().string(); }
+    void Rename(QORUnicodeString name) { name_ = std::move(name); }
     /// Whether it has changed since it was opened or saved.
     bool IsDirty() const;
     bool IsLocked() const { return locks_ > 0; }
@@ -52,6 +55,9 @@ private:
 
     std::string identity_;
     std::filesystem::path storageName_;
+    QORUnicodeString name_;
+    /// The files of the documents from which it and its fellows were made anew.
+    std::vector<std::filesystem::path> originals_;
     QORList<QORIContainer_var> containers_;
     QORListValQORBaseUnknown_var roots_;
     int locks_ = 0;

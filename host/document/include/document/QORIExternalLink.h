@@ -54,6 +54,8 @@ public:
     /// Objects that answer `QORIExternalLink`: a feature that is itself such a link, or else one object for each link.
     /// No document is opened for this.
     QORListValQORBaseUnknown_var GetExternalLinks() const;
+    /// Those of the feature alone.
+    QORListValQORBaseUnknown_var GetOwnLinks() const;
 
 private:
     QORISpecObject_var feature_;

@@ -64,6 +64,8 @@ using QORIUpdateError_var = QORHandle<QORIUpdateError>;
 struct QORSpecNewEvents {
     /// Raised on a feature when its update begins.
     static constexpr QOREvent UpdateEvent{"Update"};
+    /// Raised on a feature as it is deleted or closed. Its callbacks may do no more than let go of it.
+    static constexpr QOREvent DisposeEvent{"Dispose"};
 };
 
 /// Subscriptions that last as long as a feature does.

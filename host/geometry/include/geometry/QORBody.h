@@ -22,6 +22,9 @@ struct QORCellName {
 /// Designates cells by name: one name stands for a face, two for the edge where those faces meet.
 using QORCellAddress = std::vector<QORCellName>;
 
+/// The dimension of the cells at an address.
+int QORDimensionOf(const QORCellAddress& address);
+
 /// A face, an edge or a vertex. It means something only while a body that has it lives; bodies may share cells.
 enum class QORCell : std::uintptr_t {};
 
@@ -50,6 +53,9 @@ public:
     /// The face or edge that passes through `point`, when there is one.
     std::optional<QORCellAddress> FindFaceAt(QORMathPoint point) const;
     std::optional<QORCellAddress> FindEdgeAt(QORMathPoint point) const;
+    /// The cells of one dimension of an axis system, named after `maker`; none for any other body. The first vertex is
+    /// the origin. Each axis is an arrow of three edges, shaft first. The faces are normal to the axes 3, 1 and 2.
+    std::vector<QORCellAddress> ListAxisCells(int dimension, std::uint32_t maker) const;
     /// The cells at that address as a body of their own; null when they are gone.
     QORHandle<QORBody> Extract(const QORCellAddress& address) const;
 

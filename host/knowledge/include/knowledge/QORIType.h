@@ -30,6 +30,8 @@ using QORIAttributesDescription_var = QORHandle<QORIAttributesDescription>;
 /// The knowledge types of the process. "Feature" is there from the start; others come with their libraries.
 class QORTypeDictionary {
 public:
+    static constexpr char kRootType[] = "Feature";
+
     QORTypeDictionary();
 
     /// Null when there is no such type.

@@ -7,7 +7,8 @@
 #include "runtime/QORDictionary.h"
 #include "view/QORPathElement.h"
 
-/// Copying into and out of a container. A failure is thrown.
+/// Copying into and out of a container. A failure is thrown. A feature that answers this too has a say in its own
+/// copy; see `ObjectCCP_SPEC`.
 class QORICutAndPastable : public QORInterface {
 public:
     /// The first half of a copy with links: copies each source of the table that has no copy yet.
@@ -16,6 +17,8 @@ public:
     /// been set comes before `target`, and the current feature stands in when `target` is no place in the part.
     virtual void Update(const QORBaseUnknown_Associations& table, const QORPathElement& target) = 0;
 
+    /// Takes out of `objects` those that are not to be copied by themselves, in a format if one is given.
+    virtual void BoundaryExtract(QORListValQORISpecObject_var& objects, const QORFormat* format) = 0;
     virtual QORClipboardContent Extract(const QORListValQORISpecObject_var& features) = 0;
     /// Copies and places in one go, and answers the topmost copies. When it throws, nothing has been pasted.
     virtual QORListValQORISpecObject_var Paste(const QORListValQORISpecObject_var& features,
@@ -25,9 +28,11 @@ using QORICutAndPastable_var = QORHandle<QORICutAndPastable>;
 
 class QORICutAndPastableAdvanced : public QORInterface {
 public:
-    /// Finishes a copy whose inputs were replaced after it was placed: places what is still without father, and lets
-    /// the views know.
-    virtual void FinishPaste(const QORBaseUnknown_Associations& table, const QORPathElement& target) = 0;
+    /// Finishes a copy whose inputs were replaced after it was placed. A container hands this on to the topmost
+    /// copies; a copy gets itself placed when it is still without father, and lets the views know. `format` may be
+    /// null. Answers the number of objects that took part.
+    virtual int FinishPaste(const QORBaseUnknown_Associations& table, const QORFormat* format,
+                            const QORPathElement& target) = 0;
 };
 using QORICutAndPastableAdvanced_var = QORHandle<QORICutAndPastableAdvanced>;
 
@@ -44,6 +49,8 @@ public:
     /// Copies that are to be placed before any others, in this order.
     virtual void SetLeadingCopies(const QORListValQORISpecObject_var& copies) = 0;
 
+    /// Deletes a copy that has found no place.
+    virtual void Discard(const QORISpecObject_var& copy) = 0;
     /// Forgets what served one paste only: the leading copies, the repeat target, and a destination whose target
     /// has been deleted.
     virtual void Synchronize() = 0;

@@ -73,14 +73,6 @@ public:
     QORResult IsAVolume() override;
 };
 
-class QORIMf3DAxisSystem : public QORInterface {
-public:
-    /// The current axis system is the one that the user's coordinates are meant in.
-    virtual bool IsCurrent() const = 0;
-    virtual QORResult SetCurrent(bool current) = 0;
-};
-using QORIMf3DAxisSystem_var = QORHandle<QORIMf3DAxisSystem>;
-
 /// The dimension of a feature's result, from 0 for a point to 3 for a solid, once it is updated; also that of a picked
 /// face or edge. -1 for an axis system and for what has no result.
 int QORUdfGetDimension(const QORBaseUnknown_var& object);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "feature/QORIContainer.h"
+#include "product/QORIPrdContext.h"
+#include "view/QORPathElement.h"
 
 /// A feature that has the result of another, mostly of another part.
 class QORIMechanicalImportInternal : public QORInterface {
@@ -19,6 +21,10 @@ class QORMfImportServices {
 public:
     /// An import of a feature or of a picked face or edge.
     static QORISpecObject_var CreateImport(const QORBaseUnknown_var& source, const QORIContainer_var& container);
+    /// What stands in `container` for geometry or a parameter picked in another document: isolated, or with a link.
+    /// That is contextual when the part lies in an assembly of the path, which becomes its context if it has none.
+    static QORISpecObject_var Import(const QORPathElement& pick, const QORIContainer_var& container,
+                                     const QORMmuPartInfrastructureSettings& settings);
     /// A datum with the result that `source` has once it is updated. Throws when it has none.
     static QORISpecObject_var CreateDatum(const QORISpecObject_var& source, const QORIContainer_var& container);
     /// Gives the copy of an import or a datum its source's result, so that it has one before its first update.

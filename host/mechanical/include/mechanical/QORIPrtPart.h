@@ -23,16 +23,6 @@ public:
 };
 using QORIPrtManagement_var = QORHandle<QORIPrtManagement>;
 
-/// The names under which a part offers some of its features to others.
-class QORIPublications : public QORInterface {
-public:
-    /// Replaces a publication of the same name.
-    virtual void Publish(const QORUnicodeString& name, const QORISpecObject_var& feature) = 0;
-    /// Null when there is none.
-    virtual QORISpecObject_var FindPublished(const QORUnicodeString& name) const = 0;
-};
-using QORIPublications_var = QORHandle<QORIPublications>;
-
 /// The container of a part's features.
 class QORIPrtContainer : public QORInterface {
 public:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mechanical/QORIMfBRep.h"
+#include "product/QORIPrdContext.h"
 #include "view/QORPathElement.h"
 
 /// Moves what points at an element onto another one.
@@ -18,6 +19,8 @@ public:
     /// Limit the replacement to the pointings of these features and of all below them, or to the others.
     void KeepPointingsBelongingTo(QORListValQORISpecObject_var features) { kept_ = std::move(features); }
     void RemovePointingsBelongingTo(const QORListValQORISpecObject_var& features) { spared_.AppendAll(features); }
+    /// Leaves these links as they are.
+    void RemovePointings(const QORSpecAttributes& links) { sparedLinks_.AppendAll(links); }
     /// The features whose links would move, each once.
     QORListValQORISpecObject_var GetPointingObjects() const;
 
@@ -38,6 +41,11 @@ public:
     /// Moves all pointings, the way round that the replacing element's orientation flag says, or fails and moves none.
     QORResult DoReplace();
     QORResult ReplaceBy(const QORBaseUnknown_var& replacing);
+    /// Says the way round for all pointings, whichever it was before.
+    void SetReversed(bool reversed) { reversed_ = reversed; }
+    /// As `DoReplace`, children and all. What lies in another document is first imported, next to the element.
+    /// Answers what then stands for the element; null when it is refused.
+    QORISpecObject_var Replace(const QORMmuPartInfrastructureSettings& settings);
 
 private:
     friend class QORMcoReplaceValuator;
@@ -53,8 +61,10 @@ private:
     QORISpecObject_var element_;
     std::optional<QORListValQORISpecObject_var> kept_;
     QORListValQORISpecObject_var spared_;
+    QORSpecAttributes sparedLinks_;
     std::vector<Child> children_;
     QORPathElement path_;
+    std::optional<bool> reversed_;
     QORUnicodeString message_;
 };
 

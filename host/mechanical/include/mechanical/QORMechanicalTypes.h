@@ -22,6 +22,7 @@ inline constexpr std::string_view kGeometricalSubElement = "GeometricalSubElemen
 inline constexpr std::string_view kPickedCell = "QORBRepAccess";
 inline constexpr std::string_view kFace = "Face";
 inline constexpr std::string_view kEdge = "Edge";
+inline constexpr std::string_view kVertex = "Vertex";
 inline constexpr std::string_view kGeometricalElement3D = "GeometricalElement3D";
 inline constexpr std::string_view kOriginPlane = "OriginPlane";
 inline constexpr std::string_view kPoint = "Point";

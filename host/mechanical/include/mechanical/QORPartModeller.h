@@ -5,6 +5,7 @@
 #include "knowledge/QORICkeRelation.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIPrtPart.h"
+#include "view/QORPathElement.h"
 
 /// Models in a part as a designer's commands would.
 ///
@@ -54,6 +55,9 @@ public:
     QORISpecObject_var AddPocket(Input profile, double depth) const;
     /// Unites another body, which it takes under itself, with the solid before it.
     QORISpecObject_var AddAssemble(const QORISpecObject_var& body) const;
+
+    /// Takes geometry or a parameter from another document, as the part-infrastructure settings say.
+    QORISpecObject_var AddImport(const QORPathElement& pick) const;
 
     QORICkeParm_var AddParameter(const QORUnicodeString& name, const QORCkeValue& value) const;
     QORICkeRelation_var AddFormula(const QORICkeParm_var& output, double constant,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "document/QORDocument.h"
+#include "document/QORIExternalLink.h"
+#include "knowledge/QORICkeParm.h"
 
 class QORIProduct;
 using QORIProduct_var = QORHandle<QORIProduct>;
@@ -15,8 +16,12 @@ public:
     /// The reference that holds this instance; null for a reference.
     virtual QORIProduct_var GetFatherProduct() const = 0;
     virtual QORList<QORIProduct_var> GetChildren() const = 0;
+    /// The components at any depth, each once and before its own.
+    virtual QORList<QORIProduct_var> GetAllChildren() const = 0;
 
     virtual QORUnicodeString GetPartNumber() const = 0;
+    /// The text parameter that holds it.
+    virtual QORICkeParm_var GetPartNumberAsLiteral() const = 0;
     virtual void SetPartNumber(const QORUnicodeString& partNumber) = 0;
     /// The name of an instance, unique among its father's components when it is made.
     virtual QORUnicodeString GetName() const = 0;

@@ -23,8 +23,12 @@ public:
 };
 using QORIUdfFeatureSet_var = QORHandle<QORIUdfFeatureSet>;
 
-/// A feature at which the update of its body stops.
-class QORIStopUpdateFeature : public QORInterface {};
+/// A feature at which the update of its body stops, with a message for the user, for as long as it is active.
+class QORIStopUpdateFeature : public QORInterface {
+public:
+    virtual QORResult SetMessage(const QORUnicodeString& message) = 0;
+    virtual QORResult GetMessage(QORUnicodeString& message) = 0;
+};
 using QORIStopUpdateFeature_var = QORHandle<QORIStopUpdateFeature>;
 
 /// Makes and lists the templates of a container. A creation answers null when it fails. A list is absent when there

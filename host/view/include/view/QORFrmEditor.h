@@ -20,6 +20,8 @@ public:
     ~QORFrmEditor();
 
     static QORFrmEditor* GetCurrentEditor();
+    /// Whether any editor is working on a document.
+    static bool IsOpen(const QORDocument_var& document);
 
     const QORDocument_var& GetDocument() const { return document_; }
     const QORPathElement& GetUIActiveObject() const { return active_; }

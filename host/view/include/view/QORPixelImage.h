@@ -38,6 +38,9 @@ public:
     /// Makes what was opaque transparent, and the reverse.
     void InvertTransparency();
 
+    /// A copy of another size, in which each pixel is the nearest of this image; empty when either has no pixels.
+    QORPixelImage Scaled(int width, int height) const;
+
     /// The image as JPEG, at a quality from 1 to 100. Empty when it is not RGB or cannot be coded.
     std::vector<std::uint8_t> WriteToMemoryJPEGPixelImage(int quality) const;
     /// Absent when the bytes are no sound JPEG image of a reasonable size.

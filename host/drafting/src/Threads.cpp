@@ -1,0 +1,52 @@
+#include "Prism.h"
+#include "drafting/QORIDftGenRequest.h"
+
+namespace {
+
+const QORUnicodeString strThreadStandard = "ThreadStandard";
+const QORUnicodeString strThreadDiameter = "ThreadDiameter";
+const QORUnicodeString strThreadPitch = "ThreadPitch";
+
+class QOREThread final : public QORDftGenRequestAdpt, public QORIGenDrwThreadableList {
+public:
+    static bool Applies(const QORBaseUnknown_var& feature) {
+        return QORSpecAttribute{feature, strThreadDiameter}.TestAttributeValue();
+    }
+
+    QORResult GetSymbolicRep(const QORDftGenContext& context, QORIDftGenSRFactory& factory, QORInterfaceId wanted,
+                             Objects& symbols) override {
+        if (!ProfileOf(Self())) return QORResult::Fail;
+        const auto symbol = factory.CreateThreadSymbol(ProfileOf(Self())->GetCentre(), Number(strThreadDiameter),
+                                                       AreParallel(Axis(), context.direction));
+        if (symbol && symbol->Answers(wanted)) symbols.Append(symbol);
+        return QORResult::Ok;
+    }
+
+    QORResult GiveThread(QORMathVector direction, const QORUnicodeString& standard, QORList<QORDftThread>& threads,
+                         const QORISpecObject_var& drawn) override {
+        if (!ProfileOf(Self())) return QORResult::Fail;
+        const bool isOblique = !AreParallel(Axis(), direction) && std::abs(Axis().Dot(direction)) > 1e-9;
+        if (isOblique || (!standard.IsEmpty() && standard != QORSpecAttribute{Self(), strThreadStandard}.GetString()))
+            return QORResult::Ok;
+        for (const auto& face : FacesMadeBy(Self(), drawn, [](const QORBody& made) { return !made.GetPlane(); }))
+            threads.Append({face, Number(strThreadDiameter), Number(strThreadPitch)});
+        return QORResult::Ok;
+    }
+
+private:
+    QORMathVector Axis() const { return ProfileOf(Self())->GetPlane().value().normal; }
+    double Number(const QORUnicodeString& name) const { return QORSpecAttribute{Self(), name}.GetReal(); }
+};
+
+const auto registration = QORRegister<QOREThread>("QOREThread")
+                              .On(kPad, kPocket)
+                              .AsWhen<QORIDftGenRequest, QORIGenDrwThreadableList>(QOREThread::Applies);
+
+}  // namespace
+
+void QORSetThread(const QORISpecObject_var& feature, const QORUnicodeString& standard, double diameter, double pitch) {
+    const QORISpecAttrAccess_var attributes = feature;
+    attributes->AddAttribute(QORISpecAttrKey::Single(strThreadStandard, QORAttrKind::Text)).SetString(standard);
+    attributes->AddAttribute(QORISpecAttrKey::Single(strThreadDiameter, QORAttrKind::Real)).SetReal(diameter);
+    attributes->AddAttribute(QORISpecAttrKey::Single(strThreadPitch, QORAttrKind::Real)).SetReal(pitch);
+}
