@@ -1,0 +1,73 @@
+#include "DesignContexts.h"
+
+#include "WZMUtilities/QORDocTemplateServices.h"
+
+namespace {
+
+using Services = QORDocTemplateServices;
+
+/// The outermost product of a path that is kept as one whole document.
+QORIProduct_var ComputeNewRootContext(const QORPathElement& destination) {
+    for (const auto& product : QORThoseAnswering<QORIProduct>(destination.FromRoot())) {
+        const QORIPDMPersistency_var document = QORDocumentOf(product->GetReferenceProduct());
+        if (document && document->GetPersistency() < QORPersistency::Structure) return product->GetReferenceProduct();
+    }
+    return nullptr;
+}
+
+QORIProduct_var GetOptimalContext(const QORIProduct_var& root, const QORIPrtPart_var& part,
+                                  const DocumentInputs& inputs) {
+    Services::Chain common;
+    Services::FindProductListToPart(root, common, part);
+    bool hasSource = false;
+    for (const DocumentInput& input : inputs) {
+        const QORDocument_var source = QORDocumentOf(input.pick.GetLeaf());
+        if (QORDocumentOf(input.old) != QORDocumentOf(part) || !source || source == QORDocumentOf(part)) continue;
+        hasSource = true;
+        common.RemoveIf([&](const auto& product) { return product != root && !input.pick.Contains(product); });
+    }
+    return hasSource && common.Size() >= 2 ? common.Last() : nullptr;
+}
+
+}  // namespace
+
+void Isolate(const QORListValQORBaseUnknown_var& objects) {
+    for (const auto& link : QORThoseAnswering<QORIBreak>(objects)) link->Break();
+}
+
+DesignContexts::DesignContexts(const QORPathElement& destination, const QORIProduct_var& templateProduct,
+                               const DocumentInputs& inputs, const DocumentSet& documents)
+    : context_{ComputeNewRootContext(destination)} {
+    if (!context_ && Services::GetProductPart(templateProduct))
+        context_ = QORThoseAnswering<QORIProduct>(destination.FromRoot())[1];
+    lacksContext_ = !context_ && settings_.keepsLinks && !inputs.IsEmpty();
+
+    for (const auto& part : QOROrEmpty(Services::GetAllParts(templateProduct))) {
+        DocumentInputs own = inputs;
+        own.RemoveIf([&](const DocumentInput& input) { return QORDocumentOf(input.old) != QORDocumentOf(part); });
+        if (!std::ranges::all_of(own, &DocumentInput::isReference)) {
+            partsWithInputs_.Append(part);
+            for (const DocumentInput& input : own) linksToIsolate_.Append(input.old);
+        } else if (documents.HasOutsideContext(part)) {
+            contextualParts_.Append(part);
+        }
+    }
+}
+
+void DesignContexts::ChangeContext(const QORIProduct_var& newInstance,
+                                   const QORListValQORBaseUnknown_var& unusedLinks) {
+    if (settings_.keepsLinks && !settings_.prefersReferenceLinks) {
+        for (const auto& part : partsWithInputs_) Services::ChangeContext(part, context_);
+        if (!settings_.usesRootContext) partsForOptimalContext_ = partsWithInputs_;
+    } else {
+        Isolate(unusedLinks);
+        Isolate(linksToIsolate_);
+    }
+    for (const auto& part : contextualParts_) Services::ChangeContext(part, newInstance->GetReferenceProduct());
+}
+
+void DesignContexts::ChangeContextForOptimalContext(const QORIProduct_var& root, const DocumentInputs& inputs) const {
+    for (const auto& part : partsForOptimalContext_) {
+        if (const auto context = GetOptimalContext(root, part, inputs)) Services::ChangeContext(part, context);
+    }
+}

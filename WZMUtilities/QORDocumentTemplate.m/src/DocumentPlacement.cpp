@@ -1,0 +1,254 @@
+#include "DocumentPlacement.h"
+
+#include "Messages.h"
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "document/QORDocumentServices.h"
+#include "knowledge/QORICkeRelation.h"
+#include "runtime/QOREnvironment.h"
+#include "runtime/QORLevelFlags.h"
+#include "runtime/QORScopeExit.h"
+#include "templates/QORIUdfFactory.h"
+#include "templates/QORUdfInstantiationError.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+#include "view/QORModelEvents.h"
+#include "view/QORRecord.h"
+
+namespace {
+
+using Services = QORDocTemplateServices;
+using Pass = PartNumberRenaming::Pass;
+
+constinit QOREnvironmentSwitch debugDte{"DebugDte"};
+
+QORResult Refuse(const QORUnicodeString& reason) {
+    QORUdfInstantiationError::Report(reason, QORUdfSeverity::Fatal);
+    return QORResult::Fail;
+}
+
+bool IsRefRef(const QORIExternalLink_var& link) {
+    QORUnicodeString name;
+    if (link) link->GetLinkName(name);
+    return name == QORLinkNames::kReferenceImport || name == QORLinkNames::kReferenceValue;
+}
+
+/// A parameter that belongs to a feature goes only with that feature.
+bool IsPieceOfAFeature(const QORICkeParm_var& parameter) {
+    const QORISpecObject_var father = parameter ? QORCke_GetFather(parameter) : nullptr;
+    return father && !father.Answers<QORICkeParameterSet>() && parameter->GetAccess() != QORCkeAccess::UserDeletable;
+}
+
+}  // namespace
+
+DocumentPlacement::~DocumentPlacement() {
+    if (work_) QORTry([this] { Cancel(); });
+}
+
+QORResult DocumentPlacement::SetDestination(const QORPathElement& pick) {
+    if (pick.IsEmpty()) return QORResult::Fail;
+    if (stage_ != Stage::NotBegun) return Confirm(pick);
+    DetachCatalogDescription();
+    QORScopeExit undo{[this] {
+        RestoreCatalogDescription();
+        documents_.Clean();
+    }};
+
+    if (QORUnicodeString failedPath; !documents_.Load(failedPath)) return Refuse(msg::kLoadFailed(failedPath));
+    if (const auto refusal = RefusalOfDestination(pick)) return Refuse(*refusal);
+    DocumentInputs inputs = ReadInputs();
+    DesignContexts contexts{pick, owner_.GetTemplateProduct(), inputs, documents_};
+    if (contexts.LacksContext()) return Refuse(msg::kSafeSaveInput());
+    if (const auto refusal = RefusalOfRenewal(pick)) return Refuse(*refusal);
+
+    undo.Dismiss();
+    BeginInstanciate(pick, std::move(inputs), std::move(contexts));
+    return QORResult::Ok;
+}
+
+QORResult DocumentPlacement::Confirm(const QORPathElement& pick) const {
+    if (pick != path_) return Refuse("You have to restart the command, something wrong happened");
+    return stage_ == Stage::WasReset ? Refuse(msg::kComboBoxError()) : QORResult::Ok;
+}
+
+std::optional<QORUnicodeString> DocumentPlacement::RefusalOfDestination(const QORPathElement& pick) {
+    const QORIProduct_var destination = pick.GetLeaf(), product = owner_.GetTemplateProduct();
+    if (!destination || !destination->GetReferenceProduct()) return msg::kProductLevel();
+    if (Services::GetProductPart(destination))
+        return destination->IsReference() ? msg::kProductLevel() : msg::kPartProduct();
+    if (!product || !product->IsReference()) return msg::kComponent();
+    return std::nullopt;
+}
+
+std::optional<QORUnicodeString> DocumentPlacement::RefusalOfRenewal(const QORPathElement& pick) {
+    using enum DocumentSet::Status;
+    DocumentSet::Documents destination;
+    for (const auto& product : QORThoseAnswering<QORIProduct>(pick.FromRoot()))
+        destination.Append(QORDocumentOf(product->GetReferenceProduct()));
+
+    documents_.ResolveLinks();
+    const DocumentSet::Status status = documents_.CheckRegeneratePossible(destination);
+    if (status == TemplateOpen) return msg::kOpenedTemplate();
+    if (status == DocumentOpen) return msg::kOpenedDoc(DisplayPathsOf(documents_.Added()));
+    if (status == Unavailable) return "Internal Error in Document Template Instanciation!!!";
+    // The loaded documents are used up, so that what exists only in memory would be lost.
+    if (std::ranges::any_of(documents_.ToRegenerate(), [](const auto& it) { return it->GetStorageName().empty(); }))
+        return msg::kUnsavedTemplate();
+    if (!documents_.Added().IsEmpty())
+        QORUdfInstantiationError::Report(msg::kSameDocumentKO(DisplayPathsOf(documents_.Added())),
+                                         QORUdfSeverity::None);
+    return std::nullopt;
+}
+
+DocumentInputs DocumentPlacement::ReadInputs() const {
+    QOROptionalObjects objects;
+    QOROptionalTexts roles;
+    DocumentInputs inputs;
+    if (Failed(owner_.GetOldInputs(objects, roles))) return inputs;
+    for (int number = 1; number <= objects->Size(); ++number)
+        inputs.Append({(*objects)[number], (*roles)[number], IsRefRef((*objects)[number])});
+    return inputs;
+}
+
+void DocumentPlacement::BeginInstanciate(const QORPathElement& pick, DocumentInputs inputs, DesignContexts contexts) {
+    stage_ = Stage::Begun;
+    path_ = pick;
+    const bool isFileBased = documents_.IsFileBased();
+    documents_.Regenerate();
+    if (const QORIDtePDMIntegration_var manager = owner_.Feature(); manager && !isFileBased)
+        manager->OnDocumentsRenewed();
+
+    const QORIProduct_var product = owner_.GetTemplateProduct();
+    QOROptionalObjects partNumbers;
+    owner_.GetPartNumbers(partNumbers);
+    work_.emplace(Work{std::move(inputs),
+                       std::move(contexts),
+                       {QOROrEmpty(partNumbers), RootProduct()},
+                       QORDteRerouteHelper{product}});
+    RenamePartNumbers(Pass::First);
+
+    newInstance_ = QORIAProducts_var(Destination())->AddComponent(product);
+    if (debugDte.IsSet()) QORRedraw(Destination());
+    work_->contexts.ChangeContext(newInstance_, owner_.unusedLinks_);
+}
+
+void DocumentPlacement::RenamePartNumbers(Pass pass) const {
+    bool renamesAll = false;
+    QORUnicodeString suffix;
+    owner_.GetAutoRenamePartNumbers(renamesAll);
+    owner_.GetAutoRenamePartNumbersSuffix(suffix);
+    using enum PartNumberRenaming::Which;
+    if (renamesAll || pass == Pass::First)
+        work_->partNumbers.Rename(renamesAll ? All : Clashing, suffix, pass, documents_);
+}
+
+void DocumentPlacement::DetachCatalogDescription() {
+    const QORSpecAttribute link{options.catalogDescription, strExternalObject};
+    catalogLink_ = QORFarLinkOf(link);
+    if (catalogLink_) QORDocumentServices::WithoutDirtying(link.GetOwner(), [&] { link.Unset(); });
+}
+
+void DocumentPlacement::RestoreCatalogDescription() {
+    const QORSpecAttribute link{options.catalogDescription, strExternalObject};
+    if (auto saved = std::exchange(catalogLink_, nullptr); saved && link)
+        QORDocumentServices::WithoutDirtying(link.GetOwner(), [&] { link.SetFarLink(saved); });
+}
+
+void DocumentPlacement::ProcessVisu() const { QOREvents::Raise(Destination(), QORCreate, newInstance_); }
+
+QORResult DocumentPlacement::Update() const {
+    if (!options.updates) return QORResult::Ok;
+    const QORISpecObject_var product = QORUdfLevelManager::DTE_UPDATE.IsOn() ? RootProduct() : Destination();
+    return OkOrFail(QORTry([&] { product->Update(); }));
+}
+
+void DocumentPlacement::Preview() {
+    if (!work_) return;
+    if (!std::exchange(work_->wasPreviewed, true)) ProcessVisu();
+    Update();
+}
+
+QORResult DocumentPlacement::Instantiate() {
+    int acceptsMissing = 0;
+    owner_.GetAcceptInstantiationWithNotAllInputs(acceptsMissing);
+    const auto isMissing = [](const DocumentInput& input) { return !input.chosen; };
+    if (!work_ || (acceptsMissing == 0 && std::ranges::any_of(work_->inputs, isMissing))) return QORResult::Fail;
+
+    RenamePartNumbers(Pass::Later);
+    for (DocumentInput& input : work_->inputs) {
+        if (isMissing(input)) {
+            Isolate({input.old});
+            input.chosen = input.old;
+        }
+        work_->obsolete.Append(input.old);
+    }
+    return QORResult::Ok;
+}
+
+QORResult DocumentPlacement::End() {
+    if (!work_) return QORResult::Fail;
+    RenameDocuments(documents_);
+    ProcessVisu();
+    QORUserServicesKnowledge::AdviseSpecificEvent(owner_.Feature(), QORUserServicesKnowledge::kInstantiation);
+    RestoreCatalogDescription();
+    work_->contexts.ChangeContextForOptimalContext(RootProduct(), work_->inputs);
+    DeleteObsoleteObjects();
+    const QORResult updated = Update();
+
+    if (!documents_.External().IsEmpty()) {
+        const QORUnicodeString opened = documents_.OpenExternalDocuments();
+        if (!options.isSilent && !QORRecord::IsRunning())
+            documents_.Post(QORCkeDelayedMessage::Kind::Information, msg::kExternal(opened));
+    }
+    Clean();
+    stage_ = Stage::Ended;
+    return OkOrFalse(Succeeded(updated));
+}
+
+void DocumentPlacement::DeleteObsoleteObjects() const {
+    for (const auto& object : work_->obsolete) {
+        const auto uses = [&](const DocumentInput& input) { return input.chosen == object; };
+        if (!IsPieceOfAFeature(object) && std::ranges::none_of(work_->inputs, uses)) Services::DeleteObject(object);
+    }
+}
+
+void DocumentPlacement::Reset() {
+    const Stage stage = stage_;
+    if (stage != Stage::NotBegun) stage_ = Stage::WasReset;
+    if (work_) Cancel();
+    if (stage != Stage::Ended || debugDte.IsSet()) return;
+    const QORISpecObject_var root = owner_.Root();
+    RemoveTemplates();
+    if (!root->IsUpToDate()) QORTry([&] { root->Update(); });
+}
+
+/// The renewed documents stay loaded, without a name and without any hold on the destination.
+void DocumentPlacement::Cancel() {
+    for (const DocumentInput& input : work_->inputs) {
+        if (input.chosen) Isolate({input.chosen});
+    }
+    for (const auto& object : work_->obsolete) Isolate({object});
+    for (const auto& part : QOROrEmpty(Services::GetAllParts(newInstance_)))
+        if (documents_.HasOutsideContext(part))
+            QORIPrdContext_var(PrdGiveDocRootProduct(QORDocumentOf(part)))->SetContext(std::nullopt);
+    RemoveUdfFeature(newInstance_);
+    QORRedraw(Destination());
+    RestoreCatalogDescription();
+    Clean();
+}
+
+/// The new documents are no templates. The set goes too when it held nothing else.
+void DocumentPlacement::RemoveTemplates() const {
+    const QORIUdfFeatureSet_var set = owner_.Feature()->GetFather();
+    if (!set) return;
+    const auto elements = QOROrEmpty(set->GetSetElements());
+    for (const auto& element : elements) {
+        if (element.IsAKindOf(kDocTemplate)) RemoveUdfFeature(element);
+    }
+    if (QOROrEmpty(set->GetSetElements()).IsEmpty()) RemoveUdfFeature(set);
+}
+
+void DocumentPlacement::Clean() {
+    work_.reset();
+    documents_.Clean();
+}
