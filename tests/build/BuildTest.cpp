@@ -1,3 +1,4 @@
+#include "build/BossAtLevel.h"
 #include "build/PlacedFeatures.h"
 #include "geometry/QORTopoOperators.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -11,18 +12,6 @@ namespace {
 
 using Level = QORUdfConfigLevel;
 using testing::HasSubstr;
-
-QORIUdfFeature_var BossAtLevel(Level level, const BossModel& model = BossModel{}) {
-    const QORIUdfFactory_var factory = model.plate.Container();
-    const QORIUdfFeature_var reference = factory->CreateUserFeature("Boss");
-    CreateConfigDataOnUDF(reference, level);
-    QORTemplateDefinition{reference}
-        .Define(model.boss.Features())
-        .NameInput(model.support, "Support")
-        .NameInput(model.centre, "Centre");
-    factory->GetOrCreateTemplateSet(QORUdfSetKind::KnowledgeTemplates)->AddSetElement(reference);
-    return reference;
-}
 
 std::string UpdateErrorOf(const QORIUpdateError_var& feature) { return feature->GetUpdateError().value_or("").Utf8(); }
 

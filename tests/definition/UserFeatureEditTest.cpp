@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"

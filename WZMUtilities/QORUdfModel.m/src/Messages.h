@@ -23,6 +23,30 @@ inline constexpr QORMessage kErrorExternalImport{kErrors, "ErrorExternalImport"}
 inline constexpr QORMessage kErrorListAttributes{kErrors, "ErrorListAttributes"};
 inline constexpr QORMessage kErrorRelationKO{kErrors, "ErrorRelationKO"};
 inline constexpr QORMessage kErrorRelation{kErrors, "ErrorRelation"};
+inline constexpr QORMessage kCleanerInputType0{kErrors, "CleanerInputType0", "No attribut to describe inputs"};
+inline constexpr QORMessage kCleanerInputType2{kErrors, "CleanerInputType2",
+                                               "Direct link to input from internal attribute"};
+inline constexpr QORMessage kCleanerInputType2Help{kErrors, "CleanerInputType2.Help", "{1}"};
+inline constexpr QORMessage kCleanerInputType3{kErrors, "CleanerInputType3", "Links to non agregated attribute"};
+inline constexpr QORMessage kCleanerInputType5{kErrors, "CleanerInputType5", "Wrong input (type 5)"};
+inline constexpr QORMessage kCleanerInputType5Help{kErrors, "CleanerInputType5.Help"};
+inline constexpr QORMessage kCleanerInputType6{kErrors, "CleanerInputType6", "Useless input"};
+inline constexpr QORMessage kCleanerInputType6Help{kErrors, "CleanerInputType6.Help", "{1}"};
+inline constexpr QORMessage kCleanerInputType7{kErrors, "CleanerInputType7", "Useless input"};
+inline constexpr QORMessage kCleanerInputType7Help{kErrors, "CleanerInputType7.Help", "{1}"};
+inline constexpr QORMessage kCleanerInputType8{kErrors, "CleanerInputType8", "Useless input"};
+inline constexpr QORMessage kCleanerInputType8Help{kErrors, "CleanerInputType8.Help", "{1}"};
+inline constexpr QORMessage kCleanerType{kErrors, "CleanerType", "Bad output type"};
+inline constexpr QORMessage kCleanerInputCleaned{kErrors, "CleanerInputCleaned", " correctly cleaned."};
+inline constexpr QORMessage kCleanerInvalidParm{kErrors, "CleanerInvalidParm", "Invalid published parameter"};
+inline constexpr QORMessage kCleanerInvalidParmHelp{kErrors, "CleanerInvalidParm.Help"};
+inline constexpr QORMessage kCleanerParmCleaned{kErrors, "CleanerParmCleaned", " parameter correctly cleaned."};
+inline constexpr QORMessage kInvalidClonsetDefinition{kErrors, "InvalidClonsetDefinition",
+                                                      "GhostLink inside Clonset Reference"};
+inline constexpr QORMessage kInvalidClonsetDefinitionHelp{kErrors, "InvalidClonsetDefinition.Help"};
+inline constexpr QORMessage kInvalidClonsetDeletion{kErrors, "InvalidClonsetDeletion", " correctly cleaned."};
+inline constexpr QORMessage kWarning{kErrors, "Warning"};
+inline constexpr QORMessage kWarningUpgradeUDF{kErrors, "WarningUpgradeUDF"};
 inline constexpr QORMessage kErrorReplaceKO{kErrors, "ErrorReplaceKO"};
 inline constexpr QORMessage kErrorReplace1{kErrors, "ErrorReplace1"};
 inline constexpr QORMessage kSameInput{kErrors, "SameInput", "SameInputNotAllowed"};
@@ -48,6 +72,8 @@ inline constexpr QORMessage kQXInsertionWarning{kErrors, "QXInsertionWarning", "
 inline constexpr QORMessage kInside{kErrors, "Inside", "Inside"};
 inline constexpr QORMessage kAfter{kErrors, "After", "After"};
 inline constexpr QORMessage kErrorNoOutputs{kErrors, "ErrorNoOutputs"};
+inline constexpr QORMessage kImpossibleCopyUDF{kErrors, "ImpossibleCopyUDF"};
+inline constexpr QORMessage kImpossibleDeleteUDF{kErrors, "ImpossibleDeleteUDF"};
 inline constexpr QORMessage kErrorEmpty{kErrors, "ErrorEmpty"};
 inline constexpr QORMessage kErrorInvalidInput{kErrors, "ErrorInvalidInput"};
 inline constexpr QORMessage kEditRetrieveInputRole{kErrors, "EditRetrieveInputRole"};
@@ -91,6 +117,7 @@ inline constexpr QORMessage kPartComparison{kInstantiatePanel, "PartComparison",
 inline constexpr std::string_view kInstantiateBase = "QORUdfFeatureInstanciateBase";
 inline constexpr QORMessage kSelectionSetAsk{kInstantiateBase, "SelectionSetAsk"};
 inline constexpr QORMessage kSelectionSetAskTitle{kInstantiateBase, "SelectionSetAskTitle"};
+inline constexpr QORMessage kOpenedDoc{kInstantiateBase, "OpenedDoc"};
 
 inline constexpr std::string_view kEditInstancePanel = "QORUdfFeatureEditInstPanel";
 inline constexpr QORMessage kInputIndicator{kEditInstancePanel, "InputIndicator", "Input"};
@@ -103,5 +130,26 @@ inline constexpr QORMessage kErrorNotValuatedQXInstance{kDeleteCommand, "ErrorNo
 
 inline constexpr std::string_view kMethodNames = "QORMethodName";
 inline constexpr QORMessage kDeletedPrefix{kMethodNames, "DeletedPrefix"};
+
+inline constexpr std::string_view kDocumentTemplate = "QORDocTemplate";
+inline constexpr QORMessage kComboBoxError{kDocumentTemplate, "ComboBoxError"};
+inline constexpr QORMessage kLoadFailed{kDocumentTemplate, "LoadFailed"};
+inline constexpr QORMessage kProductLevel{kDocumentTemplate, "ProductLevel"};
+inline constexpr QORMessage kPartProduct{kDocumentTemplate, "PartProduct"};
+inline constexpr QORMessage kComponent{kDocumentTemplate, "Component"};
+inline constexpr QORMessage kSafeSaveInput{kDocumentTemplate, "SafeSaveInput"};
+inline constexpr QORMessage kOpenedTemplate{kDocumentTemplate, "OpenedTemplate"};
+inline constexpr QORMessage kUnsavedTemplate{kDocumentTemplate, "UnsavedTemplate"};
+inline constexpr QORMessage kSameDocumentKO{kDocumentTemplate, "SameDocumentKO"};
+inline constexpr QORMessage kExternalFailed{kDocumentTemplate, "ExternalFailed"};
+inline constexpr QORMessage kExternal{kDocumentTemplate, "External"};
+inline constexpr QORMessage kPartNumberRelation{kDocumentTemplate, "PartNumberRelation"};
+inline constexpr QORMessage kDteWarning{kDocumentTemplate, "Warning"};
+inline constexpr QORMessage kDteInformation{kDocumentTemplate, "Information"};
+inline constexpr QORMessage kSuffix{kDocumentTemplate, "Suffix"};
+inline constexpr QORMessage kLinkType{kDocumentTemplate, "LinkType"};
+
+inline constexpr std::string_view kDocumentInputsPage = "QORDteDefinePageInputs";
+inline constexpr QORMessage kPublication{kDocumentInputsPage, "Publication"};
 
 }  // namespace msg

@@ -48,6 +48,11 @@ extern ExportedByWZMUtilities const QORUnicodeString strUdfRef;
 extern ExportedByWZMUtilities const QORUnicodeString strUdfActivity;
 extern ExportedByWZMUtilities const QORUnicodeString strUdfActivityImpacts;
 
+// Duplicates of shape design.
+extern ExportedByWZMUtilities const QORUnicodeString strWZMDuplicate;
+extern ExportedByWZMUtilities const QORUnicodeString strWZMDupElt;
+extern ExportedByWZMUtilities const QORUnicodeString strWZMDupParm;
+
 // Linked copies.
 extern ExportedByWZMUtilities const QORUnicodeString strRefTemplate;
 extern ExportedByWZMUtilities const QORUnicodeString strTableAsso;

@@ -13,6 +13,11 @@ ExportedByWZMUtilities bool QOREUdfTemplateContextualSubMenuPreCond(const QORBas
 ExportedByWZMUtilities bool QOREUdfTemplateInstanceContextualSubMenuPreCond(const QORBaseUnknown_var& object);
 ExportedByWZMUtilities bool QOREExtViewContextualSubMenuPreCond(const QORBaseUnknown_var& object);
 
+/// Whether a placed user feature, or an output of one, stands for an axis system.
+ExportedByWZMUtilities bool QORUdfIsAxisSystemOutput(const QORBaseUnknown_var& object);
+/// The mark that shape design puts on its duplicates; 0 for anything else.
+ExportedByWZMUtilities int QORUdfIsAWZMDuplicate(const QORBaseUnknown_var& feature);
+
 // Conditions of the dictionary: whether placed user features keep a link to their reference, and so answer for it.
 ExportedByWZMUtilities bool AdhesionQORISynchroniseUdf(const QORBaseUnknown_var& object);
 ExportedByWZMUtilities bool AdhesionQORIExternalLinkUdf(const QORBaseUnknown_var& object);

@@ -2,6 +2,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/FaceProperties.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMf3DGeometricalElement.h"
 #include "runtime/QORLevelFlags.h"

@@ -1,5 +1,6 @@
 #include "Messages.h"
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "WZMUtilities/QORUdfChkRuleInputs.h"
 #include "geometry/QORTopoOperators.h"
 #include "mechanical/QORMf3DGeometricalElement.h"
 #include "runtime/QORLevelFlags.h"
@@ -20,6 +21,8 @@ public:
     }
 
     QORResult Update() override {
+        if (QORUdfLevelManager::AUTOCLEAN_UPDATE_CORRUPT_UDF.IsOn() && !std::exchange(autoCleanDone_, true))
+            QORUdfChkRuleInputs::CleanUserFeatureInstanceWithVoidInput(Self());
         if (IsUpToDate()) return QORResult::Ok;
         QORIUpdateError_var(Self())->UnsetUpdateError();
         QORUserServicesKnowledge::AdviseSpecificEvent(Self(), QORUserServicesKnowledge::kBeforeUpdate);
@@ -90,6 +93,7 @@ private:
         for (const QORISpecObject_var element : InternalElements()) element->SetUpToDate(false);
     }
 
+    bool autoCleanDone_ = false;
     std::optional<bool> removesGeometry_;
     QORSubscription updateSubscription_;
 };

@@ -8,6 +8,7 @@
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "runtime/QORLevelFlags.h"

@@ -7,6 +7,7 @@
 #include "definition/InputTables.h"
 #include "instantiation/DialogParameters.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMfGraphServices.h"

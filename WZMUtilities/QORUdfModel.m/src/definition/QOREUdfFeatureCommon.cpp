@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/Preview.h"
 #include "document/QORDocument.h"
 #include "feature/QORIDescendants.h"
 #include "knowledge/QORICkeParm.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kPreviewQuality = 75;
 constexpr char kUserFeatureType[] = "UserFeature";
 constexpr std::string_view kUserFeatureTypeLibrary = "QORMmPqxkitFunctions";
 
@@ -105,17 +105,7 @@ QORResult QOREUdfFeatureCommon::GetPreview(std::optional<QORPixelImage>& image) 
 }
 
 QORResult QOREUdfFeatureCommon::SetPreview(std::optional<QORPixelImage> image) const {
-    const QORSpecAttribute preview = Attribute(strUdfPreview);
-    if (!preview) return QORResult::Fail;
-    if (!image) {
-        preview.Unset();
-        return QORResult::Ok;
-    }
-    if (image->ChangeFormat(QORPixelFormat::RGB) != QORResult::Ok) return QORResult::Fail;
-    QORBytes coded = image->WriteToMemoryJPEGPixelImage(kPreviewQuality);
-    if (coded.empty()) return QORResult::Fail;
-    preview.SetBytes(std::move(coded));
-    return QORResult::Ok;
+    return StorePreview(Attribute(strUdfPreview), std::move(image));
 }
 
 void QOREUdfFeatureCommon::CreateActivity(bool active) const {

@@ -39,6 +39,10 @@ const QORUnicodeString strUdfRef = "UdfRef";
 const QORUnicodeString strUdfActivity = "UdfActivity";
 const QORUnicodeString strUdfActivityImpacts = QORUdfKeys::strActivityImpacts;
 
+const QORUnicodeString strWZMDuplicate = "WZMDuplicate";
+const QORUnicodeString strWZMDupElt = "WZMDupElt";
+const QORUnicodeString strWZMDupParm = "WZMDupParm";
+
 const QORUnicodeString strRefTemplate = "RefTemplate";
 const QORUnicodeString strTableAsso = "TableAsso";
 

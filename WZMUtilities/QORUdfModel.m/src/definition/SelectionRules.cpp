@@ -11,6 +11,7 @@
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICst.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"

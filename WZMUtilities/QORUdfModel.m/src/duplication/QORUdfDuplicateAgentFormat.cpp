@@ -136,7 +136,7 @@ QORResult QORUdfDuplicateAgentFormat::UpdateAssociationList(const QORPathElement
     if (advanced && phase == Phase::AfterReplacement) {
         const QORCopyContext context{container_, Context::TemplateCompletion};
         if (const QORICutAndPastableAdvanced_var protocol = container_)
-            protocol->FinishPaste(*work_.table, destination);
+            protocol->FinishPaste(*work_.table, format_, destination);
     } else {
         if (paste) advanced ? PrepareRepeatedPaste(*paste) : paste->Synchronize();
         if (Failed(PlaceCopies(destination))) return QORResult::Fail;

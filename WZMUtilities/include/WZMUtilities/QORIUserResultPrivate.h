@@ -1,0 +1,15 @@
+#pragma once
+
+#include "WZMUtilities/Export.h"
+#include "runtime/QORHandle.h"
+
+/// Keeps the parameters of a user result and those of its specification in step, from when it is first asked for.
+class ExportedByWZMUtilities QORIUserResultPrivate : public QORInterface {
+public:
+    virtual QORResult CreateParametersCallbacks(const QORBaseUnknown_var& result) = 0;
+    virtual QORResult ActivateParamOnChangeCallback() = 0;
+    virtual QORResult DeactivateParamOnChangeCallback() = 0;
+    virtual bool AreCallbacksActivated() = 0;
+    virtual QORResult CacheParametersAndSpecInstance(const QORBaseUnknown_var& result) = 0;
+};
+using QORIUserResultPrivate_var = QORHandle<QORIUserResultPrivate>;

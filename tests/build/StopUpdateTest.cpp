@@ -1,0 +1,65 @@
+#include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "view/QORINavigateObject.h"
+
+namespace {
+
+QORIStopUpdateFeature_var AddStop(const QORPartModeller& part) {
+    const auto stop = QORIUdfFactory_var(part.Container())->CreateStopUpdate();
+    QORIDescendants_var(part.MainBody())->Append(stop);
+    return stop;
+}
+
+QORISpecObject_var Paste(const QORISpecObject_var& feature, const QORISpecObject_var& target,
+                         std::string_view format = QORFormat::kLinked) {
+    return QORICutAndPastable_var(target->GetFeatContainer())
+        ->Paste({feature}, QORPathOf(target), *QORFormat::GetRegisteredFormat(format))[1];
+}
+
+int StopsIn(const QORIDescendants_var& body) {
+    return body->GetDirectChildren(QORIdOf<QORIStopUpdateFeature>()).Size();
+}
+
+TEST(StopUpdate, StopsTheUpdateOfItsBodyWithItsMessageWhileItIsActive) {
+    const Plate plate;
+    const auto stop = AddStop(plate);
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    QORUnicodeString message = "unread";
+    stop->GetMessage(message);
+    EXPECT_EQ(message, "");
+    stop->SetMessage("Check the plate first.");
+    EXPECT_THAT(NamesOf(QORPublished<QORICkeParm>(stop, QORVisitDepth::Recursive)), testing::ElementsAre("Message"));
+    EXPECT_EQ(QORIconNameOf(stop), "I_Update");
+
+    plate.pad->SetUpToDate(false);
+    EXPECT_THAT(ErrorOf([&] { plate.Volume(); }), testing::HasSubstr("Check the plate first."));
+    EXPECT_TRUE(plate.pad->IsUpToDate());
+    EXPECT_FALSE(boss->IsUpToDate());
+
+    QORIMechanicalProperties_var(stop)->InActivate();
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+}
+
+TEST(StopUpdate, IsPastedOnlyOntoABodyThatHasNone) {
+    const auto stop = AddStop(QORPartModeller{});
+    const Plate plate;
+    EXPECT_EQ(Paste(stop, plate.MainBody())->GetFather(), plate.MainBody());
+
+    const int members = plate.Container()->ListMembers().Size();
+    for (const auto& target : {plate.MainBody(), plate.inputs, plate.pad})
+        EXPECT_EQ(ErrorOf([&] { Paste(stop, target); }), "Paste not allowed");
+    EXPECT_EQ(plate.Container()->ListMembers().Size(), members);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(StopUpdate, GoesWithItsBodyOnlyAsSpecifiedInThePart) {
+    const QORPartModeller source, part;
+    AddStop(source);
+    EXPECT_EQ(StopsIn(Paste(source.MainBody(), part.MainBody())), 1);
+    EXPECT_EQ(StopsIn(Paste(source.MainBody(), part.MainBody(), QORFormat::kBreakLink)), 0);
+    EXPECT_EQ(StopsIn(part.MainBody()), 0);
+}
+
+}  // namespace

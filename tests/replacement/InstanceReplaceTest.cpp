@@ -1,0 +1,103 @@
+#include "build/BossAtLevel.h"
+#include "build/PlacedFeatures.h"
+#include "support/Snapshot.h"
+#include "templates/QORITemplateInstanceReplace.h"
+
+namespace {
+
+QORIUdfFeature_var BossOfHeight(double height) {
+    const BossModel model;
+    model.boss.Height()->Valuate(height);
+    return BossFeature(model);
+}
+
+struct Replaced {
+    Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true) {
+        QORUnicodeString message;
+        old->SetReplaceOptions({.deleteOld = deleteOld});
+        begun = old->InstantiateAndReplace(reference, message, instance, valuated);
+        ended = old->EndReplace();
+    }
+
+    QORBaseUnknown_var instance;
+    bool valuated = false;
+    QORResult begun, ended;
+};
+
+TEST(InstanceReplace, MovesFeaturesFormulasAndTheNameToTheNewBoss) {
+    for (const double height : {5.0, 12.0}) {
+        SCOPED_TRACE(height);
+        const Plate plate;
+        const auto old = Named(PlaceBoss(BossFeature(), plate), "Mine");
+        const auto centre = plate.PointAt(34, 30);
+        plate.AddPocket(plate.AddCircle(QORPickFace(old, {34, 30, 18}), centre, 1), 1);
+        const auto twice = plate.AddParameter("Twice", 0.0);
+        const auto formula = plate.AddFormula(twice, 0, {{2, HeightOf(old)}});
+        plate.Volume();
+
+        const Replaced replaced{old, BossOfHeight(height)};
+        ASSERT_EQ(replaced.ended, QORResult::Ok);
+        EXPECT_TRUE(replaced.valuated);
+        EXPECT_FALSE(old);
+        EXPECT_EQ(QORAliasOf(replaced.instance), "Mine");
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(height) - std::numbers::pi, kTolerance);
+        formula->Evaluate();
+        EXPECT_EQ(twice->AsReal(), 2 * height);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(InstanceReplace, MovesTheFormulaThatDrivesAParameter) {
+    const Plate plate;
+    const auto old = PlaceBoss(BossFeature(), plate);
+    plate.AddFormula(HeightOf(old), 20, {});
+    EXPECT_EQ(Replaced(old, BossOfHeight(12)).ended, QORResult::Ok);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(20), kTolerance);
+}
+
+TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
+    const Chain model{{}, 2}, ends{{}, 1};
+    const auto reference = QORTemplateDefinition::UserFeature("Two", model.points)
+                               .NameInput(model.start, "Start")
+                               .NameInput(model.end, "End")
+                               .Reference();
+    const auto old = PlaceChain(reference, ends);
+    QORBaseUnknown_var output, newOutput;
+    QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
+    const auto line = ends.part.AddLine(old, output);
+
+    const Replaced replaced{old, reference, /*deleteOld=*/false};
+    ASSERT_EQ(replaced.ended, QORResult::Ok);
+    QORIUdfFeatureInstance_var(replaced.instance)->GetOutput(1, newOutput);
+    EXPECT_EQ(QORSpecAttribute(line, "Start").GetSpecObject(), replaced.instance);
+    EXPECT_EQ(QORSpecAttribute(line, "End").GetSpecObject(), newOutput);
+    EXPECT_NE(QORAliasOf(replaced.instance), old->GetDisplayName());
+}
+
+TEST(InstanceReplace, RefusesATemplateWithoutTheParameterAndChangesNothing) {
+    const Plate plate;
+    const auto old = PlaceBoss(BossFeature(), plate);
+    const std::string before = SnapshotOf(plate.Document());
+    const Replaced replaced{old, BossAtLevel(QORUdfConfigLevel::Best)};
+    EXPECT_EQ(replaced.begun, QORResult::Fail);
+    EXPECT_EQ(replaced.ended, QORResult::Fail);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+}
+
+TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
+    const Chain ends{{}, 1};
+    const auto reference = ChainFeature();
+    const auto old = PlaceChain(reference, ends), other = PlaceChain(reference, ends);
+    const auto between = ends.part.AddPointBetween(old, ends.end, 0.5);
+    QORIUdfFeatureInstance_var(other)->SetNewInput("Start", QORPathOf(between));
+
+    const QORITemplateInstanceReplace_var replace = old;
+    QORUnicodeString message;
+    bool valuated = false;
+    replace->SetReplaceOptions({.deleteOld = true});
+    EXPECT_EQ(replace->ReplaceInstance(other, message, valuated), QORResult::Ok);
+    EXPECT_EQ(replace->EndReplace(), QORResult::Fail);
+    EXPECT_TRUE(old && between->DependsOn(old));
+}
+
+}  // namespace
