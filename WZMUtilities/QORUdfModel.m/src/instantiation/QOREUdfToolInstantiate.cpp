@@ -26,8 +26,8 @@ public:
 
     QORResult GetListAvalaibleFormat(QOROptionalTexts& formats) override {
         if (!agent_) return QORResult::Fail;
-        formats.emplace();
-        for (const QORFormat* format : AvailableFormats()) formats->Append(DisplayNameOf(format));
+        // Without any format, what the caller had stays.
+        for (const QORFormat* format : AvailableFormats()) QOREnsure(formats).Append(DisplayNameOf(format));
         return QORResult::Ok;
     }
 
