@@ -349,6 +349,16 @@ TEST_F(UserFeature, VerificationNamesWhatItCannotHold) {
     }
 }
 
+TEST_F(UserFeature, VerificationNamesEveryPlaceOfAnInputThatCannotStandInForItself) {
+    QORIMechanicalProperties_var(chain.end)->InActivate();
+    const auto [result, report] = Verify(reference, chain.points);
+    EXPECT_EQ(result, QORResult::Fail);
+    EXPECT_THAT(report, StartsWith("These inputs could not be replaced"));
+    for (const char* place : {"P1 (End) cannot take its input End\n", "P10 (End) cannot take its input End\n"})
+        EXPECT_THAT(report, HasSubstr(place));
+    EXPECT_THAT(report, testing::Not(HasSubstr("input Start")));
+}
+
 TEST_F(UserFeature, WarnsOnceThatTheOrderOfItsInputsIsLost) {
     const QORIUdfFeaturePrivate_var presentation = reference;
     ASSERT_EQ(presentation->SwapOrderedInputsPosition(1, 2), QORResult::Ok);
