@@ -299,6 +299,20 @@ TEST_F(UserFeature, PublishesAParameterThroughOneCopyThatBearsItsRole) {
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
 }
 
+TEST_F(UserFeature, WithoutAParameterListItNeitherPublishesNorNames) {
+    const QORICkeParm_var ratio = chain.Ratio();
+    const Feature copy = QOREUdfFeatureCommon{reference}.GetCopiedUdfParameters()[1];
+    QORISpecAttrAccess_var(reference)->RemoveAttribute(strUdfUdfParameters);
+    QORUnicodeString role = "Stale";
+    EXPECT_EQ(reference->GetParameterRole(ratio, role), QORResult::Fail);
+    EXPECT_EQ(role, "");
+    EXPECT_EQ(reference->SetParameterRole(ratio, "Share"), QORResult::Fail);
+    EXPECT_EQ(reference->AddParameter(ratio), QORResult::Fail);
+    EXPECT_EQ(reference->RemoveParameter(ratio), QORResult::Fail);
+    EXPECT_EQ(chain.part.Container()->FindByTag(copy->GetTag()), copy);
+    EXPECT_EQ(QORICkeParm_var(copy)->Name(), "Ratio");
+}
+
 TEST_F(UserFeature, AParameterThatIsListedItselfBearsItsRoleUntilItIsWithdrawn) {
     const QORIUdfFeature_var listing = NewReference();
     QORISpecAttrAccess_var(listing)->AddAttribute(QORISpecAttrKey::ListOf(strUdfParameters, QORAttrKind::Link));
@@ -333,6 +347,16 @@ TEST_F(UserFeature, VerificationNamesWhatItCannotHold) {
         const QORLevelFlagOverride level{QORUdfLevelManager::USERFEATURE_CHECK_EMPTY_CREATION, checked};
         EXPECT_EQ(Verify(NewReference(), std::nullopt).first, OkOrFail(!checked));
     }
+}
+
+TEST_F(UserFeature, VerificationNamesEveryPlaceOfAnInputThatCannotStandInForItself) {
+    QORIMechanicalProperties_var(chain.end)->InActivate();
+    const auto [result, report] = Verify(reference, chain.points);
+    EXPECT_EQ(result, QORResult::Fail);
+    EXPECT_THAT(report, StartsWith("These inputs could not be replaced"));
+    for (const char* place : {"P1 (End) cannot take its input End\n", "P10 (End) cannot take its input End\n"})
+        EXPECT_THAT(report, HasSubstr(place));
+    EXPECT_THAT(report, testing::Not(HasSubstr("input Start")));
 }
 
 TEST_F(UserFeature, WarnsOnceThatTheOrderOfItsInputsIsLost) {

@@ -125,6 +125,7 @@ QORResult QOREUdfFeature::GetParameters(QOROptionalObjects& parameters) {
 }
 
 QORResult QOREUdfFeature::AddParameter(const QORBaseUnknown_var& object) {
+    if (!Common().GetParametersKey()) return QORResult::Fail;
     if (Common().UseCopiedParameters()) return OkOrFail(LiteralCopies{Self()}.CreateLiteralCopy(object) != nullptr);
     const QORResult result = Common().AddParameter(object);
     // A published parameter can no longer be deleted by the user.
@@ -134,6 +135,7 @@ QORResult QOREUdfFeature::AddParameter(const QORBaseUnknown_var& object) {
 }
 
 QORResult QOREUdfFeature::RemoveParameter(const QORBaseUnknown_var& parameter) {
+    if (!Common().GetParametersKey()) return QORResult::Fail;
     if (Common().UseCopiedParameters()) {
         const QORISpecObject_var copy = LiteralCopies{Self()}.FindCopy(parameter);
         if (!copy) return QORResult::Fail;
@@ -150,6 +152,8 @@ QORResult QOREUdfFeature::RemoveParameter(const QORBaseUnknown_var& parameter) {
 }
 
 QORResult QOREUdfFeature::GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) {
+    role = {};
+    if (!Common().GetParametersKey()) return QORResult::Fail;
     if (!Common().UseCopiedParameters()) return Common().GetParameterRole(parameter, role);
     const QORICkeParm_var copy = LiteralCopies{Self()}.FindCopy(parameter);
     if (copy) role = copy->Name();
@@ -159,6 +163,7 @@ QORResult QOREUdfFeature::GetParameterRole(const QORBaseUnknown_var& parameter, 
 
 QORResult QOREUdfFeature::SetParameterRole(const QORBaseUnknown_var& parameter, const QORUnicodeString& quotedRole) {
     const QORUnicodeString role = QORCkeValueServices::SuppressBackQuote(quotedRole);
+    if (!Common().GetParametersKey()) return QORResult::Fail;
     QORISpecObject_var named = parameter;
     if (Common().UseCopiedParameters()) {
         named = LiteralCopies{Self()}.FindCopy(parameter);

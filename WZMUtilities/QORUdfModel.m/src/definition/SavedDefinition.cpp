@@ -121,8 +121,11 @@ QORUnicodeString SavedDefinition::RestoreBRepInputRoles() const {
         while (number <= count &&
                !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), waiting.GetSpecObject(saved)))
             ++number;
-        common.SetInputRole(number, bRepRoles_[saved]);
-        if (number > count) lost += bRepRoles_[saved] + "\n";
+        if (number <= count) {
+            common.SetInputRole(number, bRepRoles_[saved]);
+        } else {
+            lost += bRepRoles_[saved] + "\n";
+        }
     }
     QORUserServicesAttributes::UnsetAttributeValue(waiting);
     return lost;
