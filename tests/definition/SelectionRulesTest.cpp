@@ -195,6 +195,7 @@ TEST(SelectionRules, TakeOnlyWhatCanBeAComponentInThisDocument) {
         {{}, "Template", Gives({"Template"}), Levels::REMOVE_QX_FROM_QX},
         {{"Template"}, "Template", Gives({}), Levels::REMOVE_QX_FROM_QX},
         {{}, "Template", Gives({"Point", "Template"}), Levels::USERFEATURE_DEFINITION_NOCHECK},
+        {{"Point", "Template"}, "Template", Gives({"Point"}), Levels::USERFEATURE_DEFINITION_NOCHECK},
     });
 }
 
@@ -339,6 +340,7 @@ TEST(SelectionRules, AreStricterForAUserFeature) {
         {{}, "SmaWeb", Refused()},
         {{}, "Template", Gives({"Point", "Template"})},
         {{}, "Template", Gives({"Point", "Template"}), Levels::REMOVE_QX_FROM_QX},
+        {{"Point", "Template"}, "Template", Gives({"Point"})},
     };
     ExpectOutcomes(cases, In::UserFeature);
 }

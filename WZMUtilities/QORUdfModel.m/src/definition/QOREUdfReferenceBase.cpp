@@ -49,12 +49,13 @@ QORResult QOREUdfReferenceBase::AddComponents(const QORPathElement& pick, Object
 
     const bool keepsTemplatesWhole =
         QORUdfLevelManager::REMOVE_QX_FROM_QX.IsOn() && !Self().Answers<QORIUdfFeatureUser>();
-    if (const QORIUdfFeature_var copyTemplate =
-            accepted.IsAKindOf(kUdfTemplate) && !keepsTemplatesWhole ? accepted : nullptr) {
+    // A copy template picked again leaves like any other component, rather than bring its components in twice.
+    if (components.Contains(accepted)) {
+        TakeOut(accepted, components);
+    } else if (const QORIUdfFeature_var copyTemplate =
+                   accepted.IsAKindOf(kUdfTemplate) && !keepsTemplatesWhole ? accepted : nullptr) {
         components.AppendAll(QOROrEmpty(copyTemplate->GetReferenceComponents()));
         components.Append(accepted);
-    } else if (components.Contains(accepted)) {
-        TakeOut(accepted, components);
     } else {
         PutIn(accepted, components);
     }

@@ -207,7 +207,7 @@ SelectionRules::Verdict SelectionRules::JudgeSketchOutput() {
 SelectionRules::Verdict SelectionRules::JudgeRulesMeasuresAndAnnotations() {
     if (!Levels::CLONSET_QZM9.IsOn() && !Levels::CLONSET_QZM9SP1.IsOn()) return Verdict::Undecided;
     if (candidate_.IsAKindOf("LQERuleBase")) return Verdict::Accept;
-    if (IsMeasure(candidate_)) return AcceptIf(!LiesAmongMeasures(candidate_));
+    if (IsMeasure(candidate_) && candidate_->GetFeatContainer()) return AcceptIf(!LiesAmongMeasures(candidate_));
     const auto isOfType = [this](std::string_view type) { return candidate_.IsAKindOf(type); };
     return !forUserFeature_ && std::ranges::any_of(kAnnotationTypes, isOfType) ? Verdict::Accept : Verdict::Undecided;
 }
