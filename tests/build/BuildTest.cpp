@@ -5,6 +5,7 @@
 #include "mechanical/QORMf3DGeometricalElement.h"
 #include "mechanical/QORMmrApplicativeAttributes.h"
 #include "runtime/QORLevelFlags.h"
+#include "runtime/QORMsgCatalog.h"
 #include "templates/QORUdfConfiguration.h"
 #include "view/QORIVisProperties.h"
 
@@ -50,6 +51,29 @@ TEST(UserFeatureBuild, GivesTheRightSolidAtEveryLevel) {
         bool bridge = false;
         EXPECT_EQ(QORIMfResultBehaviour_var(first)->IsBridge(bridge), QORResult::Ok);
         EXPECT_EQ(bridge, level == Level::FaceProperties);
+    }
+}
+
+TEST(UserFeatureBuild, MakesEveryFaceItsOwnInABodyOfItsOwn) {
+    for (const Level level : {Level::Solids, Level::Best}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        const Plate plate;
+        const auto body = plate.AddBody("Alone");
+        const auto boss = QORTemplatePlacement{BossAtLevel(level), body}
+                              .SetInput("Support", plate.TopPlane())
+                              .SetInput("Centre", plate.PointAt(30, 30))
+                              .Finish()
+                              .Last();
+        plate.Part()->Update();
+        ASSERT_TRUE(QORBodyOf(boss));
+        const QORBrpScope_var scope = QORIGeometricalElement_var(boss)->GetScope();
+        int reported = 0;
+        for (const QORBrpObject& node : scope->Nodes()) {
+            if (!node.reportType) continue;
+            EXPECT_EQ(*node.reportType, QORJournalType::Creation);
+            ++reported;
+        }
+        EXPECT_GT(reported, 0);
     }
 }
 
@@ -110,6 +134,43 @@ TEST(UserFeatureUpdate, TellsOfADeletedInputUntilThereIsANewOne) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     EXPECT_NO_THROW(QORPickFace(boss, {74, 70, 18}));
     EXPECT_EQ(UpdateErrorOf(boss), "");
+}
+
+TEST(UserFeatureUpdate, TellsOfAGoneInputThatNoActiveComponentNeeds) {
+    // A point inside the boss, switched off, is all that stands on "Marker": nothing fails for it when it goes.
+    const BossModel model;
+    const auto marker = model.plate.PointAt(150, 150);
+    auto features = model.boss.Features();
+    const QORIMechanicalProperties_var unused = model.plate.AddPointBetween(model.centre, marker, 0.5);
+    unused->InActivate();
+    features.Append(unused);
+    const auto reference = QORTemplateDefinition::UserFeature("Boss", features)
+                               .NameInput(model.support, "Support")
+                               .NameInput(model.centre, "Centre")
+                               .NameInput(marker, "Marker")
+                               .Reference();
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored);
+        const QORLevelFlagOverride flag{QORUdfLevelManager::UDF_IGNORE_MISSING_OPTIONAL_INPUT, ignored};
+        const Plate plate;
+        const auto boss = QORTemplatePlacement{reference, plate.MainBody()}
+                              .SetInput("Support", plate.TopPlane())
+                              .SetInput("Centre", plate.PointAt(30, 30))
+                              .SetInput("Marker", plate.PointAt(60, 60))
+                              .Finish()
+                              .Last();
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        InputOf(boss, "Marker")->Remove();
+        if (ignored) {
+            EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+            EXPECT_EQ(UpdateErrorOf(boss), "");
+        } else {
+            EXPECT_THROW(plate.Volume(), QORMfErrUpdate);
+            EXPECT_EQ(UpdateErrorOf(boss), (QORMessage{"QORUdfFeatureError", "ErrorInvalidInput"}().Utf8()));
+            // What the build made before it looked at the inputs does not stay.
+            EXPECT_FALSE(QORBodyOf(boss));
+        }
+    }
 }
 
 TEST(UserFeatureUpdate, FailsWhenTheMainResultHasNoBody) {

@@ -113,25 +113,35 @@ private:
     }
 
     /// The cells that the components made count as made by the user feature; all others as only changed by it.
+    /// When every cell of the main result comes from the components, so does everything that the report tells of.
     void RetypeReport(const QORISpecObject_var& mainResult, QORTopoJournal& report) const {
-        const std::unordered_set<QORCell> internal = ListInternalCells(mainResult);
-        for (QORTopoJournal::Item& item : report.items) {
-            const bool isOwn = item.firstObjects.size() == 1 && internal.contains(item.firstObjects.front());
-            item.type = isOwn ? QORJournalType::Creation : QORJournalType::Modification;
-            item.information.reset();
-        }
+        QORTry([&] {
+            bool allInternal = false;
+            const std::unordered_set<QORCell> internal = ListInternalCells(mainResult, allInternal);
+            for (QORTopoJournal::Item& item : report.items) {
+                const bool isOwn =
+                    allInternal || (item.firstObjects.size() == 1 && internal.contains(item.firstObjects.front()));
+                item.type = isOwn ? QORJournalType::Creation : QORJournalType::Modification;
+                item.information.reset();
+            }
+        });
     }
 
-    std::unordered_set<QORCell> ListInternalCells(const QORIGeometricalElement_var& mainResult) const {
+    /// The cells of the main result's scope that the components made; `all` tells whether they made every one.
+    std::unordered_set<QORCell> ListInternalCells(const QORIGeometricalElement_var& mainResult, bool& all) const {
         std::unordered_set<QORCell> cells;
         const QORBrpScope_var scope = mainResult ? mainResult->GetScope() : nullptr;
         const QORISpecObject_var userFeature = UserFeature();
         if (!scope || !userFeature) return cells;
         const QORIContainer_var container = userFeature->GetFeatContainer();
+        std::size_t made = 0;
         for (const QORBrpObject& node : scope->Nodes()) {
-            if (const auto maker = container->FindByTag(node.initialFeature); maker && maker->IsUnder(userFeature))
+            if (const auto maker = container->FindByTag(node.initialFeature); maker && maker->IsUnder(userFeature)) {
                 cells.insert(node.cell);
+                ++made;
+            }
         }
+        all = made > 0 && made == scope->Nodes().size();
         return cells;
     }
 
