@@ -1,5 +1,6 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QORLevelFlags.h"
@@ -350,6 +351,27 @@ TEST_F(UserFeature, WarnsOnceThatTheOrderOfItsInputsIsLost) {
     EXPECT_THAT(Verify(reference, last), Pair(QORResult::Ok, ""));
     EXPECT_EQ(presentation->GetOrderedInputsList(inputs, roles), QORResult::Ok);
     EXPECT_THAT(NamesOf(inputs), ElementsAre("P9", "End"));
+}
+
+TEST_F(UserFeature, IsAReferenceUnlessItStandsInAPart) {
+    const Feature loose = QORCreateFeature(chain.part.Container(), "QORUdfDesign.feat", "UdfFeature");
+    const struct {
+        const char* what;
+        QORBaseUnknown_var feature;
+        QORUdfRole role;
+    } cases[] = {
+        {"in the template set", reference, QORUdfRole::Reference},
+        {"without father", loose, QORUdfRole::Reference},
+        {"placed", PlaceChain(reference, chain), QORUdfRole::Instance},
+        {"a point", Point(1), QORUdfRole::None},
+        {"nothing", nullptr, QORUdfRole::None},
+    };
+    for (const auto& [what, feature, role] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(QOREUdfFeatureCommon{feature}.IsAReference(), role);
+        EXPECT_EQ(QORUdfIsAReference(feature), role == QORUdfRole::Reference);
+        EXPECT_EQ(QORUdfIsAInstance(feature), role == QORUdfRole::Instance);
+    }
 }
 
 TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
