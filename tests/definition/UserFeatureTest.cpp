@@ -314,6 +314,44 @@ TEST_F(UserFeature, AParameterThatIsListedItselfBearsItsRoleUntilItIsWithdrawn) 
     EXPECT_THAT(NamesOf(parameters), ElementsAre("A", "B"));
 }
 
+TEST_F(UserFeature, LeavesParametersAloneWhileTheirRolesAreOutOfStep) {
+    const QORIUdfFeature_var listing = NewReference();
+    QORISpecAttrAccess_var(listing)->AddAttribute(QORISpecAttrKey::ListOf(strUdfParameters, QORAttrKind::Link));
+    const QOREUdfFeatureCommon common{listing};
+    EXPECT_FALSE(common.UseCopiedParameters());
+    EXPECT_TRUE(QOREUdfFeatureCommon{reference}.UseCopiedParameters());
+
+    QORList<QORICkeParm_var> parameters;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        parameters.Append(chain.part.AddParameter(name, 1.0));
+        ASSERT_EQ(listing->AddParameter(parameters.Last()), QORResult::Ok);
+    }
+    const auto rolesOf = [&] {
+        std::vector<std::string> roles;
+        for (const auto& parameter : QOROrEmpty(common.GetParameters())) {
+            QORUnicodeString role;
+            common.GetParameterRole(parameter, role);
+            roles.push_back(role.Utf8());
+        }
+        return roles;
+    };
+    const std::vector<std::string> before = rolesOf();
+    ASSERT_EQ(listing->RemoveParameter(parameters[3]), QORResult::Ok);
+    EXPECT_EQ(common.GetParameterPos(parameters[4]), 3);
+    EXPECT_THAT(rolesOf(), ElementsAre(before[0], before[1], before[3], before[4]));
+    EXPECT_EQ(common.GetParameter(QORUnicodeString{before[3]}), parameters[4]);
+    EXPECT_FALSE(common.GetParameter(QORUnicodeString{before[2]}));
+
+    QORSpecAttribute{listing, strUdfParamRoles}.RemovePosition(4);
+    const QORICkeParm_var stray = chain.part.AddParameter("F", 1.0);
+    EXPECT_EQ(listing->AddParameter(stray), QORResult::Fail);
+    EXPECT_EQ(listing->SetParameterRole(parameters[1], "Stray"), QORResult::Fail);
+    EXPECT_EQ(listing->RemoveParameter(parameters[1]), QORResult::Fail);
+    EXPECT_EQ(common.GetParameterPos(stray), 0);
+    EXPECT_EQ(QOROrEmpty(common.GetParameters()).Size(), 4);
+    EXPECT_EQ(QORSpecAttribute(listing, strUdfParamRoles).GetListSize(), 3);
+}
+
 TEST_F(UserFeature, VerificationNamesWhatItCannotHold) {
     const Chain other;
     const auto container = chain.part.Container();
