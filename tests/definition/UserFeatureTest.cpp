@@ -437,6 +437,32 @@ TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
     for (const auto& place : places) EXPECT_EQ(QORSpecAttribute(reference, place).GetSpecObject(), other);
 }
 
+TEST_F(UserFeature, CountsAnInputWithoutTagButNeverReadsIt) {
+    const QOREUdfFeatureCommon common{reference};
+    const QORSpecAttribute stored{reference, strUdfInputsRole};
+    stored.SetString("no tag");
+    stored.SetString("Lost");
+    int count = 0;
+    EXPECT_EQ(common.GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(common.GetInputRole(3), "Lost");
+    EXPECT_FALSE(common.GetInput(3));
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    common.GetListInputs(inputs, roles);
+    EXPECT_THAT(NamesOf(*inputs), ElementsAre("Start", "End"));
+    QORList<QORTag> tags;
+    EXPECT_EQ(common.GetUnorderedInputDiezeleList(tags), QORResult::Fail);
+    EXPECT_EQ(tags.Size(), 2);
+
+    // A last tag without a role is no input.
+    stored.SetString("7");
+    EXPECT_EQ(common.GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(QOREUdfFeatureCommon{Point(1)}.GetInputsNumber(count), QORResult::Fail);
+    EXPECT_EQ(count, 3);
+}
+
 TEST_F(UserFeature, IgnoresNumbersOutsideItsInputs) {
     const QOREUdfFeatureCommon common{reference};
     const std::string before = SnapshotOf(chain.part.Document());
