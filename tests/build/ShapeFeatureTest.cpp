@@ -21,7 +21,13 @@ TEST(ShapeFeature, IsOnlyAUserFeatureThatHoldsSolids) {
         EXPECT_EQ(QORIInputDescription_var(feature)->GetMainInput(input), OkOrFail(solid));
         EXPECT_EQ(input, solid ? plate.pad : nullptr);
         EXPECT_EQ(QOREUdfFeatureCommon{feature}.GetFirstShapeFeature(), Inside(feature, kPad));
+        EXPECT_EQ(QOREUdfFeatureCommon{feature}.GetKind(), solid ? QORUdfResultKind::Solid : QORUdfResultKind::Shape);
+        EXPECT_EQ(QORUdfIsAShapeFeature(feature), solid);
+        EXPECT_EQ(QORUdfIsAHybridFeature(feature), !solid);
     }
+    EXPECT_EQ(QOREUdfFeatureCommon{plate.pad}.GetKind(), QORUdfResultKind::None);
+    EXPECT_TRUE(QORUdfIsAHybridFeature(nullptr));
+    EXPECT_FALSE(QORUdfIsAShapeFeature(nullptr));
 }
 
 TEST(ShapeFeature, TakesItsPropertiesFromTheSolidsInside) {

@@ -1,5 +1,6 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QORLevelFlags.h"
@@ -327,6 +328,44 @@ TEST_F(UserFeature, AParameterThatIsListedItselfBearsItsRoleUntilItIsWithdrawn) 
     EXPECT_THAT(NamesOf(parameters), ElementsAre("A", "B"));
 }
 
+TEST_F(UserFeature, LeavesParametersAloneWhileTheirRolesAreOutOfStep) {
+    const QORIUdfFeature_var listing = NewReference();
+    QORISpecAttrAccess_var(listing)->AddAttribute(QORISpecAttrKey::ListOf(strUdfParameters, QORAttrKind::Link));
+    const QOREUdfFeatureCommon common{listing};
+    EXPECT_FALSE(common.UseCopiedParameters());
+    EXPECT_TRUE(QOREUdfFeatureCommon{reference}.UseCopiedParameters());
+
+    QORList<QORICkeParm_var> parameters;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        parameters.Append(chain.part.AddParameter(name, 1.0));
+        ASSERT_EQ(listing->AddParameter(parameters.Last()), QORResult::Ok);
+    }
+    const auto rolesOf = [&] {
+        std::vector<std::string> roles;
+        for (const auto& parameter : QOROrEmpty(common.GetParameters())) {
+            QORUnicodeString role;
+            common.GetParameterRole(parameter, role);
+            roles.push_back(role.Utf8());
+        }
+        return roles;
+    };
+    const std::vector<std::string> before = rolesOf();
+    ASSERT_EQ(listing->RemoveParameter(parameters[3]), QORResult::Ok);
+    EXPECT_EQ(common.GetParameterPos(parameters[4]), 3);
+    EXPECT_THAT(rolesOf(), ElementsAre(before[0], before[1], before[3], before[4]));
+    EXPECT_EQ(common.GetParameter(QORUnicodeString{before[3]}), parameters[4]);
+    EXPECT_FALSE(common.GetParameter(QORUnicodeString{before[2]}));
+
+    QORSpecAttribute{listing, strUdfParamRoles}.RemovePosition(4);
+    const QORICkeParm_var stray = chain.part.AddParameter("F", 1.0);
+    EXPECT_EQ(listing->AddParameter(stray), QORResult::Fail);
+    EXPECT_EQ(listing->SetParameterRole(parameters[1], "Stray"), QORResult::Fail);
+    EXPECT_EQ(listing->RemoveParameter(parameters[1]), QORResult::Fail);
+    EXPECT_EQ(common.GetParameterPos(stray), 0);
+    EXPECT_EQ(QOROrEmpty(common.GetParameters()).Size(), 4);
+    EXPECT_EQ(QORSpecAttribute(listing, strUdfParamRoles).GetListSize(), 3);
+}
+
 TEST_F(UserFeature, VerificationNamesWhatItCannotHold) {
     const Chain other;
     const auto container = chain.part.Container();
@@ -376,6 +415,27 @@ TEST_F(UserFeature, WarnsOnceThatTheOrderOfItsInputsIsLost) {
     EXPECT_THAT(NamesOf(inputs), ElementsAre("P9", "End"));
 }
 
+TEST_F(UserFeature, IsAReferenceUnlessItStandsInAPart) {
+    const Feature loose = QORCreateFeature(chain.part.Container(), "QORUdfDesign.feat", "UdfFeature");
+    const struct {
+        const char* what;
+        QORBaseUnknown_var feature;
+        QORUdfRole role;
+    } cases[] = {
+        {"in the template set", reference, QORUdfRole::Reference},
+        {"without father", loose, QORUdfRole::Reference},
+        {"placed", PlaceChain(reference, chain), QORUdfRole::Instance},
+        {"a point", Point(1), QORUdfRole::None},
+        {"nothing", nullptr, QORUdfRole::None},
+    };
+    for (const auto& [what, feature, role] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(QOREUdfFeatureCommon{feature}.IsAReference(), role);
+        EXPECT_EQ(QORUdfIsAReference(feature), role == QORUdfRole::Reference);
+        EXPECT_EQ(QORUdfIsAInstance(feature), role == QORUdfRole::Instance);
+    }
+}
+
 TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
     const QOREUdfFeatureCommon common{reference};
     EXPECT_EQ(common.GetInputPos("End"), 2);
@@ -399,6 +459,32 @@ TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
     const Feature other = Point(10);
     EXPECT_TRUE(common.ManageNewInput(2, QORPathOf(other), QORUdfReplaceMode::Apply));
     for (const auto& place : places) EXPECT_EQ(QORSpecAttribute(reference, place).GetSpecObject(), other);
+}
+
+TEST_F(UserFeature, CountsAnInputWithoutTagButNeverReadsIt) {
+    const QOREUdfFeatureCommon common{reference};
+    const QORSpecAttribute stored{reference, strUdfInputsRole};
+    stored.SetString("no tag");
+    stored.SetString("Lost");
+    int count = 0;
+    EXPECT_EQ(common.GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(common.GetInputRole(3), "Lost");
+    EXPECT_FALSE(common.GetInput(3));
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    common.GetListInputs(inputs, roles);
+    EXPECT_THAT(NamesOf(*inputs), ElementsAre("Start", "End"));
+    QORList<QORTag> tags;
+    EXPECT_EQ(common.GetUnorderedInputDiezeleList(tags), QORResult::Fail);
+    EXPECT_EQ(tags.Size(), 2);
+
+    // A last tag without a role is no input.
+    stored.SetString("7");
+    EXPECT_EQ(common.GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(QOREUdfFeatureCommon{Point(1)}.GetInputsNumber(count), QORResult::Fail);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(UserFeature, IgnoresNumbersOutsideItsInputs) {

@@ -110,10 +110,10 @@ QORResult QOREUdfFeatureCommon::SetPreview(std::optional<QORPixelImage> image) c
 
 void QOREUdfFeatureCommon::CreateActivity(bool active) const {
     const QORSpecAttribute holder = Attribute(strUdfActivity);
-    if (!holder) return;
+    const QORICkeParmFactory_var factory = holder ? feature_->GetFeatContainer() : nullptr;
+    if (!factory) return;
     if (const auto former = holder.GetSpecObject()) former->Remove();
-    const QORICkeParm_var activity =
-        QORICkeParmFactory_var(feature_->GetFeatContainer())->CreateLiteral(msg::kActivity(), true);
+    const QORICkeParm_var activity = factory->CreateLiteral(msg::kActivity(), true);
     holder.SetSpecObject(activity);
     if (const QORIMfActivityRestore_var restore = feature_) restore->RestoreActivity();
     activity->Valuate(active);
