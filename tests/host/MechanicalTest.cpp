@@ -19,6 +19,8 @@ TEST(Selection, ABossStaysOnItsFaceWhenThePlateThickensAndAfterOpening) {
     const QORPartModeller reopened{TemporaryFolder{}.Reopen(plate.Document())};
     EXPECT_THAT(PositionOf(reopened.Find("Mouth")), IsAt(30, 30, 33));
     EXPECT_NEAR(reopened.Volume(), 1'000'000 + Boss::Volume(8), 1e-6);
+    QORCke_GetParm(reopened.Find("Plate"), "Height")->Valuate(40);
+    EXPECT_THAT(PositionOf(reopened.Find("Mouth")), IsAt(30, 30, 48));
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
