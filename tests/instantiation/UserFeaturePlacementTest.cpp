@@ -301,6 +301,30 @@ TEST(UserFeaturePlacement, ANameThatIsTakenIsRefusedOnlyInAnEditor) {
     EXPECT_EQ(QORAliasOf(placing->GetInstantiated(chain)), "Mine");
 }
 
+TEST(UserFeaturePlacement, ItsPointsTakeNamesThatAreFreeInThePartWhereThatIsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        const QORLevelFlagOverride level{QORUILevelManager::AUTONAME_FOR_UDF, on};
+        const auto chain = ChainFeature();
+        const ChainSite site;
+        Finish(site.Begin(chain));
+        const QORISpecObject_var instance = Finish(site.Begin(chain));
+        const auto taken = std::ranges::count_if(instance->ListTree(), [&](const QORISpecObject_var& feature) {
+            return feature != instance && feature.Answers<QORIGeometricalElement>() &&
+                   site.Container()->FindByName(feature->GetName()).Size() > 1;
+        });
+        EXPECT_EQ(taken == 0, on) << taken;
+        EXPECT_THAT(PositionOf(instance), IsAt(0, 2046, 0));
+    }
+}
+
+TEST(UserFeaturePlacement, OffersToRerouteFacesOnlyInItsPrototype) {
+    for (const bool on : {false, true}) {
+        const QORLevelFlagOverride level{QORUdfLevelManager::UDF_PROTO("REROUTEBREP"), on};
+        EXPECT_EQ(QORIUdfUIInstantiate_var(BossFeature())->SupportsRerouteProcess(), on ? Ok : Fail);
+    }
+}
+
 TEST(UserFeaturePlacement, BuildsAtEveryLevelAndLinksToItsReferenceWhereThatIsOn) {
     for (const QORLevelFlag flag : {QORUdfLevelManager::USERFEATURE_LOCALREF, QORUILevelManager::AUTONAME_FOR_UDF,
                                     QORUdfLevelManager::USERFEATURE_LINK_REFERENCE}) {
