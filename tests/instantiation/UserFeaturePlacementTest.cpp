@@ -1,5 +1,6 @@
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
+#include "knowledge/QORIType.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORLevelFlags.h"
@@ -316,6 +317,16 @@ TEST(UserFeaturePlacement, ItsPointsTakeNamesThatAreFreeInThePartWhereThatIsOn) 
         EXPECT_EQ(taken == 0, on) << taken;
         EXPECT_THAT(PositionOf(instance), IsAt(0, 2046, 0));
     }
+}
+
+TEST(UserFeaturePlacement, NamesARoleInTheWordsOfItsTypeWhereTheTypeHasThem) {
+    const auto chain = ChainFeature();
+    QORGlobalFunctions::GetTypeDictionary().AddType("Approach path", nullptr, {{"Start", "Departure"}});
+    QORIUdfFeatureUser_var(chain)->SetType("Approach path");
+    const ChainSite site;
+    const Instantiation placing{chain, site.Part()};
+    EXPECT_EQ(placing->GetNlsRole("Start"), "Departure");
+    EXPECT_EQ(placing->GetNlsRole("End"), "End");
 }
 
 TEST(UserFeaturePlacement, OffersToRerouteFacesOnlyInItsPrototype) {
