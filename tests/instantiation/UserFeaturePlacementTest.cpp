@@ -1,5 +1,6 @@
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
+#include "knowledge/QORIType.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORLevelFlags.h"
@@ -299,6 +300,40 @@ TEST(UserFeaturePlacement, ANameThatIsTakenIsRefusedOnlyInAnEditor) {
     EXPECT_EQ(error.GetErrorMessage(), "The name End is taken. Choose another.");
     EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Warning);
     EXPECT_EQ(QORAliasOf(placing->GetInstantiated(chain)), "Mine");
+}
+
+TEST(UserFeaturePlacement, ItsPointsTakeNamesThatAreFreeInThePartWhereThatIsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        const QORLevelFlagOverride level{QORUILevelManager::AUTONAME_FOR_UDF, on};
+        const auto chain = ChainFeature();
+        const ChainSite site;
+        Finish(site.Begin(chain));
+        const QORISpecObject_var instance = Finish(site.Begin(chain));
+        const auto taken = std::ranges::count_if(instance->ListTree(), [&](const QORISpecObject_var& feature) {
+            return feature != instance && feature.Answers<QORIGeometricalElement>() &&
+                   site.Container()->FindByName(feature->GetName()).Size() > 1;
+        });
+        EXPECT_EQ(taken == 0, on) << taken;
+        EXPECT_THAT(PositionOf(instance), IsAt(0, 2046, 0));
+    }
+}
+
+TEST(UserFeaturePlacement, NamesARoleInTheWordsOfItsTypeWhereTheTypeHasThem) {
+    const auto chain = ChainFeature();
+    QORGlobalFunctions::GetTypeDictionary().AddType("Approach path", nullptr, {{"Start", "Departure"}});
+    QORIUdfFeatureUser_var(chain)->SetType("Approach path");
+    const ChainSite site;
+    const Instantiation placing{chain, site.Part()};
+    EXPECT_EQ(placing->GetNlsRole("Start"), "Departure");
+    EXPECT_EQ(placing->GetNlsRole("End"), "End");
+}
+
+TEST(UserFeaturePlacement, OffersToRerouteFacesOnlyInItsPrototype) {
+    for (const bool on : {false, true}) {
+        const QORLevelFlagOverride level{QORUdfLevelManager::UDF_PROTO("REROUTEBREP"), on};
+        EXPECT_EQ(QORIUdfUIInstantiate_var(BossFeature())->SupportsRerouteProcess(), on ? Ok : Fail);
+    }
 }
 
 TEST(UserFeaturePlacement, BuildsAtEveryLevelAndLinksToItsReferenceWhereThatIsOn) {
