@@ -2,6 +2,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
+#include "product/QORIProduct.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
@@ -44,6 +45,67 @@ TEST(Duplication, CopiesGetTagsAboveThoseOfBothParts) {
         ASSERT_EQ(copy.Validate(), QORResult::Ok);
         EXPECT_GT(copy.Finish(destination.set)[1]->GetTag(), highest);
         EXPECT_TRUE(IsConsistent(destination.part.Document()));
+    }
+
+    // Within one part the copies take the next tags, and leave no gap.
+    const Chain chain{{}, 1};
+    const QORIContainer_var& container = chain.part.Container();
+    const QORTag highest = container->GetMaxContainerSharpTag();
+    const int members = container->ListMembers().Size();
+    Duplication copy{chain.points, chain.part};
+    ASSERT_EQ(copy.Validate(), QORResult::Ok);
+    copy.Finish(chain.set);
+    EXPECT_EQ(container->GetMaxContainerSharpTag(), highest + (container->ListMembers().Size() - members));
+}
+
+TEST(Duplication, TakesAFeatureListOnceAndLetsAnObjectListGrow) {
+    const Chain chain{{}, 3};
+    QORUdfDuplicateAgentFormat byFeatures, byObjects;
+    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[1], chain.points[2]});
+    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[3]});
+    EXPECT_THAT(*byFeatures.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2]));
+
+    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[1]});
+    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[2]});
+    byObjects.SetElementToDuplicate(nullptr);
+    byObjects.SetElementToDuplicate(chain.points[3]);
+    EXPECT_THAT(*byObjects.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2], chain.points[3]));
+    EXPECT_FALSE(byObjects.GetListDuplicated());
+    EXPECT_EQ(byObjects.ValidateListToDuplicate(Purpose::Instantiation), QORResult::Fail) << "no destination";
+}
+
+TEST(Duplication, OffersTheResultFormatsOnlyBehindTheLinkedOne) {
+    const auto format = [](std::string_view name) { return QORFormat::GetRegisteredFormat(name); };
+    QORUdfDuplicateAgentFormat agent;
+    QORListPtrQORFormat offered;
+    agent.GetAvailableFormats(offered);
+    EXPECT_THAT(offered, ElementsAre(format(QORFormat::kLinked), format(QORFormat::kResult),
+                                     format(QORFormat::kResultWithoutLink)));
+
+    EXPECT_EQ(agent.SetCurrentFormat(format(QORFormat::kResult)), QORResult::Ok);
+    EXPECT_EQ(agent.SetCurrentFormat(nullptr), QORResult::False);
+    EXPECT_EQ(agent.SetCurrentFormat(format(QORFormat::kResult)), QORResult::False);
+    QORListPtrQORFormat alone;
+    agent.GetAvailableFormats(alone);
+    EXPECT_THAT(alone, ElementsAre(format(QORFormat::kResult)));
+}
+
+TEST(Duplication, ResetRemovesTheProductMadeForTheCopiesUntilTheyAreKept) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept);
+        const Chain chain;
+        const TwoPoints target;
+        const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+        const auto component = QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(target.Document()));
+        Duplication copy{chain.points, target};
+        ASSERT_EQ(copy.SetProductToDeleteDuringReset(root, component), QORResult::Ok);
+        // A pair with a null in it leaves the earlier pair in place.
+        EXPECT_EQ(copy.SetProductToDeleteDuringReset(nullptr, component), QORResult::InvalidArgument);
+        EXPECT_EQ(copy.SetProductToDeleteDuringReset(root, nullptr), QORResult::InvalidArgument);
+        ASSERT_EQ(copy.Validate(), QORResult::Ok);
+        if (kept) copy.ValidateDuplicate();
+        copy.Reset();
+        EXPECT_EQ(root->GetChildren().Size(), kept ? 1 : 0);
     }
 }
 
