@@ -283,6 +283,42 @@ TEST(MovableContents, EachFailureHasItsMessageAndLeavesNothingBehind) {
     }
 }
 
+TEST(MovableContents, ACopiedSetGivesItsDatumsTheirResultsAndItsMembersFreeNames) {
+    const QORPartModeller source;
+    const auto outer = source.AddSet(QORSetType::Unordered, "Outer");
+    const auto inner = source.AddSet(QORSetType::Unordered, "Inner", outer);
+    const auto point = source.AddPoint({1, 2, 3});
+    for (int i = 0; i < 2; ++i) source.AddPoint({});
+    point->Update();
+    const auto datum = QORMfImportServices::CreateDatum(point, source.Container());
+    QORIDescendants_var(inner)->Append(datum);
+    datum->Update();
+    const TwoPoints target;
+    for (int i = 0; i < 3; ++i) target.AddPoint({});
+    const auto namesInTarget = [&] {
+        std::multiset<std::string> names;
+        for (const auto& feature : target.Container()->ListMembers()) {
+            if (const std::string name = feature->GetDisplayName().Utf8(); name.starts_with("Point."))
+                names.insert(name);
+        }
+        return names;
+    };
+    ASSERT_EQ(namesInTarget().count("Point.3"), 1U);
+
+    PasteAt(target, target.set);
+    Duplication copy{{outer}, target};
+    copy.SetUseInstantiateForDuplication(Route::MovableContents);
+    ASSERT_EQ(copy.Validate(), QORResult::Ok);
+    ASSERT_EQ(copy.Duplicate(QORPathOf(target.set)), QORResult::Ok);
+    const QORISpecObject_var copied = copy.GetDuplicated(datum);
+    ASSERT_TRUE(copied->IsUnder(target.set));
+    // Before any update.
+    ASSERT_TRUE(QORBodyOf(copied));
+    EXPECT_THAT(QORBodyOf(copied)->GetCentre(), IsAt(1, 2, 3));
+    const auto names = namesInTarget();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
 TEST(MovableContents, AFailedInsertionIsAnsweredAndCanBeTriedAgainElsewhere) {
     const Chain chain;
     const TwoPoints target;
