@@ -2,6 +2,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
+#include "product/QORIProduct.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
@@ -44,6 +45,67 @@ TEST(Duplication, CopiesGetTagsAboveThoseOfBothParts) {
         ASSERT_EQ(copy.Validate(), QORResult::Ok);
         EXPECT_GT(copy.Finish(destination.set)[1]->GetTag(), highest);
         EXPECT_TRUE(IsConsistent(destination.part.Document()));
+    }
+
+    // Within one part the copies take the next tags, and leave no gap.
+    const Chain chain{{}, 1};
+    const QORIContainer_var& container = chain.part.Container();
+    const QORTag highest = container->GetMaxContainerSharpTag();
+    const int members = container->ListMembers().Size();
+    Duplication copy{chain.points, chain.part};
+    ASSERT_EQ(copy.Validate(), QORResult::Ok);
+    copy.Finish(chain.set);
+    EXPECT_EQ(container->GetMaxContainerSharpTag(), highest + (container->ListMembers().Size() - members));
+}
+
+TEST(Duplication, TakesAFeatureListOnceAndLetsAnObjectListGrow) {
+    const Chain chain{{}, 3};
+    QORUdfDuplicateAgentFormat byFeatures, byObjects;
+    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[1], chain.points[2]});
+    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[3]});
+    EXPECT_THAT(*byFeatures.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2]));
+
+    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[1]});
+    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[2]});
+    byObjects.SetElementToDuplicate(nullptr);
+    byObjects.SetElementToDuplicate(chain.points[3]);
+    EXPECT_THAT(*byObjects.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2], chain.points[3]));
+    EXPECT_FALSE(byObjects.GetListDuplicated());
+    EXPECT_EQ(byObjects.ValidateListToDuplicate(Purpose::Instantiation), QORResult::Fail) << "no destination";
+}
+
+TEST(Duplication, OffersTheResultFormatsOnlyBehindTheLinkedOne) {
+    const auto format = [](std::string_view name) { return QORFormat::GetRegisteredFormat(name); };
+    QORUdfDuplicateAgentFormat agent;
+    QORListPtrQORFormat offered;
+    agent.GetAvailableFormats(offered);
+    EXPECT_THAT(offered, ElementsAre(format(QORFormat::kLinked), format(QORFormat::kResult),
+                                     format(QORFormat::kResultWithoutLink)));
+
+    EXPECT_EQ(agent.SetCurrentFormat(format(QORFormat::kResult)), QORResult::Ok);
+    EXPECT_EQ(agent.SetCurrentFormat(nullptr), QORResult::False);
+    EXPECT_EQ(agent.SetCurrentFormat(format(QORFormat::kResult)), QORResult::False);
+    QORListPtrQORFormat alone;
+    agent.GetAvailableFormats(alone);
+    EXPECT_THAT(alone, ElementsAre(format(QORFormat::kResult)));
+}
+
+TEST(Duplication, ResetRemovesTheProductMadeForTheCopiesUntilTheyAreKept) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept);
+        const Chain chain;
+        const TwoPoints target;
+        const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+        const auto component = QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(target.Document()));
+        Duplication copy{chain.points, target};
+        ASSERT_EQ(copy.SetProductToDeleteDuringReset(root, component), QORResult::Ok);
+        // A pair with a null in it leaves the earlier pair in place.
+        EXPECT_EQ(copy.SetProductToDeleteDuringReset(nullptr, component), QORResult::InvalidArgument);
+        EXPECT_EQ(copy.SetProductToDeleteDuringReset(root, nullptr), QORResult::InvalidArgument);
+        ASSERT_EQ(copy.Validate(), QORResult::Ok);
+        if (kept) copy.ValidateDuplicate();
+        copy.Reset();
+        EXPECT_EQ(root->GetChildren().Size(), kept ? 1 : 0);
     }
 }
 
@@ -219,6 +281,42 @@ TEST(MovableContents, EachFailureHasItsMessageAndLeavesNothingBehind) {
         copy.Reset();
         EXPECT_EQ(SnapshotOf(target.Document()), before);
     }
+}
+
+TEST(MovableContents, ACopiedSetGivesItsDatumsTheirResultsAndItsMembersFreeNames) {
+    const QORPartModeller source;
+    const auto outer = source.AddSet(QORSetType::Unordered, "Outer");
+    const auto inner = source.AddSet(QORSetType::Unordered, "Inner", outer);
+    const auto point = source.AddPoint({1, 2, 3});
+    for (int i = 0; i < 2; ++i) source.AddPoint({});
+    point->Update();
+    const auto datum = QORMfImportServices::CreateDatum(point, source.Container());
+    QORIDescendants_var(inner)->Append(datum);
+    datum->Update();
+    const TwoPoints target;
+    for (int i = 0; i < 3; ++i) target.AddPoint({});
+    const auto namesInTarget = [&] {
+        std::multiset<std::string> names;
+        for (const auto& feature : target.Container()->ListMembers()) {
+            if (const std::string name = feature->GetDisplayName().Utf8(); name.starts_with("Point."))
+                names.insert(name);
+        }
+        return names;
+    };
+    ASSERT_EQ(namesInTarget().count("Point.3"), 1U);
+
+    PasteAt(target, target.set);
+    Duplication copy{{outer}, target};
+    copy.SetUseInstantiateForDuplication(Route::MovableContents);
+    ASSERT_EQ(copy.Validate(), QORResult::Ok);
+    ASSERT_EQ(copy.Duplicate(QORPathOf(target.set)), QORResult::Ok);
+    const QORISpecObject_var copied = copy.GetDuplicated(datum);
+    ASSERT_TRUE(copied->IsUnder(target.set));
+    // Before any update.
+    ASSERT_TRUE(QORBodyOf(copied));
+    EXPECT_THAT(QORBodyOf(copied)->GetCentre(), IsAt(1, 2, 3));
+    const auto names = namesInTarget();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 TEST(MovableContents, AFailedInsertionIsAnsweredAndCanBeTriedAgainElsewhere) {

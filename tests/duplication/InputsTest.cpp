@@ -1,5 +1,6 @@
 #include "duplication/Duplication.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
+#include "mechanical/QORInputServices.h"
 #include "product/QORIProduct.h"
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
@@ -43,6 +44,22 @@ TEST(DuplicationInputs, EachValueOfAListIsReplacedOnceAndInItsOwnPlace) {
     copied.SetSpecObject(nullptr, 3);
     copy.ValidateReplace();
     EXPECT_THAT(copied.GetSpecObjects(), ElementsAre(target.start));
+}
+
+TEST(DuplicationInputs, TakesTheOrientationThatAPickHadWhenItWasChosen) {
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        const Plate source, target;
+        const auto top = source.TopPlane(), support = target.TopPlane();
+        const auto plane = source.AddOffsetPlane(top, 1);
+        QORIOrientationFlag_var(support)->SetReversed(reversed);
+        Duplication copy{{plane}, target};
+        ASSERT_EQ(copy.Validate(), QORResult::Ok);
+        ASSERT_EQ(copy.Choose(top, QORPathOf(support)), QORResult::Ok);
+        QORIOrientationFlag_var(support)->SetReversed(!reversed);
+        EXPECT_NEAR(PositionOf(copy.Finish(target.inputs)[1]).z, reversed ? 9 : 11, 1e-9);
+        EXPECT_FALSE(QORIOrientationFlag_var(support)->IsReversed()) << "the flag serves one replacement only";
+    }
 }
 
 TEST(DuplicationInputs, APickInAnotherPartOfTheAssemblyBecomesAnImportThatGoesAtReset) {
