@@ -1,5 +1,7 @@
 #include "build/BossAtLevel.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORStartUp.h"
+#include "mechanical/QORIPartReplaceInverse2.h"
 #include "support/Snapshot.h"
 #include "templates/QORITemplateInstanceReplace.h"
 
@@ -12,9 +14,10 @@ QORIUdfFeature_var BossOfHeight(double height) {
 }
 
 struct Replaced {
-    Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true) {
+    Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true,
+             bool runValuator = true) {
         QORUnicodeString message;
-        old->SetReplaceOptions({.deleteOld = deleteOld});
+        old->SetReplaceOptions({.deleteOld = deleteOld, .runValuator = runValuator});
         begun = old->InstantiateAndReplace(reference, message, instance, valuated);
         ended = old->EndReplace();
     }
@@ -45,6 +48,19 @@ TEST(InstanceReplace, MovesFeaturesFormulasAndTheNameToTheNewBoss) {
         EXPECT_EQ(twice->AsReal(), 2 * height);
         EXPECT_TRUE(IsConsistent(plate.Document()));
     }
+}
+
+TEST(InstanceReplace, LeavesTheSelectionsOfTheOldFacesWithoutTheValuator) {
+    const Plate plate;
+    const auto old = PlaceBoss(BossFeature(), plate);
+    const auto circle = plate.AddCircle(QORPickFace(old, {34, 30, 18}), plate.PointAt(34, 30), 1);
+    plate.AddPocket(circle, 1);
+
+    const Replaced replaced{old, BossOfHeight(12), /*deleteOld=*/false, /*runValuator=*/false};
+    ASSERT_EQ(replaced.ended, QORResult::Ok);
+    EXPECT_FALSE(replaced.valuated);
+    const QORIBRepAccess_var face = QORSpecAttribute(circle, "Support").GetSpecObject();
+    EXPECT_EQ(face->GetSupport(), old);
 }
 
 TEST(InstanceReplace, MovesTheFormulaThatDrivesAParameter) {
@@ -98,6 +114,30 @@ TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
     EXPECT_EQ(replace->ReplaceInstance(other, message, valuated), QORResult::Ok);
     EXPECT_EQ(replace->EndReplace(), QORResult::Fail);
     EXPECT_TRUE(old && between->DependsOn(old));
+}
+
+TEST(InstanceReplace, FindsWhatPointsAtAParameterAlsoThroughAGhost) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORISpecObject_var height = HeightOf(boss);
+    const auto twice = plate.AddParameter("Twice", 0.0);
+    const QORISpecObject_var formula = plate.AddFormula(twice, 0, {{2, HeightOf(boss)}});
+    const auto ghost = QORCreateFeature(plate.Container(), kApplicationsCatalog, "Ghost");
+    QORSpecAttribute{ghost, "Pointed"}.SetSpecObject(height);
+    const auto line = plate.AddLine(ghost, plate.PointAt(0, 0));
+
+    QORListValQORUnicodeString names;
+    QORListValQORISpecObject_var features;
+    ASSERT_EQ(QORIPartReplaceInverse2_var(height)->GetPointingFeatures(names, features), QORResult::Ok);
+    ASSERT_EQ(names.Size(), features.Size());
+    EXPECT_TRUE(features.Contains(formula));
+    EXPECT_TRUE(features.Contains(line));
+    EXPECT_FALSE(features.Contains(ghost));
+    EXPECT_EQ(names[features.Locate(line)], "Start");
+    for (int index = 1; index <= features.Size(); ++index)
+        EXPECT_TRUE(QORSpecAttribute(features[index], names[index])
+                        .GetSpecObjects()
+                        .Contains(features[index] == line ? ghost : height));
 }
 
 }  // namespace
