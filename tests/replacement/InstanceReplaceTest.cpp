@@ -13,6 +13,15 @@ QORIUdfFeature_var BossOfHeight(double height) {
     return BossFeature(model);
 }
 
+/// A user feature made of a chain of two points.
+QORIUdfFeature_var TwoPointChain() {
+    const Chain model{{}, 2};
+    return QORTemplateDefinition::UserFeature("Two", model.points)
+        .NameInput(model.start, "Start")
+        .NameInput(model.end, "End")
+        .Reference();
+}
+
 struct Replaced {
     Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true,
              bool runValuator = true) {
@@ -72,11 +81,8 @@ TEST(InstanceReplace, MovesTheFormulaThatDrivesAParameter) {
 }
 
 TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
-    const Chain model{{}, 2}, ends{{}, 1};
-    const auto reference = QORTemplateDefinition::UserFeature("Two", model.points)
-                               .NameInput(model.start, "Start")
-                               .NameInput(model.end, "End")
-                               .Reference();
+    const Chain ends{{}, 1};
+    const auto reference = TwoPointChain();
     const auto old = PlaceChain(reference, ends);
     QORBaseUnknown_var output, newOutput;
     QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
@@ -88,6 +94,30 @@ TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
     EXPECT_EQ(QORSpecAttribute(line, "Start").GetSpecObject(), replaced.instance);
     EXPECT_EQ(QORSpecAttribute(line, "End").GetSpecObject(), newOutput);
     EXPECT_NE(QORAliasOf(replaced.instance), old->GetDisplayName());
+}
+
+TEST(InstanceReplace, LeavesTheLinksOfTheGivenInstancesOnTheOldOne) {
+    for (const bool isGiven : {false, true}) {
+        SCOPED_TRACE(isGiven);
+        const Chain ends{{}, 1};
+        const auto reference = TwoPointChain();
+        const auto old = PlaceChain(reference, ends), user = PlaceChain(reference, ends);
+        QORBaseUnknown_var output;
+        QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
+        QORIUdfFeatureInstance_var(user)->SetNewInput("Start", QORPathOf(output));
+
+        const QORITemplateInstanceReplace_var replace = old;
+        QORUnicodeString message;
+        QORBaseUnknown_var instance;
+        bool valuated = false;
+        replace->SetReplaceOptions(
+            {.instances = isGiven ? QOROptionalObjects{QORListValQORBaseUnknown_var{user}} : std::nullopt});
+        ASSERT_EQ(replace->InstantiateAndReplace(reference, message, instance, valuated), QORResult::Ok);
+        ASSERT_EQ(replace->EndReplace(), QORResult::Ok);
+        QORBaseUnknown_var newOutput;
+        QORIUdfFeatureInstance_var(instance)->GetOutput(1, newOutput);
+        EXPECT_EQ(InputOf(user, "Start"), isGiven ? output : newOutput);
+    }
 }
 
 TEST(InstanceReplace, RefusesATemplateWithoutTheParameterAndChangesNothing) {
