@@ -10,6 +10,7 @@ namespace {
 
 using Feature = const QORISpecObject_var&;
 using testing::HasSubstr;
+using testing::Not;
 
 QORCleanerReport Checked(const QORDocument_var& document) {
     QORCleanerReport report;
@@ -91,6 +92,64 @@ TEST(Cleaner, FindsAndRepairsEachDamageOfAnInstance) {
         EXPECT_FALSE(boss->DependsOn(centre));
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     }
+}
+
+TEST(Cleaner, ComparesTagsWhole) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    DeclareInRelation(boss, false, "Terms");
+    Add(boss, "UdfInputSpec9");
+    // The relation's entry ends in this tag and a further digit.
+    AddEntry(boss, "UdfInputSpec9-0#999");
+    QORUdfChkRuleInputs rule;
+    EXPECT_EQ(rule.CheckObject(boss), QORResult::Fail);
+    EXPECT_EQ(rule.GetMessage(), "Invalid input declaration, 1 error(s) to clean.");
+    EXPECT_THAT(rule.GetDetail().Utf8(), Not(HasSubstr("relation")));
+}
+
+TEST(Cleaner, WithdrawsPublishedParametersThatCannotBeListed) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORISpecAttrAccess_var access = boss;
+    access->RemoveAttribute(strUdfParameters);
+    access->AddAttribute(QORISpecAttrKey::Single(strUdfParameters, QORAttrKind::Text)).SetString("Height");
+    auto report = Checked(plate.Document());
+    ASSERT_EQ(report.GetFindings().size(), 1U);
+    EXPECT_THAT(report.GetFindings()[0].rule->GetDetail().Utf8(), HasSubstr("published parameter"));
+    report.Clean();
+    EXPECT_FALSE(QORSpecAttribute(boss, strUdfParameters).TestAttributeValue());
+    EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+}
+
+TEST(Cleaner, RepairsTheVoidInputsOfEachInstanceOfADocument) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = PlaceBoss(reference, plate, 30), second = PlaceBoss(reference, plate, 80);
+    FirstInput(first).Unset();
+    FirstInput(second).Unset();
+    const std::string referenceBefore = SnapshotOf(QORDocumentOf(reference));
+
+    QORUdfChkRuleInputs::CleanUserFeatureInstanceWithVoidInput(reference);
+    EXPECT_EQ(SnapshotOf(QORDocumentOf(reference)), referenceBefore);
+    QORUdfChkRuleInputs::CleanAllUserFeatureInstanceWithVoidInput(plate.Document());
+    EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), kTolerance);
+}
+
+TEST(Cleaner, KeepsTheInputsOfAnInstanceThatLostItsRoleTable) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto centre = InputOf(boss, "Centre"), support = InputOf(boss, "Support");
+    QORSpecAttribute(boss, strUdfInputsRoleTable).Unset();
+    auto report = Checked(plate.Document());
+    ASSERT_EQ(report.GetFindings().size(), 1U);
+    EXPECT_THAT(report.GetFindings()[0].rule->GetDetail().Utf8(), HasSubstr("not declared"));
+    report.Clean();
+    EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+    EXPECT_EQ(InputOf(boss, "Centre"), centre);
+    EXPECT_EQ(InputOf(boss, "Support"), support);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
 TEST(Cleaner, ReportsWhatItCannotRepair) {

@@ -1,5 +1,7 @@
 #include "build/BossAtLevel.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORStartUp.h"
+#include "mechanical/QORIPartReplaceInverse2.h"
 #include "support/Snapshot.h"
 #include "templates/QORITemplateInstanceReplace.h"
 
@@ -11,10 +13,20 @@ QORIUdfFeature_var BossOfHeight(double height) {
     return BossFeature(model);
 }
 
+/// A user feature made of a chain of two points.
+QORIUdfFeature_var TwoPointChain() {
+    const Chain model{{}, 2};
+    return QORTemplateDefinition::UserFeature("Two", model.points)
+        .NameInput(model.start, "Start")
+        .NameInput(model.end, "End")
+        .Reference();
+}
+
 struct Replaced {
-    Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true) {
+    Replaced(const QORITemplateInstanceReplace_var& old, const QORBaseUnknown_var& reference, bool deleteOld = true,
+             bool runValuator = true) {
         QORUnicodeString message;
-        old->SetReplaceOptions({.deleteOld = deleteOld});
+        old->SetReplaceOptions({.deleteOld = deleteOld, .runValuator = runValuator});
         begun = old->InstantiateAndReplace(reference, message, instance, valuated);
         ended = old->EndReplace();
     }
@@ -47,6 +59,19 @@ TEST(InstanceReplace, MovesFeaturesFormulasAndTheNameToTheNewBoss) {
     }
 }
 
+TEST(InstanceReplace, LeavesTheSelectionsOfTheOldFacesWithoutTheValuator) {
+    const Plate plate;
+    const auto old = PlaceBoss(BossFeature(), plate);
+    const auto circle = plate.AddCircle(QORPickFace(old, {34, 30, 18}), plate.PointAt(34, 30), 1);
+    plate.AddPocket(circle, 1);
+
+    const Replaced replaced{old, BossOfHeight(12), /*deleteOld=*/false, /*runValuator=*/false};
+    ASSERT_EQ(replaced.ended, QORResult::Ok);
+    EXPECT_FALSE(replaced.valuated);
+    const QORIBRepAccess_var face = QORSpecAttribute(circle, "Support").GetSpecObject();
+    EXPECT_EQ(face->GetSupport(), old);
+}
+
 TEST(InstanceReplace, MovesTheFormulaThatDrivesAParameter) {
     const Plate plate;
     const auto old = PlaceBoss(BossFeature(), plate);
@@ -56,11 +81,8 @@ TEST(InstanceReplace, MovesTheFormulaThatDrivesAParameter) {
 }
 
 TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
-    const Chain model{{}, 2}, ends{{}, 1};
-    const auto reference = QORTemplateDefinition::UserFeature("Two", model.points)
-                               .NameInput(model.start, "Start")
-                               .NameInput(model.end, "End")
-                               .Reference();
+    const Chain ends{{}, 1};
+    const auto reference = TwoPointChain();
     const auto old = PlaceChain(reference, ends);
     QORBaseUnknown_var output, newOutput;
     QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
@@ -72,6 +94,30 @@ TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
     EXPECT_EQ(QORSpecAttribute(line, "Start").GetSpecObject(), replaced.instance);
     EXPECT_EQ(QORSpecAttribute(line, "End").GetSpecObject(), newOutput);
     EXPECT_NE(QORAliasOf(replaced.instance), old->GetDisplayName());
+}
+
+TEST(InstanceReplace, LeavesTheLinksOfTheGivenInstancesOnTheOldOne) {
+    for (const bool isGiven : {false, true}) {
+        SCOPED_TRACE(isGiven);
+        const Chain ends{{}, 1};
+        const auto reference = TwoPointChain();
+        const auto old = PlaceChain(reference, ends), user = PlaceChain(reference, ends);
+        QORBaseUnknown_var output;
+        QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
+        QORIUdfFeatureInstance_var(user)->SetNewInput("Start", QORPathOf(output));
+
+        const QORITemplateInstanceReplace_var replace = old;
+        QORUnicodeString message;
+        QORBaseUnknown_var instance;
+        bool valuated = false;
+        replace->SetReplaceOptions(
+            {.instances = isGiven ? QOROptionalObjects{QORListValQORBaseUnknown_var{user}} : std::nullopt});
+        ASSERT_EQ(replace->InstantiateAndReplace(reference, message, instance, valuated), QORResult::Ok);
+        ASSERT_EQ(replace->EndReplace(), QORResult::Ok);
+        QORBaseUnknown_var newOutput;
+        QORIUdfFeatureInstance_var(instance)->GetOutput(1, newOutput);
+        EXPECT_EQ(InputOf(user, "Start"), isGiven ? output : newOutput);
+    }
 }
 
 TEST(InstanceReplace, RefusesATemplateWithoutTheParameterAndChangesNothing) {
@@ -98,6 +144,30 @@ TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
     EXPECT_EQ(replace->ReplaceInstance(other, message, valuated), QORResult::Ok);
     EXPECT_EQ(replace->EndReplace(), QORResult::Fail);
     EXPECT_TRUE(old && between->DependsOn(old));
+}
+
+TEST(InstanceReplace, FindsWhatPointsAtAParameterAlsoThroughAGhost) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORISpecObject_var height = HeightOf(boss);
+    const auto twice = plate.AddParameter("Twice", 0.0);
+    const QORISpecObject_var formula = plate.AddFormula(twice, 0, {{2, HeightOf(boss)}});
+    const auto ghost = QORCreateFeature(plate.Container(), kApplicationsCatalog, "Ghost");
+    QORSpecAttribute{ghost, "Pointed"}.SetSpecObject(height);
+    const auto line = plate.AddLine(ghost, plate.PointAt(0, 0));
+
+    QORListValQORUnicodeString names;
+    QORListValQORISpecObject_var features;
+    ASSERT_EQ(QORIPartReplaceInverse2_var(height)->GetPointingFeatures(names, features), QORResult::Ok);
+    ASSERT_EQ(names.Size(), features.Size());
+    EXPECT_TRUE(features.Contains(formula));
+    EXPECT_TRUE(features.Contains(line));
+    EXPECT_FALSE(features.Contains(ghost));
+    EXPECT_EQ(names[features.Locate(line)], "Start");
+    for (int index = 1; index <= features.Size(); ++index)
+        EXPECT_TRUE(QORSpecAttribute(features[index], names[index])
+                        .GetSpecObjects()
+                        .Contains(features[index] == line ? ghost : height));
 }
 
 }  // namespace

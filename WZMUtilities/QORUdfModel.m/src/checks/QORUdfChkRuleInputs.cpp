@@ -280,6 +280,7 @@ int QORUdfChkRuleInputs::CleanUdfInputRoleTableCoherence(const QORISpecObject_va
                                                          QORUnicodeString& report) {
     const auto rows = RowsOf(TableOf(feature));
     int count = 0;
+    bool holdsAnInput = false;
     for (const auto& attribute : InputAttributesOf(feature)) {
         const QORUnicodeString name = attribute.GetName();
         if (std::ranges::find(rows, name, &RoleTableRow::name) != rows.end()) continue;
@@ -287,10 +288,18 @@ int QORUdfChkRuleInputs::CleanUdfInputRoleTableCoherence(const QORISpecObject_va
             count += Found(Priority::Low);
             AddLine(report,
                     msg::kCleanerInputType6(GetUdfSpecDisplayName(feature)) + msg::kCleanerInputType6Help(name));
+        } else if (attribute.GetDesignated()) {
+            holdsAnInput = true;
         } else {
             QORISpecAttrAccess_var(feature)->RemoveAttribute(name);
             SayCleanedOnce(feature, report);
         }
+    }
+    // Removing an attribute that still leads to what a component takes from outside would cut that input off.
+    if (!holdsAnInput) return count;
+    if (const InputRedeclaration redeclaration{feature}; redeclaration.IsPossible()) {
+        redeclaration.Apply();
+        SayCleanedOnce(feature, report);
     }
     return count;
 }
