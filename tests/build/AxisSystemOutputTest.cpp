@@ -62,8 +62,13 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_THAT(plane.normal, IsAt(0, 1, 0));
     EXPECT_EQ(axes_->SetCurrent(true), QORResult::Fail);
     EXPECT_FALSE(axes_->IsCurrent());
-    QORBaseUnknown_var base;
+    QORBaseUnknown_var base = placed_;
     EXPECT_EQ(axes_->GetReference(base), QORResult::Fail);
+    EXPECT_FALSE(base);
+    base = placed_;
+    QORISpecAttrAccess_var(axes_)->AddAttribute(QORISpecAttrKey::Single("_Reference", QORAttrKind::Link));
+    EXPECT_EQ(axes_->GetReference(base), QORResult::Ok);
+    EXPECT_FALSE(base);
 
     QORVisGeomType type{};
     QORIVisProperties_var(axes_)->IsGeomTypeDefined(type);
@@ -74,6 +79,34 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_FALSE(placed_.Answers<QORIMf3DAxisSystem>());
     EXPECT_EQ(QORCoordinateSystem_var(placed_)->GetOrigin(plane.origin), QORResult::Fail);
     EXPECT_FALSE(QORUdfIsAxisSystemOutput(OutputOf(reference_)));
+}
+
+TEST(AxisSystemResult, MakesTheUserFeatureItselfAnAxisSystemThatOthersStandOn) {
+    const Chain model{{}, 1}, ends{{}, 1};
+    const auto reference = QORTemplateDefinition::UserFeature("Axes", {model.part.AddAxisSystem(model.Last())})
+                               .NameInput(model.Last(), "Origin")
+                               .Reference();
+    const QORIMf3DAxisSystem_var placed =
+        QORTemplatePlacement{reference, ends.set}.SetInput("Origin", ends.Last()).Finish().Last();
+    ASSERT_TRUE(placed);
+    QORISpecObject_var(placed)->Update();
+    EXPECT_FALSE(QORUdfIsAxisSystemOutput(reference));
+
+    QORIBRepAccess_var origin, axis, plane;
+    ASSERT_EQ(placed->GetOriginBRep(origin), QORResult::Ok);
+    ASSERT_EQ(placed->GetAxisBRep(3, axis), QORResult::Ok);
+    ASSERT_EQ(placed->GetPlaneBRep(1, plane), QORResult::Ok);
+    const auto standing = ends.part.AddAxisSystem(origin, plane, axis);
+    EXPECT_THAT(PositionOf(standing), IsAt(512, 0, 0));
+    EXPECT_THAT(QORBodyOf(standing)->GetDirection().value(), IsAt(0, 0, 1));
+    EXPECT_THAT(QORBodyOf(standing)->GetPlane().value().normal, IsAt(1, 0, 0));
+
+    QORCke_GetParm(ends.start, "Y")->Valuate(100.0);
+    EXPECT_THAT(PositionOf(standing), IsAt(512, 50, 0));
+    QORMathPoint centre;
+    EXPECT_EQ(placed->GetOrigin(centre), QORResult::Ok);
+    EXPECT_THAT(centre, IsAt(512, 50, 0));
+    EXPECT_TRUE(IsConsistent(ends.part.Document()));
 }
 
 }  // namespace

@@ -52,4 +52,46 @@ TEST(Upgrade, OnlyClosesTheBoxUnderThatFlag) {
     EXPECT_EQ(blackBox.GetInteger(), 2);
 }
 
+/// A pad on a circle that lies in a set of its own; both are components, so the circle is a child of one.
+QORIUdfFeature_var StudInASet() {
+    const Plate plate;
+    const auto support = plate.TopPlane(), centre = plate.PointAt(100, 100);
+    plate.AddSet(QORSetType::Unordered, "Sketches");
+    const auto circle = plate.AddCircle(support, centre, 6);
+    plate.SetCurrentFeature(plate.MainBody());
+    const auto pad = plate.AddPad(circle, 8);
+    return QORTemplateDefinition::UserFeature("Stud", {circle->GetFather(), pad})
+        .NameInput(support, "Support")
+        .NameInput(centre, "Centre")
+        .Reference();
+}
+
+TEST(Upgrade, RecursiveUpgradeReachesTheSketchesInsideAComponentWhateverTheirLevel) {
+    const QORApplicationFrame frame;
+    const Plate plate;
+    const QORIUpgrade_var stud = PlaceBoss(StudInASet(), plate);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + std::numbers::pi * 36 * 8, kTolerance);
+    const auto sketch = Inside(stud, kSketch);
+    ASSERT_TRUE(sketch);
+    ASSERT_FALSE(QORMfAlgoConfigServices::GetConfiguration(sketch));
+
+    const QORUpgradeContext algorithms, other{.flags = 1};
+    stud->Upgrade(&algorithms);
+    EXPECT_TRUE(QORISpecObject_var(stud)->IsUpToDate());
+    EXPECT_FALSE(QORMfAlgoConfigServices::GetConfiguration(sketch));
+    const QORLevelFlagOverride flag{QORUdfLevelManager::UDF_RECURSIVE_UPGRADE};
+    stud->Upgrade(&other);
+    EXPECT_TRUE(QORISpecObject_var(stud)->IsUpToDate());
+    EXPECT_FALSE(QORMfAlgoConfigServices::GetConfiguration(sketch));
+    EXPECT_TRUE(frame.GetShown().empty());
+
+    stud->Upgrade(&algorithms);
+    const auto upgraded = QORMfAlgoConfigServices::GetConfiguration(sketch);
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->version, QORSoftwareConfiguration::kCurrentVersion);
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + std::numbers::pi * 36 * 8, kTolerance);
+}
+
 }  // namespace

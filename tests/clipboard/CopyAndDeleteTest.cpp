@@ -24,6 +24,11 @@ TEST(CopyAndDelete, AReferenceIsNotCopiedAndAnOutputIsNotDeletedAlone) {
     EXPECT_THAT(message.Utf8(), HasSubstr("cannot be copied"));
     EXPECT_FALSE(QORICCPable_var(output)->CanBeDeleted({output}, message));
     EXPECT_THAT(message.Utf8(), HasSubstr("cannot be deleted alone"));
+    // With its owner it is no longer alone, but a user feature is a geometrical element, and what lies in one is
+    // deleted only with it.
+    message = "";
+    EXPECT_FALSE(QORICCPable_var(output)->CanBeDeleted({output, placed}, message));
+    EXPECT_EQ(message, "");
     EXPECT_FALSE(QORIMechanicalCCP_var(reference)->IsCopyable());
     EXPECT_FALSE(QORIMechanicalCCP_var(output)->IsDeletable({}));
 }
