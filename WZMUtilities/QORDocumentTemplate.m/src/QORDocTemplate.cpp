@@ -211,6 +211,10 @@ QORResult QORDocTemplate::SetDestinationPath(const QORPathElement& pick, QORPath
     return QORResult::Ok;
 }
 
+QORResult QORDocTemplate::GetListAvalaibleFormat(QOROptionalTexts& formats) {
+    return formats ? QORResult::Fail : QORUdfInstantiateAdapter::GetListAvalaibleFormat(formats);
+}
+
 QORResult QORDocTemplate::SetCurrentFormat(const QORUnicodeString& format) {
     format_ = format;
     return QORResult::Ok;
