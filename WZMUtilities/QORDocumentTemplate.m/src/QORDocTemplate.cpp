@@ -98,7 +98,11 @@ QORResult QORDocTemplate::SetDocsToNewFrom(const QOROptionalDocuments& documents
 
 QORResult QORDocTemplate::GetExternalDocuments(QORList<QORDocId>& ids) {
     if (!ids.IsEmpty()) return QORResult::Fail;
-    for (const auto& root : Attribute(dteExternalDocs).GetSpecObjects()) ids.Append(QORDocId{*QORDocumentOf(root)});
+    // Telling which documents they are must not open them.
+    const QORSpecAttribute stored = Attribute(dteExternalDocs);
+    for (const int position : stored.Positions()) {
+        if (auto id = QORDocId::OfLink(stored, position)) ids.Append(*std::move(id));
+    }
     return QORResult::Ok;
 }
 
