@@ -98,7 +98,11 @@ QORResult QORDocTemplate::SetDocsToNewFrom(const QOROptionalDocuments& documents
 
 QORResult QORDocTemplate::GetExternalDocuments(QORList<QORDocId>& ids) {
     if (!ids.IsEmpty()) return QORResult::Fail;
-    for (const auto& root : Attribute(dteExternalDocs).GetSpecObjects()) ids.Append(QORDocId{*QORDocumentOf(root)});
+    // Telling which documents they are must not open them.
+    const QORSpecAttribute stored = Attribute(dteExternalDocs);
+    for (const int position : stored.Positions()) {
+        if (auto id = QORDocId::OfLink(stored, position)) ids.Append(*std::move(id));
+    }
     return QORResult::Ok;
 }
 
@@ -209,6 +213,10 @@ QORResult QORDocTemplate::SetDestinationPath(const QORPathElement& pick, QORPath
     destinationPath = pick;
     destination = pick.GetLeaf();
     return QORResult::Ok;
+}
+
+QORResult QORDocTemplate::GetListAvalaibleFormat(QOROptionalTexts& formats) {
+    return formats ? QORResult::Fail : QORUdfInstantiateAdapter::GetListAvalaibleFormat(formats);
 }
 
 QORResult QORDocTemplate::SetCurrentFormat(const QORUnicodeString& format) {

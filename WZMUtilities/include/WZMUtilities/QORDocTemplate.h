@@ -123,6 +123,7 @@ public:
     /// Once it has succeeded, a further call can only confirm the same destination.
     QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
                                  QORBaseUnknown_var& destination) override;
+    QORResult GetListAvalaibleFormat(QOROptionalTexts& formats) override;
     QORResult SetCurrentFormat(const QORUnicodeString& format) override;
     QORResult GetCurrentFormat(QORUnicodeString& format) override;
     QORBaseUnknown_var GetOldInput(int number) override;

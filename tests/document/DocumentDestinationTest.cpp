@@ -1,0 +1,137 @@
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "document/QORDocumentServices.h"
+#include "product/QORIProduct.h"
+#include "support/DocumentAssemblies.h"
+#include "templates/QORIUdfFactory.h"
+#include "view/QORFrmEditor.h"
+
+namespace {
+
+using Services = QORDocTemplateServices;
+using testing::HasSubstr;
+
+TEST(DocumentDestination, PlacesTheBracketAsANewPartOnThePickedPoint) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    const auto anchor = assembly.Publish("Anchor1", {100, 50, 0});
+    DocumentSteps steps{bracket.Open()};
+
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(steps.destination, assembly.assembly);
+    ASSERT_EQ(assembly.Placed().Size(), 1);
+    // Confirming the same destination adds nothing.
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(assembly.Placed().Size(), 1);
+
+    ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(anchor)), QORResult::Ok);
+    ASSERT_EQ(steps.Finish(), QORResult::Ok);
+    const auto placed = assembly.Placed();
+    ASSERT_EQ(placed.Size(), 1);
+    EXPECT_EQ(placed[1]->GetPartNumber(), "Bracket-X");
+    EXPECT_NE(QORDocumentOf(placed[1]->GetReferenceProduct())->GetStorageName(), bracket.file);
+    EXPECT_THAT(FrameAssembly::CentreOf(placed[1]), IsAt(100, 50, 5));
+    EXPECT_TRUE(IsConsistent(QORDocumentOf(assembly.assembly)));
+}
+
+TEST(DocumentDestination, AnotherDestinationOnceBegunNeedsTheCommandAgain) {
+    const BracketTemplate bracket;
+    const FrameAssembly first, second;
+    DocumentSteps steps{bracket.Open()};
+    ASSERT_EQ(steps.Pick(first.assembly), QORResult::Ok);
+
+    EXPECT_EQ(steps.Pick(second.assembly), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "You have to restart the command, something wrong happened");
+    EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Fatal);
+    EXPECT_TRUE(second.Placed().IsEmpty());
+    EXPECT_EQ(first.Placed().Size(), 1);
+
+    // After a cancel, not even the same destination is taken again.
+    EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+    EXPECT_EQ(steps.Pick(first.assembly), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "The instantiation was cancelled. Start the command again.");
+    EXPECT_TRUE(first.Placed().IsEmpty());
+}
+
+/// Each refusal is told, and leaves the assembly as it was, so that the user may pick another.
+TEST(DocumentDestination, RefusesWhatCannotTakeNewDocuments) {
+    const BracketTemplate bracket;
+    const std::filesystem::path unsavedFolder = bracket.folder / "unsaved";
+    struct Case {
+        std::string name;
+        std::function<QORPathElement(const FrameAssembly&, const QORISpecObject_var&)> pick;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"a part",
+         [](const FrameAssembly& at, const auto&) {
+             return Services::BuildPathFromProductToProduct(at.assembly, at.frameComponent);
+         },
+         "The selected component is a part. Select an assembly."},
+        {"a feature of a part",
+         [](const FrameAssembly& at, const auto&) {
+             return at.PathTo(at.Publish("Anchor1", {1, 2, 3}));
+         },
+         "A document template is placed in an assembly. Select a product."},
+        {"a part's own product",
+         [](const FrameAssembly& at, const auto&) { return QORPathOf(at.frameComponent->GetReferenceProduct()); },
+         "A document template is placed in an assembly. Select a product."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const FrameAssembly assembly;
+        const auto feature = bracket.Open();
+        const auto before = assembly.assembly->GetChildren();
+        DocumentSteps steps{feature};
+        EXPECT_EQ(steps.Pick(each.pick(assembly, feature)), QORResult::Fail);
+        EXPECT_EQ(steps.Message(), each.message);
+        EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Fatal);
+        EXPECT_EQ(assembly.assembly->GetChildren(), before);
+
+        // The way stays open for a destination that will do.
+        EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+        EXPECT_EQ(assembly.Placed().Size(), 1);
+        steps.instantiate->Reset();
+    }
+}
+
+TEST(DocumentDestination, RefusesWhileADocumentOfTheTemplateIsEdited) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    const auto feature = bracket.Open();
+    DocumentSteps steps{feature};
+    {
+        const QORFrmEditor editor{QORDocumentOf(feature)};
+        EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Fail);
+        EXPECT_THAT(steps.Message(), HasSubstr("is being edited, and belongs to the template or points at it"));
+        EXPECT_THAT(steps.Message(), HasSubstr("Bracket"));
+        EXPECT_TRUE(assembly.Placed().IsEmpty());
+    }
+    EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(assembly.Placed().Size(), 1);
+}
+
+TEST(DocumentDestination, RefusesATemplateThatWasNeverSaved) {
+    const QORPartModeller part;
+    part.AddPad(part.AddRectangle(part.OriginPlane(), part.AddPoint({0, 0, 0}), 10, 10), 5);
+    const auto feature = QORIUdfFactory_var(part.Container())->CreateDocumentTemplate(true);
+    const FrameAssembly assembly;
+    DocumentSteps steps{feature};
+
+    EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Fail);
+    EXPECT_EQ(steps.Message(), "The template, or a document that points at it, has never been saved. Save it first.");
+    EXPECT_TRUE(assembly.Placed().IsEmpty());
+    EXPECT_EQ(steps.Pick(QORPathElement{}), QORResult::Fail);
+}
+
+TEST(DocumentDestination, EndsOnlyAfterADestinationWasTaken) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    DocumentSteps steps{bracket.Open()};
+    EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Fail);
+    EXPECT_EQ(steps.Pick(Services::BuildPathFromProductToProduct(assembly.assembly, assembly.frameComponent)),
+              QORResult::Fail);
+    EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Fail);
+    EXPECT_TRUE(assembly.Placed().IsEmpty());
+}
+
+}  // namespace

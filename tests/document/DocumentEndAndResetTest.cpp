@@ -1,0 +1,143 @@
+#include <fstream>
+#include <sstream>
+
+#include "knowledge/QORICkeParm.h"
+#include "support/DocumentAssemblies.h"
+#include "templates/QORIUdfFactory.h"
+
+namespace {
+
+std::string BytesOf(const std::filesystem::path& file) {
+    std::ifstream stream{file, std::ios::binary};
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+bool HasDocumentTemplates(const QORDocument_var& document) {
+    return !QOROrEmpty(QORIUdfFactory_var(document->GetMainContainer())->ListDocumentTemplates()).IsEmpty();
+}
+
+/// A bracket placed on a point of the frame at (100, 50, 0), up to the end or not.
+struct PlacedBracket {
+    PlacedBracket() {
+        EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+        EXPECT_EQ(steps.SetInput("Anchor", assembly.PathTo(anchor)), QORResult::Ok);
+    }
+    QORDocument_var Renewed() const { return QORDocumentOf(assembly.Placed()[1]->GetReferenceProduct()); }
+
+    BracketTemplate bracket;
+    std::string templateBytes = BytesOf(bracket.file);
+    FrameAssembly assembly;
+    QORISpecObject_var anchor = assembly.Publish("Anchor1", {100, 50, 0});
+    DocumentSteps steps{bracket.Open()};
+};
+
+TEST(DocumentReset, BeforeTheEndTakesTheNewComponentOutAgain) {
+    PlacedBracket placed;
+    ASSERT_EQ(placed.assembly.Placed().Size(), 1);
+    ASSERT_EQ(placed.steps.instantiate->GetInstantiated({}), placed.assembly.Placed()[1]);
+
+    EXPECT_EQ(placed.steps.instantiate->Reset(), QORResult::Ok);
+    EXPECT_TRUE(placed.assembly.Placed().IsEmpty());
+    EXPECT_EQ(placed.steps.instantiate->GetInstantiated({}), nullptr);
+    EXPECT_EQ(placed.steps.instantiate->EndInstantiate(), QORResult::Fail);
+    EXPECT_TRUE(IsConsistent(QORDocumentOf(placed.assembly.assembly)));
+    EXPECT_EQ(BytesOf(placed.bracket.file), placed.templateBytes);
+}
+
+TEST(DocumentReset, BeforeAnyDestinationOnlyCleans) {
+    const BracketTemplate bracket;
+    DocumentSteps steps{bracket.Open()};
+    EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+    const FrameAssembly assembly;
+    EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(assembly.Placed().Size(), 1);
+}
+
+TEST(DocumentReset, AfterTheEndTakesTheTemplateOutOfTheNewPartAndUpdatesIt) {
+    PlacedBracket placed;
+    ASSERT_EQ(placed.steps.Finish(), QORResult::Ok);
+    const QORDocument_var renewed = placed.Renewed();
+    ASSERT_TRUE(HasDocumentTemplates(renewed));
+    EXPECT_EQ(BytesOf(placed.bracket.file), placed.templateBytes);
+
+    // The new part is out of date when the reset comes.
+    QORCke_GetParm(placed.anchor, "X")->Valuate(120);
+    const QORISpecObject_var part = renewed->GetRoots()[1];
+    ASSERT_FALSE(part->IsUpToDate());
+    EXPECT_EQ(placed.steps.instantiate->Reset(), QORResult::Ok);
+    EXPECT_FALSE(HasDocumentTemplates(renewed));
+    EXPECT_TRUE(part->IsUpToDate());
+    ASSERT_EQ(placed.assembly.Placed().Size(), 1);
+    EXPECT_THAT(FrameAssembly::CentreOf(placed.assembly.Placed()[1]), IsAt(120, 50, 5));
+    EXPECT_TRUE(IsConsistent(renewed));
+}
+
+TEST(DocumentReset, AfterTheEndKeepsTheTemplateForDebugging) {
+    setenv("DebugDte", "1", 1);
+    PlacedBracket placed;
+    ASSERT_EQ(placed.steps.Finish(), QORResult::Ok);
+    EXPECT_EQ(placed.steps.instantiate->Reset(), QORResult::Ok);
+    EXPECT_TRUE(HasDocumentTemplates(placed.Renewed()));
+    unsetenv("DebugDte");
+}
+
+TEST(DocumentInstantiate, AMissingInputIsRefusedUnlessTheTemplateAcceptsIt) {
+    for (const int accepts : {0, 1}) {
+        SCOPED_TRACE(accepts);
+        const BracketTemplate bracket;
+        const QORISpecObject_var skeletonAnchor = QORDocumentServices::Open(bracket.folder / "Skeleton.QORPart")
+                                                      ->GetMainContainer()
+                                                      ->FindByName("Point.1")[1];
+        const FrameAssembly assembly;
+        const auto feature = bracket.Open();
+        DocumentSteps steps{feature};
+        steps.definition->SetAcceptInstantiationWithNotAllInputs(accepts);
+        ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+
+        if (accepts == 0) {
+            EXPECT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Fail);
+            continue;
+        }
+        ASSERT_EQ(steps.Finish(), QORResult::Ok);
+        // The old input stays, cut from the part that it came from.
+        EXPECT_EQ(steps.instantiate->GetNewInput(1), nullptr);
+        QORCke_GetParm(skeletonAnchor, "X")->Valuate(30);
+        EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(0, 0, 5));
+    }
+}
+
+TEST(DocumentInstantiate, AnswersTheSmallQuestionsOfTheDialog) {
+    PlacedBracket placed;
+    const auto& instantiate = placed.steps.instantiate;
+    const auto& ui = placed.steps.ui;
+
+    QOROptionalTexts formats;
+    ASSERT_EQ(instantiate->GetListAvalaibleFormat(formats), QORResult::Ok);
+    EXPECT_EQ(*formats, QORListValQORUnicodeString{"Specifications"});
+    EXPECT_EQ(instantiate->GetListAvalaibleFormat(formats), QORResult::Fail);
+    QORUnicodeString format;
+    instantiate->SetCurrentFormat("Mine");
+    instantiate->GetCurrentFormat(format);
+    EXPECT_EQ(format, "Mine");
+
+    QORString interfaceName;
+    QORUdfPreviewMode mode{};
+    EXPECT_EQ(ui->GetPreviewInterfaces(interfaceName, mode), QORResult::Ok);
+    EXPECT_EQ(interfaceName, "QORI3DGeoVisu");
+    QORUnicodeString name = "something";
+    EXPECT_EQ(ui->GetDefaultName(name), QORResult::Ok);
+    EXPECT_TRUE(name.IsEmpty());
+    EXPECT_EQ(ui->IsRepeatAllowed(), QORResult::Ok);
+    EXPECT_EQ(ui->OnPreview(), QORResult::Ok);
+
+    QOROptionalObjects elements;
+    ASSERT_EQ(ui->GetInstantiatedElements(elements), QORResult::Ok);
+    EXPECT_EQ(*elements, QORListValQORBaseUnknown_var{placed.assembly.Placed()[1]});
+    EXPECT_EQ(ui->GetInstantiatedElements(elements), QORResult::Fail);
+    QOROptionalObjects links;
+    EXPECT_EQ(instantiate->GetExternalLinks(links), QORResult::Fail);
+}
+
+}  // namespace

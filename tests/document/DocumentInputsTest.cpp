@@ -1,0 +1,112 @@
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "feature/QORIAlias.h"
+#include "knowledge/QORICkeParm.h"
+#include "product/QORIPrdObjectPublisher.h"
+#include "support/DocumentAssemblies.h"
+
+namespace {
+
+TEST(DocumentInputs, TheImportFromOutsideIsFoundAsAnInputNamedAfterItsPublication) {
+    const BracketTemplate bracket;
+    const auto feature = bracket.Open();
+    DocumentSteps steps{feature};
+
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    ASSERT_EQ(steps.instantiate->GetOldInputs(inputs, roles), QORResult::Ok);
+    ASSERT_EQ(inputs->Size(), 1);
+    EXPECT_EQ(*roles, QORListValQORUnicodeString{"Anchor"});
+    EXPECT_EQ(QORDocumentOf((*inputs)[1]), QORDocumentOf(feature));
+    EXPECT_EQ(steps.instantiate->GetOldInput(1), (*inputs)[1]);
+    EXPECT_EQ(steps.instantiate->GetOldInput(2), nullptr);
+    // Handing out into lists that are there already is refused.
+    EXPECT_EQ(steps.instantiate->GetOldInputs(inputs, roles), QORResult::Fail);
+}
+
+/// The frame offers a point under the input's name, as a publication or as a plain name.
+TEST(DocumentInputs, AreMatchedByPublicationNameOrByAlias) {
+    for (const bool published : {true, false}) {
+        SCOPED_TRACE(published ? "publication" : "alias");
+        const BracketTemplate bracket;
+        const FrameAssembly assembly;
+        assembly.Publish("Elsewhere", {10, 10, 0});
+        const auto anchor = assembly.Publish(published ? "Anchor" : "Frame anchor", {60, 40, 0});
+        if (!published) anchor->SetName("Anchor");
+        DocumentSteps steps{bracket.Open()};
+        ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+
+        EXPECT_EQ(steps.instantiate->UseIdenticalName(steps.path.GetLeaf()), QORResult::Ok);
+        ASSERT_NE(steps.instantiate->GetNewInput(1), nullptr);
+        // What was found is shown once as it was found, and then as it stands in the new documents.
+        QORPathElement shown, then;
+        ASSERT_EQ(steps.instantiate->GetNewInputPathElement(1, shown), QORResult::Ok);
+        EXPECT_EQ(shown.GetLeaf(), anchor);
+        ASSERT_EQ(steps.instantiate->GetNewInputPathElement(1, then), QORResult::Ok);
+        EXPECT_EQ(then.GetLeaf(), steps.instantiate->GetNewInput(1));
+        EXPECT_EQ(steps.instantiate->GetNewInputPathElement(2, then), QORResult::Fail);
+
+        ASSERT_EQ(steps.Finish(), QORResult::Ok);
+        EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(60, 40, 5));
+    }
+}
+
+TEST(DocumentInputs, MatchingByNameNeedsAParameterPublisher) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    DocumentSteps steps{bracket.Open()};
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(steps.instantiate->UseIdenticalName(nullptr), QORResult::Fail);
+    // Nothing of that name: the input stays to be chosen.
+    EXPECT_EQ(steps.instantiate->UseIdenticalName(steps.path.GetLeaf()), QORResult::Ok);
+    EXPECT_EQ(steps.instantiate->GetNewInput(1), nullptr);
+    EXPECT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Fail);
+}
+
+TEST(DocumentInputs, MovingAPublishedPointMovesThatBracketAlone) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    QORListValQORISpecObject_var anchors;
+    for (const int number : {1, 2}) {
+        anchors.Append(assembly.Publish("Anchor" + QORUnicodeString::FromNumber(number), {100.0 * number, 50, 0}));
+        DocumentSteps steps{bracket.Open()};
+        ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+        ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(anchors.Last())), QORResult::Ok);
+        ASSERT_EQ(steps.Finish(), QORResult::Ok);
+    }
+    QORCke_GetParm(anchors[1], "X")->Valuate(150);
+
+    const auto placed = assembly.Placed();
+    ASSERT_EQ(placed.Size(), 2);
+    EXPECT_THAT(FrameAssembly::CentreOf(placed[1]), IsAt(150, 50, 5));
+    EXPECT_THAT(FrameAssembly::CentreOf(placed[2]), IsAt(200, 50, 5));
+}
+
+TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
+    const BracketTemplate bracket;
+    const FrameAssembly assembly;
+    const auto first = assembly.Publish("Anchor1", {100, 50, 0}), second = assembly.Publish("Anchor2", {200, 50, 0});
+    DocumentSteps steps{bracket.Open()};
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+
+    ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(first)), QORResult::Ok);
+    const QORISpecObject_var firstChoice = steps.instantiate->GetNewInput(1);
+    // The same pick again changes nothing.
+    ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(first)), QORResult::Ok);
+    EXPECT_EQ(steps.instantiate->GetNewInput(1), firstChoice);
+    QORPathElement filtered;
+    EXPECT_EQ(steps.instantiate->FilterInput(1, assembly.PathTo(second), filtered), QORResult::Ok);
+    EXPECT_EQ(filtered.GetLeaf(), second);
+    EXPECT_EQ(steps.instantiate->FilterInput(1, QORPathOf(steps.instantiate->GetInstantiated({})), filtered),
+              QORResult::Fail);
+
+    ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(second)), QORResult::Ok);
+    EXPECT_NE(steps.instantiate->GetNewInput(1), firstChoice);
+    const QORDocument_var renewed = QORDocumentOf(steps.instantiate->GetNewInput(1));
+    ASSERT_EQ(steps.Finish(), QORResult::Ok);
+    EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(200, 50, 5));
+    // The element of the first choice is gone from the new part.
+    EXPECT_EQ(ErrorOf([&] { firstChoice->GetFather(); }), "An object that is missing or has been deleted was used.");
+    EXPECT_TRUE(IsConsistent(renewed));
+}
+
+}  // namespace

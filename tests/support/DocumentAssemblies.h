@@ -1,0 +1,68 @@
+#pragma once
+
+#include "mechanical/QORPartModeller.h"
+#include "product/QORIProduct.h"
+#include "support/Checks.h"
+#include "templates/QORIDocumentTemplate.h"
+#include "templates/QORIUdfInstantiate.h"
+#include "templates/QORUdfInstantiationError.h"
+
+/// A part "Bracket", a block of 40 x 20 x 10 mm centred on a point that it imports from the published point "Anchor"
+/// of a part "Skeleton", made a document template with the suffix "-X". Both parts are saved in a folder of their own;
+/// each `Open` loads the template afresh, as a placement uses up what it loads.
+struct BracketTemplate {
+    BracketTemplate();
+
+    /// The template feature of a fresh load of the bracket's file.
+    QORISpecObject_var Open() const;
+
+    TemporaryFolder folder;
+    std::filesystem::path file;
+};
+
+/// An assembly with a part "Frame" whose points are published.
+struct FrameAssembly {
+    FrameAssembly();
+
+    /// A new point of the frame, published under `name`.
+    QORISpecObject_var Publish(const QORUnicodeString& name, QORMathPoint position) const;
+    QORPathElement PathTo(const QORBaseUnknown_var& object) const;
+    /// The components of the assembly that were placed, in order.
+    QORList<QORIProduct_var> Placed() const;
+    /// The centre of the solid of a placed part.
+    static QORMathPoint CentreOf(const QORIProduct_var& component);
+
+    QORIProduct_var assembly;
+    QORPartModeller frame;
+    QORIProduct_var frameComponent;
+};
+
+/// A document template driven step by step, as the instantiation dialog drives it.
+struct DocumentSteps {
+    explicit DocumentSteps(const QORISpecObject_var& feature)
+        : instantiate{feature}, ui{feature}, definition{feature} {}
+
+    QORResult Pick(const QORPathElement& pick) {
+        error.Clean();
+        return instantiate->SetDestinationPath(pick, path, destination);
+    }
+    QORResult Pick(const QORBaseUnknown_var& object) { return Pick(QORPathOf(object)); }
+    std::string Message() const { return error.GetErrorMessage().Utf8(); }
+    /// The position of the input of that role; 0 when there is none.
+    int InputNumber(const QORUnicodeString& role) const;
+    QORResult SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
+        return instantiate->SetNewInput(InputNumber(role), pick);
+    }
+    /// Instantiates and ends; answers the code of the end.
+    QORResult Finish() {
+        const QORResult instantiated = instantiate->Instantiate(destination);
+        return Succeeded(instantiated) ? instantiate->EndInstantiate() : instantiated;
+    }
+
+    QORUdfInstantiationError error;
+    QORIUdfInstantiate_var instantiate;
+    QORIUdfUIInstantiate_var ui;
+    QORIDocumentTemplate_var definition;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+};
