@@ -2,9 +2,11 @@
 #include "document/QORIObjectRights.h"
 #include "feature/QORStartUp.h"
 #include "instantiation/Instantiation.h"
+#include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "templates/QORIUdfComparison.h"
 #include "templates/QORUdfTypes.h"
+#include "view/QORIContextualSubMenu.h"
 
 namespace {
 
@@ -204,6 +206,8 @@ TEST(LinkedCopy, AComparisonNarrowsTheInputsToThosePickedInThePresentedOrder) {
         EXPECT_EQ(Compare(instance, useless), Fail);
         EXPECT_THAT(RolesOf(instance), ElementsAre("Start", "End"));
     }
+    QORIWZMTool_var(chain.end->GetFather())->SetType(QORSetType::Ordered);
+    EXPECT_EQ(Compare(instance, {copy, chain.end->GetFather()}), Fail);
 
     ASSERT_EQ(Compare(instance, {copy, chain.end}), Ok);
     EXPECT_THAT(RolesOf(instance), ElementsAre("End"));
@@ -218,6 +222,25 @@ TEST(LinkedCopy, AComparisonNarrowsTheInputsToThosePickedInThePresentedOrder) {
     EXPECT_THAT(RolesOf(instance), ElementsAre("Start"));
     EXPECT_EQ(instance->SetNewInput(1, QORPathOf(site.start)), Ok);
     EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+}
+
+TEST(LinkedCopy, APickedBodyStandsForWhatItShows) {
+    const QORPartModeller source;
+    source.SetCurrentFeature(source.MainBody());
+    const auto start = Named(source.AddPoint({0, 0, 0}), "Start");
+    source.AddSet(QORSetType::Unordered, "Ends");
+    const auto end = Named(source.AddPoint({100, 0, 0}), "End");
+    const auto point = source.AddPointBetween(start, end, 0.5);
+    const auto reference = QORTemplateDefinition::CopyTemplate("Point", {point})
+                               .NameInput(start, "Start")
+                               .NameInput(end, "End")
+                               .Reference();
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(reference, site);
+    instance->Init();
+
+    ASSERT_EQ(Compare(instance, {CopiesOf(instance)[1], source.MainBody()}), Ok);
+    EXPECT_THAT(RolesOf(instance), ElementsAre("Start"));
 }
 
 TEST(LinkedCopy, ReplacingTheMatchedInputsMovesWhatTheCopiesStillTakeFromThem) {
@@ -262,6 +285,11 @@ TEST(LinkedCopy, TheReferenceIsLockedOnlyWhileItIsWorkedWith) {
     const auto instance = LinkedCopyOf(ChainTemplate(chain), site);
     instance->Init();
     EXPECT_TRUE(chain.part.Document()->IsLocked());
+    EXPECT_EQ(Compare(instance, {CopiesOf(instance)[1], chain.end}), Ok);
+    instance->Reset();
+    EXPECT_FALSE(chain.part.Document()->IsLocked());
+
+    instance->Init();
     {
         const QORFrmEditor editor{site.Document()};
         for (int time = 1; time <= 2; ++time) EXPECT_EQ(Compare(instance, {CopiesOf(instance)[1], chain.end}), Ok);
@@ -324,8 +352,16 @@ TEST(LinkedCopy, IsNumberedAmongThoseOfItsReferenceAndOutlivesThat) {
     EXPECT_TRUE(QORIObjectRightsInSession_var(chain.part.Document())->HasRight(kLockSaveRight));
     EXPECT_EQ(QORAliasOf(instances[3]), "Instance of Chain.1");
 
+    const auto menu = QORIContextualSubMenu_var(instances[3])->GetContextualSubMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->GetName(), "QOROpenComparisonWindowFromQXInstHdr");
+    EXPECT_FALSE(menu->GetNext());
+
     QORDocumentServices::Close(chain.part.Document());
     const QORIExternalLink_var link = instances[3];
+    QORUnicodeString linkName;
+    EXPECT_EQ(link->GetLinkName(linkName), Ok);
+    EXPECT_EQ(linkName, "ClonsetReference");
     QORBaseUnknown_var object;
     EXPECT_EQ(link->GetLinkedObject(object, QORLinkAccess::Load), Fail);
     EXPECT_EQ(link->GetPointingObject(object), Ok);

@@ -14,8 +14,9 @@ using Features = QORListValQORISpecObject_var;
 /// All that the user means by picking a feature.
 Features CandidatesFor(const QORISpecObject_var& picked) {
     if (picked.Answers<QORIBasicTool>()) {
-        const bool isOrdered = QORMmrSetServices::IsAnOrderedSet(picked) == QORResult::Ok;
-        return isOrdered ? QORMmrToolForVisu::GetVisuChildren(picked) : Features{};
+        // A geometrical set, ordered or not, only gathers features; a body stands for what it shows.
+        if (QORMmrSetServices::IsAGSOrAnOGS(picked) == QORResult::Ok) return {};
+        return QORMmrToolForVisu::GetVisuChildren(picked);
     }
     Features candidates{picked};
     candidates.AppendAll(QORMuiVisuTree::GetAllVisuBrothers(picked));
