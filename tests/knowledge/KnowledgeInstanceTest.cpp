@@ -40,6 +40,16 @@ TEST(KnowledgeInstance, ReadsAndWritesInputsAndOutputsByRole) {
     EXPECT_THAT(changed, ElementsAre("End"));
 }
 
+TEST(KnowledgeInstance, GivesTheInputWhereAParameterHasTheSameRole) {
+    const Chain ends{{}, 0};
+    const QORIUdfFeature_var reference = ChainFeature();
+    QOROptionalObjects published;
+    reference->GetParameters(published);
+    ASSERT_EQ(reference->SetParameterRole(published.value()[1], "End"), QORResult::Ok);
+    const QORIInstance_var chain = PlaceChain(reference, ends);
+    EXPECT_EQ(chain->GetValue("End")->AsObject(), ends.end);
+}
+
 TEST(KnowledgeInstance, WritesAParameterUnlessAFormulaDrivesIt) {
     const Plate plate;
     const QORIInstance_var boss = PlaceBoss(BossFeature(), plate);
@@ -97,10 +107,14 @@ TEST(KnowledgeInstance, IsInstantiatedWithTheTypeOfItsTemplateAndThenGivenItsInp
     QORIUdfFeatureUser_var(reference)->SetType("ChainType");
 
     const Chain ends{{}, 0};
+    QORListValQORBaseUnknown_var made;
+    const auto listener = QOREvents::Subscribe(reference, kInstanciated,
+                                               [&](const QORIInstance_var& instance) { made.Append(instance); });
     QORIInstance_var chain;
     EXPECT_EQ(reference->InstanciateObject(nullptr, "Lost", chain), QORResult::Fail);
     ASSERT_EQ(reference->InstanciateObject(ends.set, "Mine", chain), QORResult::Ok);
     EXPECT_EQ(ends.part.Find("Mine"), chain);
+    EXPECT_THAT(made, ElementsAre(chain));
     EXPECT_EQ(chain->SetValue("Start", ReferenceTo(ends.start)), QORResult::Ok);
     EXPECT_EQ(chain->SetValue("End", ReferenceTo(ends.end)), QORResult::Ok);
     EXPECT_THAT(PositionOf(chain), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));
