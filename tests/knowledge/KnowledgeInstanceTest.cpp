@@ -100,6 +100,19 @@ TEST(KnowledgeInstance, PublishesTheUsersAttributesAndItsOwnParametersButNotItsI
     EXPECT_FALSE(chain->GetValue("Cost"));
 }
 
+TEST(KnowledgeInstance, VisitsTheChildrenOfItsChildrenOnlyWhenAskedTo) {
+    const Chain ends{{}, 0};
+    const QORIParmPublisher_var chain = PlaceChain(ChainFeature(), ends);
+    const auto note = ends.part.AddPoint({});
+    QORIParmPublisher_var(note)->Append(QORICkeParmFactory_var(ends.part.Container())->CreateLiteral("Deep", 1.0));
+    chain->Append(note);
+    for (const auto depth : {QORVisitDepth::DirectChildren, QORVisitDepth::Recursive}) {
+        SCOPED_TRACE(static_cast<int>(depth));
+        const auto names = NamesOf(QORPublished<QORICkeParm>(chain, depth));
+        EXPECT_EQ(std::ranges::count(names, "Deep"), depth == QORVisitDepth::Recursive ? 1 : 0);
+    }
+}
+
 TEST(KnowledgeInstance, IsInstantiatedWithTheTypeOfItsTemplateAndThenGivenItsInputs) {
     const QORIInstanciation_var reference = ChainFeature();
     EXPECT_EQ(QORIInstance_var(reference)->Type()->Name(), "UserFeature");
