@@ -40,6 +40,16 @@ TEST(KnowledgeInstance, ReadsAndWritesInputsAndOutputsByRole) {
     EXPECT_THAT(changed, ElementsAre("End"));
 }
 
+TEST(KnowledgeInstance, GivesTheInputWhereAParameterHasTheSameRole) {
+    const Chain ends{{}, 0};
+    const QORIUdfFeature_var reference = ChainFeature();
+    QOROptionalObjects published;
+    reference->GetParameters(published);
+    ASSERT_EQ(reference->SetParameterRole(published.value()[1], "End"), QORResult::Ok);
+    const QORIInstance_var chain = PlaceChain(reference, ends);
+    EXPECT_EQ(chain->GetValue("End")->AsObject(), ends.end);
+}
+
 TEST(KnowledgeInstance, WritesAParameterUnlessAFormulaDrivesIt) {
     const Plate plate;
     const QORIInstance_var boss = PlaceBoss(BossFeature(), plate);
@@ -90,6 +100,19 @@ TEST(KnowledgeInstance, PublishesTheUsersAttributesAndItsOwnParametersButNotItsI
     EXPECT_FALSE(chain->GetValue("Cost"));
 }
 
+TEST(KnowledgeInstance, VisitsTheChildrenOfItsChildrenOnlyWhenAskedTo) {
+    const Chain ends{{}, 0};
+    const QORIParmPublisher_var chain = PlaceChain(ChainFeature(), ends);
+    const auto note = ends.part.AddPoint({});
+    QORIParmPublisher_var(note)->Append(QORICkeParmFactory_var(ends.part.Container())->CreateLiteral("Deep", 1.0));
+    chain->Append(note);
+    for (const auto depth : {QORVisitDepth::DirectChildren, QORVisitDepth::Recursive}) {
+        SCOPED_TRACE(static_cast<int>(depth));
+        const auto names = NamesOf(QORPublished<QORICkeParm>(chain, depth));
+        EXPECT_EQ(std::ranges::count(names, "Deep"), depth == QORVisitDepth::Recursive ? 1 : 0);
+    }
+}
+
 TEST(KnowledgeInstance, IsInstantiatedWithTheTypeOfItsTemplateAndThenGivenItsInputs) {
     const QORIInstanciation_var reference = ChainFeature();
     EXPECT_EQ(QORIInstance_var(reference)->Type()->Name(), "UserFeature");
@@ -97,10 +120,14 @@ TEST(KnowledgeInstance, IsInstantiatedWithTheTypeOfItsTemplateAndThenGivenItsInp
     QORIUdfFeatureUser_var(reference)->SetType("ChainType");
 
     const Chain ends{{}, 0};
+    QORListValQORBaseUnknown_var made;
+    const auto listener = QOREvents::Subscribe(reference, kInstanciated,
+                                               [&](const QORIInstance_var& instance) { made.Append(instance); });
     QORIInstance_var chain;
     EXPECT_EQ(reference->InstanciateObject(nullptr, "Lost", chain), QORResult::Fail);
     ASSERT_EQ(reference->InstanciateObject(ends.set, "Mine", chain), QORResult::Ok);
     EXPECT_EQ(ends.part.Find("Mine"), chain);
+    EXPECT_THAT(made, ElementsAre(chain));
     EXPECT_EQ(chain->SetValue("Start", ReferenceTo(ends.start)), QORResult::Ok);
     EXPECT_EQ(chain->SetValue("End", ReferenceTo(ends.end)), QORResult::Ok);
     EXPECT_THAT(PositionOf(chain), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));

@@ -1,3 +1,4 @@
+#include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
 #include "drafting/QORIDftGenRequest.h"
 #include "drafting/QORITPSGenerateZRNDimension.h"
@@ -7,6 +8,7 @@
 #include "mechanical/QORIMove.h"
 #include "mechanical/QORIVisuChildren.h"
 #include "templates/QORUdfConfiguration.h"
+#include "templates/QORUdfTypes.h"
 #include "view/QORIDocumentPreview.h"
 
 namespace {
@@ -42,6 +44,10 @@ TEST(UserFeatureDisplay, ShowsItsInsideOnlyAsAWhiteBox) {
         const QORISpecVisibleChild_var children = boss;
         EXPECT_EQ(children->VisibilityChildStatus(pad), QORChildStatus::WithFather);
         EXPECT_EQ(children->VisibilityChildStatus(child), QORChildStatus::Apart);
+        EXPECT_EQ(children->VisibilityChildStatus(QORSpecAttribute(boss, "UdfActivity").GetSpecObject()),
+                  QORChildStatus::Apart);
+        EXPECT_EQ(QORISpecVisibleChild_var(reference)->VisibilityChildStatus(Inside(reference, kPad)),
+                  QORChildStatus::WithFather);
         const QORIUdfFeaturePrivate_var dialog = boss;
         dialog->SetChildrenVisibilityMode(QORUdfChildrenVisibility::Hidden);
         EXPECT_EQ(children->VisibilityChildStatus(pad), QORChildStatus::Apart);
@@ -174,6 +180,30 @@ TEST(UserFeatureCommands, MoveItByItsInputsAndNoteWhatItDuplicates) {
     bool replacable = true;
     QORIReplacable_var(boss)->IsReplacable("UdfParameters", replacable);
     EXPECT_FALSE(replacable);
+    QORIReplacable_var(boss)->IsReplacable("UdfInputSpec1", replacable);
+    EXPECT_TRUE(replacable);
+
+    EXPECT_EQ(QORUdfIsAWZMDuplicate(boss), 0);
+    QORISpecAttrAccess_var(boss)
+        ->AddAttribute(QORISpecAttrKey::Single("WZMDuplicate", QORAttrKind::Integer))
+        .SetInteger(2);
+    EXPECT_EQ(QORUdfIsAWZMDuplicate(boss), 2);
+    EXPECT_EQ(QORUdfIsAWZMDuplicate(nullptr), 0);
+}
+
+TEST(RemovedElement, KeepsTheDimensionOfWhatItStandsFor) {
+    const Plate plate;
+    const QORIMmEmptyElem_var removed = QORCreateFeature(plate.Container(), "QORUdfDesign.feat", kEmptyElement);
+    const auto centre = plate.PointAt(5, 5);
+    for (const auto& [element, dimension] : {std::pair<QORBaseUnknown_var, int>{centre, 0},
+                                             {plate.AddLine(centre, plate.PointAt(9, 9)), 1},
+                                             {plate.TopPlane(), 2},
+                                             {plate.pad, 3}}) {
+        ASSERT_EQ(removed->SetRemovedElement(element), QORResult::Ok) << dimension;
+        int kept = -1;
+        EXPECT_EQ(removed->GetDimension(kept), QORResult::Ok);
+        EXPECT_EQ(kept, dimension);
+    }
 }
 
 }  // namespace

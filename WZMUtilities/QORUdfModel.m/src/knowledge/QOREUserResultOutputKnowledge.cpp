@@ -2,8 +2,10 @@
 
 #include "mechanical/QORMmiKnowledgeServices.h"
 
-void QOREUserResultOutputKnowledge::GetDirectChildren(QORInterfaceId, QORListValQORISpecObject_var& children) {
-    if (const QORISpecObject_var activity = QORMmrActivityServices::GetParameter(Self())) children.Append(activity);
+void QOREUserResultOutputKnowledge::GetDirectChildren(QORInterfaceId answering,
+                                                      QORListValQORISpecObject_var& children) {
+    const QORISpecObject_var activity = QORMmrActivityServices::GetParameter(Self());
+    if (activity && QORBaseUnknown_var(activity)->Answers(answering)) children.Append(activity);
 }
 
 void QOREUserResultOutputKnowledge::VisitChildren(QORIVisitor& visitor, QORVisitDepth) {
