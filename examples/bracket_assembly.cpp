@@ -1,6 +1,8 @@
 // Makes a whole part a template, and places it three times in an assembly, each time as a new document.
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "document/QORDocumentServices.h"
@@ -40,6 +42,10 @@ QORISpecObject_var OpenBracketTemplate() {
     return factory->ListDocumentTemplates().value()[1];
 }
 
+std::string BytesOf(const std::filesystem::path& file) {
+    return (std::ostringstream{} << std::ifstream{file, std::ios::binary}.rdbuf()).str();
+}
+
 void PrintBrackets(const QORIProduct_var& assembly) {
     QORISpecObject_var(assembly)->Update();
     for (const auto& component : assembly->GetChildren()) {
@@ -58,6 +64,8 @@ int main() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     SaveBracketTemplate();
+    const std::filesystem::path templateFiles[] = {folder / "Skeleton.QORPart", folder / "Bracket.QORPart"};
+    const std::string templateBytes[] = {BytesOf(templateFiles[0]), BytesOf(templateFiles[1])};
 
     const QORDocument_var document = QORDocumentServices::New(kProductDocument);
     const QORIProduct_var assembly = PrdGiveDocRootProduct(document);
@@ -78,6 +86,12 @@ int main() {
     document->Rename("Assembly.QORProduct");
     QORDocumentServices::SaveAll(document, folder);
     QORDocumentServices::CloseAll();
-    std::puts("Saved and opened again:");
+    const bool isUnchanged =
+        BytesOf(templateFiles[0]) == templateBytes[0] && BytesOf(templateFiles[1]) == templateBytes[1];
+    std::printf("The template's files are %s.\n", isUnchanged ? "as they were" : "changed");
+
+    // The new parts owe nothing to the template's files.
+    for (const auto& file : templateFiles) std::filesystem::remove(file);
+    std::puts("Saved and opened again, without the template's files:");
     PrintBrackets(PrdGiveDocRootProduct(QORDocumentServices::Open(folder / "Assembly.QORProduct")));
 }

@@ -18,19 +18,27 @@ QORUnicodeString FreePartNumber(const QORUnicodeString& former, const QORUnicode
     }
 }
 
-/// The first of `stem`, and `stem` with a number from `first` on, that names no open document.
-QORUnicodeString MakeUniqueDocumentName(const QORUnicodeString& stem, const std::string& kind, int first) {
-    QORUnicodeString name = stem + "." + kind;
-    for (int number = first; QORDocumentServices::Locate(name); ++number)
-        name = stem + QORUnicodeString::FromNumber(number) + "." + kind;
+/// The first of `stem`, and `stem` with a number from `first` on, that names no other open document.
+QORUnicodeString MakeUniqueDocumentName(const QORDocument_var& document, QORUnicodeString stem, const std::string& kind,
+                                        int first) {
+    const QORUnicodeString extension = "." + kind;
+    if (stem.Utf8().ends_with(extension.Utf8()))
+        stem = stem.SubString(0, stem.GetLengthInChar() - extension.GetLengthInChar());
+    const auto isTaken = [&](const QORUnicodeString& name) {
+        const QORDocument_var named = QORDocumentServices::Locate(name);
+        return named && named != document;
+    };
+    QORUnicodeString name = stem + extension;
+    for (int number = first; isTaken(name); ++number) name = stem + QORUnicodeString::FromNumber(number) + extension;
     return name;
 }
 
-/// The stem comes from what users have typed, so it need not be fit for a file.
+/// The stem comes from what users have typed, so it need not be fit for a file: one that is not gives the default
+/// name, which no open document has.
 void GiveName(const QORDocument_var& document, const QORUnicodeString& stem, int firstNumber) {
     const std::string& kind = document->GetType();
-    const bool isFit = QORDocumentServices::CheckFileName(stem);
-    document->Rename(isFit ? MakeUniqueDocumentName(stem, kind, firstNumber)
+    const bool isFit = !stem.IsEmpty() && QORDocumentServices::CheckFileName(stem + "." + kind);
+    document->Rename(isFit ? MakeUniqueDocumentName(document, stem, kind, firstNumber)
                            : QORDocumentServices::GetDefaultDocName(kind));
 }
 
@@ -82,7 +90,10 @@ void PartNumberRenaming::Rename(Which which, const QORUnicodeString& suffix, Pas
     for (const Entry& entry : entries_ | std::views::filter(changes)) {
         const auto& text = renamed.try_emplace(entry.former, FreePartNumber(entry.former, suffix, taken)).first->second;
         taken.insert(text);
-        QORIProduct_var(QORCke_GetFather(entry.parameter))->SetPartNumber(text);
+        if (const QORIProduct_var product = QORCke_GetFather(entry.parameter))
+            product->SetPartNumber(text);
+        else
+            entry.parameter->Valuate(text);
         if (entry.parameter->Relation())
             documents.Post(QORCkeDelayedMessage::Kind::Warning, msg::kPartNumberRelation(entry.former, text));
     }

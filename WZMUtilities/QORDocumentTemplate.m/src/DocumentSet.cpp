@@ -71,12 +71,14 @@ QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const 
     if (renewed_) return renewed_->toNewFrom;
     Documents documents;
     for (const QORDocId& id : IdsToNewFrom(/*purge=*/true)) {
+        // One that is open already may be open for another use, and is taken only when it can be made anew.
+        const bool wasOpen = id.GetDocumentInSession() != nullptr;
         const QORDocument_var document = id.Open();
         if (!document) {
             if (failedPath) *failedPath = Services::GetPathToDisplay(id);
             return std::nullopt;
         }
-        if (Succeeded(Services::IsAModifyableDocument(document->GetType()))) documents.Append(document);
+        if (!wasOpen || Succeeded(Services::IsAModifyableDocument(document->GetType()))) documents.Append(document);
     }
     documents.AppendAll(added_);
     documents.RemoveDuplicates();

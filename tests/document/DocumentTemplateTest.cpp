@@ -1,0 +1,89 @@
+#include "document/QORIPDMPersistency.h"
+#include "feature/QORIAlias.h"
+#include "runtime/QORLevelFlags.h"
+#include "support/DocumentTemplates.h"
+#include "templates/QORIUdfFeature.h"
+#include "view/QORINavigateObject.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(DocumentTemplate, KeepsItsSwitchesEachUnderItsOwnKey) {
+    const TemporaryFolder folder;
+    const auto documentTemplate = BracketTemplate{folder}.Open();
+    const QORIIcon_var icon = documentTemplate;
+    QORUnicodeString name;
+    icon->GetIconName(name);
+    EXPECT_EQ(name, "I_DocumentTemplate");
+    icon->SetIconName("I_Bracket");
+    icon->GetIconName(name);
+    EXPECT_EQ(name, "I_Bracket");
+
+    documentTemplate->SetBlackBoxModeInstantiation(true);
+    bool defaultMode = true, blackBox = false, externalView = true;
+    documentTemplate->GetDefaultModeInstantiation(defaultMode);
+    documentTemplate->GetBlackBoxModeInstantiation(blackBox);
+    documentTemplate->GetExternalViewModeInstantiation(externalView);
+    EXPECT_FALSE(defaultMode);
+    EXPECT_TRUE(blackBox);
+    EXPECT_FALSE(externalView);
+
+    int accept = 0;
+    EXPECT_EQ(documentTemplate->SetAcceptInstantiationWithNotAllInputs(7), QORResult::Ok);
+    documentTemplate->GetAcceptInstantiationWithNotAllInputs(accept);
+    EXPECT_EQ(accept, 7);
+    {
+        const QORLevelFlagOverride off{QORCkeVersion12, false};
+        documentTemplate->GetAcceptInstantiationWithNotAllInputs(accept);
+        EXPECT_EQ(accept, 0);
+    }
+
+    // A reference product is never its instance.
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    EXPECT_EQ(documentTemplate->SetProductInstance(PrdGiveDocRootProduct(QORDocumentOf(root))), QORResult::Ok);
+    EXPECT_FALSE(QORSpecAttribute(QORISpecObject_var(documentTemplate), "dteProductInstance").GetSpecObject());
+
+    std::optional<QORPixelImage> preview;
+    EXPECT_EQ(QORIUdfFeature_var(documentTemplate)->SetPreview(std::nullopt), QORResult::Ok);
+    EXPECT_EQ(QORIUdfFeature_var(documentTemplate)->GetPreview(preview), QORResult::Ok);
+    EXPECT_FALSE(preview);
+
+    const QORITarnisG7Driver1_var driver = documentTemplate;
+    EXPECT_TRUE(driver->Dirty());
+    EXPECT_FALSE(driver->CanBeImported());
+}
+
+TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParameters) {
+    const TemporaryFolder folder;
+    const auto documentTemplate = BracketTemplate{folder}.Open();
+    const QORIUdfFeature_var definition = documentTemplate;
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    const QORPartModeller part{QORDocumentOf(root)};
+    const auto width = part.AddParameter("Width", 40.0), depth = part.AddParameter("Depth", 20.0);
+    definition->AddParameter(width);
+    definition->AddParameter(depth);
+    definition->AddParameter(width);
+    EXPECT_EQ(definition->RemoveParameter(width), QORResult::Ok);
+    definition->SetParameterRole(width, "Wide");
+
+    QOROptionalObjects parameters;
+    definition->GetParameters(parameters);
+    ASSERT_TRUE(parameters);
+    // The factory makes templates that rename all part numbers, so the suffix is published behind the others.
+    EXPECT_EQ(parameters->Size(), 3);
+    EXPECT_EQ((*parameters)[1], QORBaseUnknown_var{depth});
+    EXPECT_EQ((*parameters)[2], QORBaseUnknown_var{width});
+    QOROptionalTexts roles;
+    documentTemplate->GetParametersRole(roles);
+    const QORUnicodeString suffixRole = QORIAlias_var(documentTemplate)->GetAlias() + "\\Suffix";
+    EXPECT_THAT(*roles, ElementsAre("", "Wide", suffixRole));
+
+    QOROptionalObjects again;
+    definition->GetParameters(again);
+    EXPECT_EQ(again->Size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "support/DocumentTemplates.h"
+
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "knowledge/QORCkeDelayedMessage.h"
+#include "product/QORIPrdObjectPublisher.h"
+#include "templates/QORIUdfFactory.h"
+#include "templates/QORTemplatePlacement.h"
+
+namespace {
+
+using Services = QORDocTemplateServices;
+
+QORIPrdObjectPublisher_var PublisherOf(const QORPartModeller& part) { return PrdGiveDocRootProduct(part.Document()); }
+
+}  // namespace
+
+BracketTemplate::BracketTemplate(const TemporaryFolder& folder, const QORUnicodeString& partNumber,
+                                 const QORUnicodeString& suffix)
+    : skeletonFile{folder / "Skeleton.QORPart"}, bracketFile{folder / "Bracket.QORPart"} {
+    const QORPartModeller skeleton, bracket;
+    const auto anchor = skeleton.AddPoint({0, 0, 0});
+    PublisherOf(skeleton)->Publish("Anchor", anchor);
+    PrdGiveDocRootProduct(bracket.Document())->SetPartNumber(partNumber);
+    bracket.AddPad(bracket.AddRectangle(bracket.OriginPlane(), bracket.AddImport(QORPathOf(anchor)), 40, 20), 10);
+
+    const QORIDocumentTemplate_var definition = QORIUdfFactory_var(bracket.Container())->CreateDocumentTemplate(true);
+    int inputCount = 0;
+    definition->FindAutomaticInputs(inputCount);
+    definition->SetAutoRenamePartNumbersSuffix(suffix);
+    QORDocumentServices::SaveAs(skeleton.Document(), skeletonFile);
+    QORDocumentServices::SaveAs(bracket.Document(), bracketFile);
+    QORDocumentServices::Close(bracket.Document());
+}
+
+QORIDocumentTemplate_var BracketTemplate::Open() const {
+    const QORIUdfFactory_var factory = QORDocumentServices::Open(bracketFile)->GetMainContainer();
+    return factory->ListDocumentTemplates().value()[1];
+}
+
+BracketAssembly::BracketAssembly()
+    : document{QORDocumentServices::New(kProductDocument)}, product{PrdGiveDocRootProduct(document)} {
+    QORIAProducts_var(product)->AddComponent(PrdGiveDocRootProduct(frame.Document()));
+}
+
+QORPathElement BracketAssembly::PublishPoint(const QORUnicodeString& name, QORMathPoint position) const {
+    const auto point = frame.AddPoint(position);
+    PublisherOf(frame)->Publish(name, point);
+    return Services::BuildPathFromProductToObject(product, point);
+}
+
+void BracketAssembly::AddPart(const QORUnicodeString& partNumber) const {
+    const QORPartModeller part;
+    PrdGiveDocRootProduct(part.Document())->SetPartNumber(partNumber);
+    QORIAProducts_var(product)->AddComponent(PrdGiveDocRootProduct(part.Document()));
+}
+
+QORIProduct_var BracketAssembly::Place(const QORIDocumentTemplate_var& bracket, const QORPathElement& anchor) const {
+    const int before = product->GetChildren().Size();
+    QORTemplatePlacement{bracket, product}.SetInput("Anchor", anchor).Finish();
+    const auto children = product->GetChildren();
+    return children.Size() > before ? children.Last() : nullptr;
+}
+
+std::vector<PlacedPart> PlacedPartsOf(const QORIProduct_var& assembly) {
+    QORISpecObject_var(assembly)->Update();
+    std::vector<PlacedPart> parts;
+    for (const auto& component : assembly->GetChildren()) {
+        const QORIPrtPart_var part = Services::GetProductPart(component);
+        const QORBody_var solid = part ? QORBodyOf(part->GetMainBody()) : nullptr;
+        if (solid)
+            parts.push_back(
+                {component->GetPartNumber().Utf8(), QORDocumentOf(part)->GetName().Utf8(), solid->GetCentre()});
+    }
+    return parts;
+}
+
+std::vector<std::string> DelayedMessages() {
+    std::vector<std::string> texts;
+    for (const auto& message : QORCkeDelayedMessage::TakeAll()) texts.push_back(message.text.Utf8());
+    return texts;
+}
