@@ -2,7 +2,7 @@
 #include "document/QORDocumentLinks.h"
 #include "product/QORIDrawing.h"
 #include "product/QORIPrdObjectPublisher.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST(AssemblyTemplate, ItsCopiesPointAtEachOtherAndNeverAtTheOriginals) {
         QORDocumentServices::CloseAll();
     }
 
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     const auto anchor = assembly.Publish("Anchor", {100, 50, 0});
     const QORDocument_var original = QORDocumentServices::Open(folder / "Unit.QORProduct");
     DocumentSteps steps{QORIUdfFactory_var(original->GetMainContainer())->ListDocumentTemplates().value()[1]};
@@ -80,7 +80,7 @@ TEST(AssemblyTemplate, ItsCopiesPointAtEachOtherAndNeverAtTheOriginals) {
         return !subjects.IsEmpty() && QORDocumentOf(subjects[1]) == renewed[2];
     });
     EXPECT_EQ(drawings, 1);
-    EXPECT_THAT(FrameAssembly::CentreOf(unit->GetChildren()[1]), IsAt(100, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(unit->GetChildren()[1]), IsAt(100, 50, 5));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "document/QORDocumentServices.h"
 #include "product/QORIProduct.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 #include "view/QORFrmEditor.h"
 
@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 TEST(DocumentDestination, PlacesTheBracketAsANewPartOnThePickedPoint) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     const auto anchor = assembly.Publish("Anchor1", {100, 50, 0});
     DocumentSteps steps{bracket.Open()};
 
@@ -29,13 +29,13 @@ TEST(DocumentDestination, PlacesTheBracketAsANewPartOnThePickedPoint) {
     ASSERT_EQ(placed.Size(), 1);
     EXPECT_EQ(placed[1]->GetPartNumber(), "Bracket-X");
     EXPECT_NE(QORDocumentOf(placed[1]->GetReferenceProduct())->GetStorageName(), bracket.file);
-    EXPECT_THAT(FrameAssembly::CentreOf(placed[1]), IsAt(100, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(placed[1]), IsAt(100, 50, 5));
     EXPECT_TRUE(IsConsistent(QORDocumentOf(assembly.assembly)));
 }
 
 TEST(DocumentDestination, AnotherDestinationOnceBegunNeedsTheCommandAgain) {
     const BracketTemplate bracket;
-    const FrameAssembly first, second;
+    const BracketAssembly first, second;
     DocumentSteps steps{bracket.Open()};
     ASSERT_EQ(steps.Pick(first.assembly), QORResult::Ok);
 
@@ -58,27 +58,27 @@ TEST(DocumentDestination, RefusesWhatCannotTakeNewDocuments) {
     const std::filesystem::path unsavedFolder = bracket.folder / "unsaved";
     struct Case {
         std::string name;
-        std::function<QORPathElement(const FrameAssembly&, const QORISpecObject_var&)> pick;
+        std::function<QORPathElement(const BracketAssembly&, const QORISpecObject_var&)> pick;
         std::string message;
     };
     const std::vector<Case> cases{
         {"a part",
-         [](const FrameAssembly& at, const auto&) {
+         [](const BracketAssembly& at, const auto&) {
              return Services::BuildPathFromProductToProduct(at.assembly, at.frameComponent);
          },
          "The selected component is a part. Select an assembly."},
         {"a feature of a part",
-         [](const FrameAssembly& at, const auto&) {
+         [](const BracketAssembly& at, const auto&) {
              return at.PathTo(at.Publish("Anchor1", {1, 2, 3}));
          },
          "A document template is placed in an assembly. Select a product."},
         {"a part's own product",
-         [](const FrameAssembly& at, const auto&) { return QORPathOf(at.frameComponent->GetReferenceProduct()); },
+         [](const BracketAssembly& at, const auto&) { return QORPathOf(at.frameComponent->GetReferenceProduct()); },
          "A document template is placed in an assembly. Select a product."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const FrameAssembly assembly;
+        const BracketAssembly assembly;
         const auto feature = bracket.Open();
         const auto before = assembly.assembly->GetChildren();
         DocumentSteps steps{feature};
@@ -96,7 +96,7 @@ TEST(DocumentDestination, RefusesWhatCannotTakeNewDocuments) {
 
 TEST(DocumentDestination, RefusesWhileADocumentOfTheTemplateIsEdited) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     const auto feature = bracket.Open();
     DocumentSteps steps{feature};
     {
@@ -114,7 +114,7 @@ TEST(DocumentDestination, RefusesATemplateThatWasNeverSaved) {
     const QORPartModeller part;
     part.AddPad(part.AddRectangle(part.OriginPlane(), part.AddPoint({0, 0, 0}), 10, 10), 5);
     const auto feature = QORIUdfFactory_var(part.Container())->CreateDocumentTemplate(true);
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     DocumentSteps steps{feature};
 
     EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Fail);
@@ -125,7 +125,7 @@ TEST(DocumentDestination, RefusesATemplateThatWasNeverSaved) {
 
 TEST(DocumentDestination, EndsOnlyAfterADestinationWasTaken) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     DocumentSteps steps{bracket.Open()};
     EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Fail);
     EXPECT_EQ(steps.Pick(Services::BuildPathFromProductToProduct(assembly.assembly, assembly.frameComponent)),

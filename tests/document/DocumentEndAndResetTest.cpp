@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "knowledge/QORICkeParm.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct PlacedBracket {
 
     BracketTemplate bracket;
     std::string templateBytes = BytesOf(bracket.file);
-    FrameAssembly assembly;
+    BracketAssembly assembly;
     QORISpecObject_var anchor = assembly.Publish("Anchor1", {100, 50, 0});
     DocumentSteps steps{bracket.Open()};
 };
@@ -50,7 +50,7 @@ TEST(DocumentReset, BeforeAnyDestinationOnlyCleans) {
     const BracketTemplate bracket;
     DocumentSteps steps{bracket.Open()};
     EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
     EXPECT_EQ(assembly.Placed().Size(), 1);
 }
@@ -70,7 +70,7 @@ TEST(DocumentReset, AfterTheEndTakesTheTemplateOutOfTheNewPartAndUpdatesIt) {
     EXPECT_FALSE(HasDocumentTemplates(renewed));
     EXPECT_TRUE(part->IsUpToDate());
     ASSERT_EQ(placed.assembly.Placed().Size(), 1);
-    EXPECT_THAT(FrameAssembly::CentreOf(placed.assembly.Placed()[1]), IsAt(120, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(placed.assembly.Placed()[1]), IsAt(120, 50, 5));
     EXPECT_TRUE(IsConsistent(renewed));
 }
 
@@ -90,7 +90,7 @@ TEST(DocumentInstantiate, AMissingInputIsRefusedUnlessTheTemplateAcceptsIt) {
         const QORISpecObject_var skeletonAnchor = QORDocumentServices::Open(bracket.folder / "Skeleton.QORPart")
                                                       ->GetMainContainer()
                                                       ->FindByName("Point.1")[1];
-        const FrameAssembly assembly;
+        const BracketAssembly assembly;
         const auto feature = bracket.Open();
         DocumentSteps steps{feature};
         steps.definition->SetAcceptInstantiationWithNotAllInputs(accepts);
@@ -104,7 +104,7 @@ TEST(DocumentInstantiate, AMissingInputIsRefusedUnlessTheTemplateAcceptsIt) {
         // The old input stays, cut from the part that it came from.
         EXPECT_EQ(steps.instantiate->GetNewInput(1), nullptr);
         QORCke_GetParm(skeletonAnchor, "X")->Valuate(30);
-        EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(0, 0, 5));
+        EXPECT_THAT(BracketAssembly::CentreOf(assembly.Placed()[1]), IsAt(0, 0, 5));
     }
 }
 

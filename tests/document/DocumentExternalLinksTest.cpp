@@ -1,7 +1,7 @@
 #include "document/QORDocumentLinks.h"
 #include "document/QORIExternalLink.h"
 #include "product/QORIDrawing.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 
 namespace {
 

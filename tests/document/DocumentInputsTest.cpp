@@ -2,7 +2,7 @@
 #include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
 #include "product/QORIPrdObjectPublisher.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(DocumentInputs, AreMatchedByPublicationNameOrByAlias) {
     for (const bool published : {true, false}) {
         SCOPED_TRACE(published ? "publication" : "alias");
         const BracketTemplate bracket;
-        const FrameAssembly assembly;
+        const BracketAssembly assembly;
         assembly.Publish("Elsewhere", {10, 10, 0});
         const auto anchor = assembly.Publish(published ? "Anchor" : "Frame anchor", {60, 40, 0});
         if (!published) anchor->SetName("Anchor");
@@ -46,13 +46,13 @@ TEST(DocumentInputs, AreMatchedByPublicationNameOrByAlias) {
         EXPECT_EQ(steps.instantiate->GetNewInputPathElement(2, then), QORResult::Fail);
 
         ASSERT_EQ(steps.Finish(), QORResult::Ok);
-        EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(60, 40, 5));
+        EXPECT_THAT(BracketAssembly::CentreOf(assembly.Placed()[1]), IsAt(60, 40, 5));
     }
 }
 
 TEST(DocumentInputs, MatchingByNameNeedsAParameterPublisher) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     DocumentSteps steps{bracket.Open()};
     ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
     EXPECT_EQ(steps.instantiate->UseIdenticalName(nullptr), QORResult::Fail);
@@ -64,7 +64,7 @@ TEST(DocumentInputs, MatchingByNameNeedsAParameterPublisher) {
 
 TEST(DocumentInputs, MovingAPublishedPointMovesThatBracketAlone) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     QORListValQORISpecObject_var anchors;
     for (const int number : {1, 2}) {
         anchors.Append(assembly.Publish("Anchor" + QORUnicodeString::FromNumber(number), {100.0 * number, 50, 0}));
@@ -77,13 +77,13 @@ TEST(DocumentInputs, MovingAPublishedPointMovesThatBracketAlone) {
 
     const auto placed = assembly.Placed();
     ASSERT_EQ(placed.Size(), 2);
-    EXPECT_THAT(FrameAssembly::CentreOf(placed[1]), IsAt(150, 50, 5));
-    EXPECT_THAT(FrameAssembly::CentreOf(placed[2]), IsAt(200, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(placed[1]), IsAt(150, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(placed[2]), IsAt(200, 50, 5));
 }
 
 TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
     const BracketTemplate bracket;
-    const FrameAssembly assembly;
+    const BracketAssembly assembly;
     const auto first = assembly.Publish("Anchor1", {100, 50, 0}), second = assembly.Publish("Anchor2", {200, 50, 0});
     DocumentSteps steps{bracket.Open()};
     ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
@@ -103,7 +103,7 @@ TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
     EXPECT_NE(steps.instantiate->GetNewInput(1), firstChoice);
     const QORDocument_var renewed = QORDocumentOf(steps.instantiate->GetNewInput(1));
     ASSERT_EQ(steps.Finish(), QORResult::Ok);
-    EXPECT_THAT(FrameAssembly::CentreOf(assembly.Placed()[1]), IsAt(200, 50, 5));
+    EXPECT_THAT(BracketAssembly::CentreOf(assembly.Placed()[1]), IsAt(200, 50, 5));
     // The element of the first choice is gone from the new part.
     EXPECT_EQ(ErrorOf([&] { firstChoice->GetFather(); }), "An object that is missing or has been deleted was used.");
     EXPECT_TRUE(IsConsistent(renewed));

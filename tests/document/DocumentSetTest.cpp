@@ -26,9 +26,8 @@ TEST(DocumentSet, IsNotMadeAnewWhileAnEditorWorksOnItOrOnACatalogThatPointsAtIt)
     for (const Edited edited : {Edited::Catalog, Edited::Template}) {
         SCOPED_TRACE(static_cast<int>(edited));
         Documents::CloseAll();
-        const TemporaryFolder folder;
-        const BracketTemplate bracket{folder};
-        const auto documentTemplate = bracket.Open();
+        const BracketTemplate bracket;
+        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
         const auto catalog = Documents::New(kCatalogDocument);
         PointAtBracket(catalog, documentTemplate);
         // A part that points at the template would be made anew too; it must not hide the catalog's editor.
@@ -36,30 +35,29 @@ TEST(DocumentSet, IsNotMadeAnewWhileAnEditorWorksOnItOrOnACatalogThatPointsAtIt)
         const QORFrmEditor editor{edited == Edited::Catalog ? catalog : QORDocumentOf(documentTemplate)};
         const BracketAssembly assembly;
         const auto anchor = assembly.PublishPoint("Anchor", {0, 0, 0});
-        const int components = assembly.product->GetChildren().Size();
+        const int components = assembly.assembly->GetChildren().Size();
 
         EXPECT_THAT(ErrorOf([&] { assembly.Place(documentTemplate, anchor); }),
                     HasSubstr(edited == Edited::Catalog ? "A catalog that holds the template is open for editing"
                                                         : "is being edited, and belongs to the template"));
-        EXPECT_EQ(assembly.product->GetChildren().Size(), components);
+        EXPECT_EQ(assembly.assembly->GetChildren().Size(), components);
         EXPECT_FALSE(QORDocumentOf(documentTemplate)->GetStorageName().empty());
     }
 }
 
 TEST(DocumentSet, LeavesOutAnExternalDocumentThatCannotBeOpenedAndSaysSo) {
-    const TemporaryFolder folder;
-    const BracketTemplate bracket{folder};
+    const BracketTemplate bracket;
     const auto drawing = Documents::New(kDrawingDocument);
-    Documents::SaveAs(drawing, folder / "Gone.QORDrawing");
+    Documents::SaveAs(drawing, bracket.folder / "Gone.QORDrawing");
     {
-        const auto documentTemplate = bracket.Open();
+        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
         QORList<QORDocId> external;
         external.Append(QORDocId{*drawing});
         documentTemplate->SetExternalDocuments(external);
         Documents::Save(QORDocumentOf(documentTemplate));
         Documents::CloseAll();
     }
-    std::filesystem::remove(folder / "Gone.QORDrawing");
+    std::filesystem::remove(bracket.folder / "Gone.QORDrawing");
     DelayedMessages();
 
     const BracketAssembly assembly;

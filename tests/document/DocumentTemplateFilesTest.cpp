@@ -20,8 +20,8 @@ auto IsPart(const std::string& partNumber, const std::string& name, double x) {
 
 TEST(DocumentTemplateFiles, StayAsTheyWereAndTheAssemblyOpensWithoutThem) {
     const TemporaryFolder folder;
-    const BracketTemplate bracket{folder};
-    const std::string skeleton = BytesOf(bracket.skeletonFile), part = BytesOf(bracket.bracketFile);
+    const BracketTemplate bracket;
+    const std::string skeleton = BytesOf(bracket.skeletonFile), part = BytesOf(bracket.file);
     {
         const BracketAssembly assembly;
         for (const int number : {1, 2, 3}) {
@@ -32,7 +32,7 @@ TEST(DocumentTemplateFiles, StayAsTheyWereAndTheAssemblyOpensWithoutThem) {
         const auto placed =
             ElementsAre(IsPart("Bracket-X", "Bracket-X.QORPart", 100), IsPart("Bracket-X2", "Bracket-X2.QORPart", 200),
                         IsPart("Bracket-X3", "Bracket-X3.QORPart", 300));
-        EXPECT_THAT(PlacedPartsOf(assembly.product), placed);
+        EXPECT_THAT(PlacedPartsOf(assembly.assembly), placed);
 
         std::filesystem::create_directory(folder / "assembly");
         assembly.frame.Document()->Rename("Frame.QORPart");
@@ -41,10 +41,10 @@ TEST(DocumentTemplateFiles, StayAsTheyWereAndTheAssemblyOpensWithoutThem) {
         Documents::CloseAll();
     }
     EXPECT_EQ(BytesOf(bracket.skeletonFile), skeleton);
-    EXPECT_EQ(BytesOf(bracket.bracketFile), part);
+    EXPECT_EQ(BytesOf(bracket.file), part);
 
     std::filesystem::remove(bracket.skeletonFile);
-    std::filesystem::remove(bracket.bracketFile);
+    std::filesystem::remove(bracket.file);
     const auto reopened = PrdGiveDocRootProduct(Documents::Open(folder / "assembly/Assembly.QORProduct"));
     EXPECT_THAT(PlacedPartsOf(reopened), ElementsAre(IsPart("Bracket-X", "Bracket-X.QORPart", 100),
                                                      IsPart("Bracket-X2", "Bracket-X2.QORPart", 200),

@@ -10,8 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(DocumentTemplate, KeepsItsSwitchesEachUnderItsOwnKey) {
-    const TemporaryFolder folder;
-    const auto documentTemplate = BracketTemplate{folder}.Open();
+    const BracketTemplate bracket;
+    const QORIDocumentTemplate_var documentTemplate = bracket.Open();
     const QORIIcon_var icon = documentTemplate;
     QORUnicodeString name;
     icon->GetIconName(name);
@@ -56,8 +56,8 @@ TEST(DocumentTemplate, KeepsItsSwitchesEachUnderItsOwnKey) {
 }
 
 TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParameters) {
-    const TemporaryFolder folder;
-    const auto documentTemplate = BracketTemplate{folder}.Open();
+    const BracketTemplate bracket;
+    const QORIDocumentTemplate_var documentTemplate = bracket.Open();
     const QORIUdfFeature_var definition = documentTemplate;
     QORBaseUnknown_var root;
     documentTemplate->GetRootOfTemplate(root);

@@ -30,10 +30,10 @@ TEST(PartNumber, OfANewDocumentTakesTheSuffixAndTheFirstFreeNumber) {
         SCOPED_TRACE(expected);
         Documents::CloseAll();
         const TemporaryFolder folder;
-        const BracketTemplate bracket{folder, "P1", suffix};
+        const BracketTemplate bracket{"P1", suffix};
         const BracketAssembly assembly;
         for (const auto& partNumber : inDestination) assembly.AddPart(partNumber);
-        const auto documentTemplate = bracket.Open();
+        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
         documentTemplate->SetAutoRenamePartNumbers(renamesAll);
 
         const auto placed = assembly.Place(documentTemplate, assembly.PublishPoint("Anchor", {0, 0, 0}));
@@ -55,12 +55,12 @@ TEST(PartNumber, NamesTheNewDocumentUnlessItCannotNameAFile) {
         SCOPED_TRACE(partNumber);
         Documents::CloseAll();
         const TemporaryFolder folder;
-        const BracketTemplate bracket{folder, partNumber, ""};
+        const BracketTemplate bracket{partNumber, ""};
         // Documents of these names are open already: the frame is Part1, and one is called PRT7.
         const BracketAssembly assembly;
         assembly.frame.Document()->Rename("Part1.QORPart");
         Documents::New(kPartDocument)->Rename("PRT7.QORPart");
-        const auto documentTemplate = bracket.Open();
+        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
         documentTemplate->SetAutoRenamePartNumbers(false);
 
         const auto placed = assembly.Place(documentTemplate, assembly.PublishPoint("Anchor", {0, 0, 0}));
@@ -104,9 +104,9 @@ TEST(PartNumber, DifferentOnesOfTheTemplateStayDifferentAndEqualOnesEqual) {
     assembly.AddPart("P1");
     const QORIUdfFactory_var factory =
         QORISpecObject_var(PrdGiveDocRootProduct(Documents::Open(folder / "Pair.QORProduct")))->GetFeatContainer();
-    QORTemplatePlacement{factory->ListDocumentTemplates().value()[1], assembly.product}.Finish();
+    QORTemplatePlacement{factory->ListDocumentTemplates().value()[1], assembly.assembly}.Finish();
 
-    const auto pair = assembly.product->GetChildren().Last();
+    const auto pair = assembly.assembly->GetChildren().Last();
     std::vector<std::string> partNumbers;
     for (const auto& component : pair->GetChildren()) partNumbers.push_back(component->GetPartNumber().Utf8());
     // "P1-X" is taken by the template itself, so the clashing "P1" cannot become it.

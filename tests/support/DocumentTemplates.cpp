@@ -2,6 +2,7 @@
 
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "knowledge/QORCkeDelayedMessage.h"
+#include "mechanical/QORIMechanicalFeature.h"
 #include "product/QORIPrdObjectPublisher.h"
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORTemplatePlacement.h"
@@ -14,9 +15,8 @@ QORIPrdObjectPublisher_var PublisherOf(const QORPartModeller& part) { return Prd
 
 }  // namespace
 
-BracketTemplate::BracketTemplate(const TemporaryFolder& folder, const QORUnicodeString& partNumber,
-                                 const QORUnicodeString& suffix)
-    : skeletonFile{folder / "Skeleton.QORPart"}, bracketFile{folder / "Bracket.QORPart"} {
+BracketTemplate::BracketTemplate(const QORUnicodeString& partNumber, const QORUnicodeString& suffix)
+    : skeletonFile{folder / "Skeleton.QORPart"}, file{folder / "Bracket.QORPart"} {
     const QORPartModeller skeleton, bracket;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton)->Publish("Anchor", anchor);
@@ -28,37 +28,55 @@ BracketTemplate::BracketTemplate(const TemporaryFolder& folder, const QORUnicode
     definition->FindAutomaticInputs(inputCount);
     definition->SetAutoRenamePartNumbersSuffix(suffix);
     QORDocumentServices::SaveAs(skeleton.Document(), skeletonFile);
-    QORDocumentServices::SaveAs(bracket.Document(), bracketFile);
+    QORDocumentServices::SaveAs(bracket.Document(), file);
     QORDocumentServices::Close(bracket.Document());
 }
 
-QORIDocumentTemplate_var BracketTemplate::Open() const {
-    const QORIUdfFactory_var factory = QORDocumentServices::Open(bracketFile)->GetMainContainer();
+QORISpecObject_var BracketTemplate::Open() const {
+    const QORIUdfFactory_var factory = QORDocumentServices::Open(file)->GetMainContainer();
     return factory->ListDocumentTemplates().value()[1];
 }
 
 BracketAssembly::BracketAssembly()
-    : document{QORDocumentServices::New(kProductDocument)}, product{PrdGiveDocRootProduct(document)} {
-    QORIAProducts_var(product)->AddComponent(PrdGiveDocRootProduct(frame.Document()));
+    : document{QORDocumentServices::New(kProductDocument)},
+      assembly{PrdGiveDocRootProduct(document)},
+      frameComponent{QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(frame.Document()))} {
+    frame.AddSet(QORSetType::Unordered, "Anchors");
 }
 
-QORPathElement BracketAssembly::PublishPoint(const QORUnicodeString& name, QORMathPoint position) const {
+QORISpecObject_var BracketAssembly::Publish(const QORUnicodeString& name, QORMathPoint position) const {
     const auto point = frame.AddPoint(position);
     PublisherOf(frame)->Publish(name, point);
-    return Services::BuildPathFromProductToObject(product, point);
+    return point;
+}
+
+QORPathElement BracketAssembly::PathTo(const QORBaseUnknown_var& object) const {
+    return Services::BuildPathFromProductToObject(assembly, object);
 }
 
 void BracketAssembly::AddPart(const QORUnicodeString& partNumber) const {
     const QORPartModeller part;
     PrdGiveDocRootProduct(part.Document())->SetPartNumber(partNumber);
-    QORIAProducts_var(product)->AddComponent(PrdGiveDocRootProduct(part.Document()));
+    QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(part.Document()));
 }
 
-QORIProduct_var BracketAssembly::Place(const QORIDocumentTemplate_var& bracket, const QORPathElement& anchor) const {
-    const int before = product->GetChildren().Size();
-    QORTemplatePlacement{bracket, product}.SetInput("Anchor", anchor).Finish();
-    const auto children = product->GetChildren();
+QORIProduct_var BracketAssembly::Place(const QORBaseUnknown_var& bracket, const QORPathElement& anchor) const {
+    const int before = assembly->GetChildren().Size();
+    QORTemplatePlacement{bracket, assembly}.SetInput("Anchor", anchor).Finish();
+    const auto children = assembly->GetChildren();
     return children.Size() > before ? children.Last() : nullptr;
+}
+
+QORList<QORIProduct_var> BracketAssembly::Placed() const {
+    QORList<QORIProduct_var> placed = assembly->GetChildren();
+    placed.RemoveIf([&](const QORIProduct_var& component) { return component == frameComponent; });
+    return placed;
+}
+
+QORMathPoint BracketAssembly::CentreOf(const QORIProduct_var& component) {
+    const QORIPrtPart_var part = Services::GetProductPart(component);
+    QORISpecObject_var(part)->Update();
+    return QORBodyOf(part->GetMainBody())->GetCentre();
 }
 
 std::vector<PlacedPart> PlacedPartsOf(const QORIProduct_var& assembly) {
@@ -78,4 +96,14 @@ std::vector<std::string> DelayedMessages() {
     std::vector<std::string> texts;
     for (const auto& message : QORCkeDelayedMessage::TakeAll()) texts.push_back(message.text.Utf8());
     return texts;
+}
+
+int DocumentSteps::InputNumber(const QORUnicodeString& role) const {
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    instantiate->GetOldInputs(inputs, roles);
+    for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
+        if ((*roles)[number] == role) return number;
+    }
+    return 0;
 }
