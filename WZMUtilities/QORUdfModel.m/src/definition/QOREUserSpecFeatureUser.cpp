@@ -77,9 +77,9 @@ public:
         // Only the main output may be a solid.
         const bool isSolid = QORIsASolid(proposed);
         if (isSolid && count != 0) return QORResult::InvalidArgument;
-        outputs.SetSpecObject(internal, count + 1);
+        outputs.SetSpecObject(internal);
         if (count == 0 && !isSolid) QORUserServices::TransferProperties(internal, Self());
-        Attribute(strUdfOutputsRole).SetString(GetUdfSpecDisplayName(proposed), count + 1);
+        Attribute(strUdfOutputsRole).SetString(GetUdfSpecDisplayName(proposed));
         dimensions_[count + 1] = QORUdfGetDimension(internal);
         return QORResult::Ok;
     }

@@ -154,7 +154,7 @@ private:
         QORListValQORISpecObject_var outputs;
         if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs))) return;
         const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureOutputs};
-        for (const auto& output : outputs) held.SetSpecObject(output, held.GetListSize() + 1);
+        for (const auto& output : outputs) held.SetSpecObject(output);
         auto roles = QORSpecAttribute{instance_, strUdfOutputsRole}.GetStrings();
         if (roles.Size() < 2) return;
         roles.RemovePosition(1);
@@ -174,8 +174,7 @@ private:
         for (const QORICkeParm_var parameter : QOROrEmpty(Common{instance_}.GetParameters())) {
             QORUnicodeString role;
             Common{instance_}.GetParameterRole(parameter, role);
-            if (const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value()))
-                held.SetSpecObject(copy, held.GetListSize() + 1);
+            if (const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value())) held.SetSpecObject(copy);
         }
     }
 
