@@ -4,6 +4,7 @@
 #include "document/QORClipboard.h"
 #include "document/QORIExternalLink.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "templates/QORIUdfExternalView.h"
@@ -71,7 +72,8 @@ void QORUserServicesReferences::UnsetSpecAttributes(const QORISpecObject_var& re
     using namespace QORUdfKeys;
     const QORISpecAttrAccess_var attributes = reference;
     for (const auto& attribute : attributes->ListAttributes()) {
-        if (attribute.GetName().StartsWith(strInputSpec)) attributes->RemoveAttribute(attribute.GetName());
+        if (attribute.GetName().StartsWith(strInputSpec) || attribute.GetName().StartsWith(strUserInputSpec))
+            attributes->RemoveAttribute(attribute.GetName());
     }
     for (const auto* name : {&strOutputsElts, &strUdfParameters, &strComponents, &strComponentsTable, &strInputsRole,
                              &strInputsRoleTable, &strOutputs, &strOutputsRole, &strParameters, &strParamRoles,
@@ -181,6 +183,9 @@ QORUnicodeString QORUserServicesInstanciate::BuildDestinationError(const QORBase
 }
 
 QORISpecObject_var QORUserServicesResult::GetInternalOutput(const QORISpecObject_var& output) {
+    if (output.IsAKindOf(kUserFeatureResult)) return GetMainOutput(output);
+    if (output.IsAKindOf(kUserFeatureResultOutput))
+        return QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
     const QORIUdfFeatureUser_var user = output.Answers<QORIUdfFeatureUser>() ? output : output->GetFather();
     int configuration = 0;
     if (user) user->GetCurrentConfiguration(configuration);
@@ -206,4 +211,125 @@ QORUnicodeString GetNlsUpdateError(const QORIUdfFeature_var& feature) {
         if (!input) return kInputLost(role);
     }
     return {};
+}
+
+QORResult QORUserServices::IsHiddenSpecInstance(const QORBaseUnknown_var& feature) {
+    if (!feature.IsAKindOf(kUserFeatureSpec)) return QORResult::Fail;
+    const QORSpecAttribute holder = QORISpecObject_var(feature)->GetOwningAttribute();
+    return OkOrFalse(holder && holder.GetName() == QORUdfKeys::strUserFeatureSpec);
+}
+
+void QORUserServices::ReplugFirstResultIN(const QORISpecObject_var& spec, const QORISpecObject_var& result) {
+    const QORSpecAttribute entry{spec, QORUdfKeys::strShapeIn};
+    const QORSpecAttribute resultIn{result, QORUdfKeys::strResultIN};
+    if (!entry || !resultIn) return;
+    for (const QORIShapeFeatureBody_var solid : QORThoseAnswering(QORIdOf<QORIShapeFeatureBody>(), spec->ListTree())) {
+        const QORSpecAttribute plug = solid->GetInputPlug();
+        const QORSpecAttribute designated = plug ? plug.GetDesignated() : QORSpecAttribute{};
+        if (designated && designated.GetOwner() == spec && designated.GetName() == entry.GetName())
+            plug.Designate(resultIn);
+    }
+}
+
+QORISpecObject_var QORUserServicesInstanciate::InstApplicativeResult(const QORISpecObject_var& reference,
+                                                                     const QORIContainer_var& container) {
+    const QORIUserFeatureBuilder_var builder = reference;
+    QORBaseUnknown_var result;
+    if (!builder || !container || Failed(builder->CreateApplicativeUserFeature(container, result))) return nullptr;
+    return result;
+}
+
+QORResult QORUserServicesInstanciate::InstApplicativeOutputs(const QORISpecObject_var& spec,
+                                                             const QORIContainer_var& container,
+                                                             QORListValQORISpecObject_var& outputs) {
+    const QORIUserFeatureBuilder_var builder = spec;
+    if (!builder || !container) return QORResult::Fail;
+    const auto internals = QORSpecAttribute{spec, QORUdfKeys::strOutputs}.GetSpecObjects();
+    for (int number = 2; number <= internals.Size(); ++number) {
+        QORBaseUnknown_var output;
+        if (Failed(builder->CreateApplicativeUserFeatureOutput(container, output)) || !output) return QORResult::Fail;
+        QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.SetSpecObject(internals[number]);
+        outputs.Append(output);
+    }
+    return QORResult::Ok;
+}
+
+QORUnicodeString QORUserServicesInputs::GetNextUserInputName(const QORISpecObject_var& reference) {
+    for (int number = 1;; ++number) {
+        QORUnicodeString name = QORUdfKeys::strUserInputSpec + QORUnicodeString::FromNumber(number);
+        if (!QORSpecAttribute{reference, name}) return name;
+    }
+}
+
+QORResult QORUserServicesInputs::ReportInputsSpec(const QORISpecObject_var& spec, const QORISpecObject_var& result) {
+    const QORISpecAttrAccess_var access = result;
+    if (!spec || !access) return QORResult::Fail;
+    for (int number = 1;; ++number) {
+        const QORUnicodeString name = QORUdfKeys::strUserInputSpec + QORUnicodeString::FromNumber(number);
+        const QORSpecAttribute held = QORSpecAttribute{spec, name}.GetDesignated();
+        if (!QORSpecAttribute{spec, name}) return QORResult::Ok;
+        if (!held) continue;
+        const QORSpecAttribute reported =
+            access->AddAttribute(held.IsList() ? QORISpecAttrKey::ListOf(name, QORAttrKind::Link)
+                                               : QORISpecAttrKey::Single(name, QORAttrKind::Link));
+        reported.Unset();
+        if (!held.IsList()) {
+            reported.SetSpecObject(held.GetSpecObject());
+            continue;
+        }
+        for (const int position : held.Positions()) reported.SetSpecObject(held.GetSpecObject(position), position);
+    }
+}
+
+QORResult QORUserServicesOutputs::DefineOutputs(const QORISpecObject_var& reference,
+                                                const QORListValQORISpecObject_var& copies,
+                                                const QORUdfSpecificInputs& specific) {
+    const QORIUdfFeatureUser_var user = reference;
+    if (!user) return QORResult::Fail;
+    if (specific.attributes && !specific.attributes->IsEmpty())
+        (*specific.attributes)[1].Designate({reference, QORUdfKeys::strShapeIn});
+    if (specific.features && !specific.features->IsEmpty()) return user->AddOutput((*specific.features)[1]);
+
+    QORListValQORISpecObject_var shown;
+    for (const auto& copy : copies) {
+        for (const QORIVisProperties_var element : QORUdfGeometricalElementsOf(copy)) {
+            if (element->GetShowAttr() != QORShowAttr::Hidden) shown.Append(element);
+        }
+    }
+    shown.RemoveDuplicates();
+    std::ranges::stable_sort(shown, std::greater{}, QORUdfGetDimension);
+    QORResult result = OkOrFail(!shown.IsEmpty());
+    for (const auto& element : shown) {
+        if (Failed(user->AddOutput(element))) result = QORResult::Fail;
+    }
+    return result;
+}
+
+QORISpecObject_var QORUserServicesResult::GetSpecInstance(const QORBaseUnknown_var& result) {
+    if (!result) return nullptr;
+    if (const QORSpecAttribute link{result, QORUdfKeys::strUserFeatureSpecLink}) return link.GetSpecObject();
+    const QORISpecObject_var father = QORISpecObject_var(result)->GetFather();
+    return father ? QORSpecAttribute{father, QORUdfKeys::strUserFeatureSpecLink}.GetSpecObject() : nullptr;
+}
+
+QORISpecObject_var QORUserServicesResult::GetMainOutput(const QORBaseUnknown_var& result) {
+    const QORISpecObject_var spec = GetSpecInstance(result);
+    return spec ? QORSpecAttribute{spec, QORUdfKeys::strOutputs}.GetSpecObject(1) : nullptr;
+}
+
+void QORUserServicesResult::CreateCallBacks(const QORBaseUnknown_var& result) {
+    if (const QORIUserResultCallbacks_var coupling = result) coupling->CreateParametersCallbacks(result);
+}
+
+QORResult QORUserServicesResult::IsUserResultParameters(const QORBaseUnknown_var& result,
+                                                        const QORBaseUnknown_var& child) {
+    const QORSpecAttribute parameters{result, QORUdfKeys::strUserFeatureParameters};
+    return OkOrFail(child && parameters && parameters.GetPosition(child) > 0);
+}
+
+QORResult QORUserServicesUpdate::OnUpdate(const QORBaseUnknown_var& result) {
+    const QORISpecObject_var spec = QORUserServicesResult::GetSpecInstance(result);
+    if (!spec) return QORResult::Fail;
+    QORUserServicesResult::CreateCallBacks(result);
+    return spec->Update();
 }

@@ -39,9 +39,17 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
         CopyComponents();
         axisSystemChanged = ClearCurrentAxisSystem();
         RecordInputs();
-        SetShapeAndOutputs();
-        RestoreCarriedRoles();
-        SeedOrderedInputs(reference_, declaredInputs_);
+        if (isSpecification_) {
+            // The template services choose its outputs; it keeps no presented order of its own.
+            QORUdfSpecificInputs specific;
+            for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
+            QORUserServicesOutputs::DefineOutputs(reference_, copied_.copies, specific);
+            RestoreCarriedRoles();
+        } else {
+            SetShapeAndOutputs();
+            RestoreCarriedRoles();
+            SeedOrderedInputs(reference_, declaredInputs_);
+        }
     }
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
     return OkOrFalse(!axisSystemChanged);

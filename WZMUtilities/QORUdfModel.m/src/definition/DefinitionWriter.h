@@ -2,9 +2,11 @@
 
 #include "templates/QORIUdfExternalView.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
 
-/// Writes the definition of a user-feature reference from the picked components. One object serves one run.
+/// Writes the definition of a user-feature reference, of either kind, from the picked components. One object serves
+/// one run.
 class DefinitionWriter {
 public:
     explicit DefinitionWriter(QORISpecObject_var reference) : reference_{std::move(reference)} {}
@@ -34,6 +36,7 @@ private:
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {reference_, name}; }
 
     QORISpecObject_var reference_;
+    bool isSpecification_ = reference_.IsAKindOf(kUserFeatureSpec);
     QORListValQORISpecObject_var gathered_;
     std::vector<Carried> carriedParameters_;
     std::vector<Carried> carriedInputs_;

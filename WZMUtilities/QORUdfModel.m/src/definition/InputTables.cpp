@@ -5,10 +5,13 @@
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfServicesReplace.h"
 #include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
 
 namespace {
 
 QORUnicodeString FreeInputAttributeName(const QORISpecObject_var& holder) {
+    // The newer kind declares each input as a user input of its own.
+    if (holder.IsAKindOf(kUserFeatureSpec)) return QORUserServicesInputs::GetNextUserInputName(holder);
     for (int number = 1;; ++number) {
         QORUnicodeString name = strUdfInputSpec + QORUnicodeString::FromNumber(number);
         if (!QORSpecAttribute{holder, name}) return name;

@@ -28,11 +28,12 @@ public:
     QORResult SetChildrenVisibilityMode(QORUdfChildrenVisibility mode) override;
     QORResult GetChildrenVisibilityMode(QORUdfChildrenVisibility& mode) override;
 
-private:
+protected:
     QORResult VerifyStoredComponents(QORUnicodeString& report) const;
     QORResult VerifyInputs(QORUnicodeString& report) const;
     QORResult VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report) const;
 
+private:
     /// For a feature that lists its parameters themselves: the names that they had before they took their roles.
     QORListValQORUnicodeString previousNames_;
     QORUdfChildrenVisibility childrenVisibility_ = QORUdfChildrenVisibility::AsDefined;

@@ -121,15 +121,19 @@ void QOREUdfFeatureInstantiate::RemoveInstance() {
     ForgetInstance();
 }
 
+bool QOREUdfFeatureInstantiate::CheckDocumentRights() const {
+    const QORDocument_var origin = QORDocumentOf(Self());
+    if (origin == QORDocumentOf(destination_.Container()) ||
+        QORMmrRightServices::IsAllowed(origin, QORMmrRightServices::Right::CopyToOtherDocuments))
+        return true;
+    QORUdfInstantiationError::Report(msg::kMfErrImportPasteDRMRights(), QORUdfSeverity::Fatal);
+    return false;
+}
+
 QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const KnowledgePhase phase{KnowledgePhase::Copying};
     const QORIContainer_var container = destination_.Container();
-    const QORDocument_var origin = QORDocumentOf(Self());
-    if (origin != QORDocumentOf(container) &&
-        !QORMmrRightServices::IsAllowed(origin, QORMmrRightServices::Right::CopyToOtherDocuments)) {
-        QORUdfInstantiationError::Report(msg::kMfErrImportPasteDRMRights(), QORUdfSeverity::Fatal);
-        return QORResult::Fail;
-    }
+    if (!CheckDocumentRights()) return QORResult::Fail;
     setInputs_.RemoveAll();
     if (!QORTry([&] { instance_ = MakeInstance(container); })) return QORResult::Fail;
     if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination();

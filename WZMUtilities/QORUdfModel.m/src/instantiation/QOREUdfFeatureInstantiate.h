@@ -48,13 +48,15 @@ public:
     QORResult GetInstantiatedElements(QOROptionalObjects& elements) override;
     QORResult SupportsRerouteProcess() override;
 
-private:
+protected:
     QORISpecObject_var Reference() const { return Self(); }
 
     /// Removes the earlier instance, and a part that was made for it unless that is still the destination.
     void MoveTo(const DestinationPart& destination);
-    void RemoveInstance();
-    QORResult CopyReference();
+    virtual void RemoveInstance();
+    virtual QORResult CopyReference();
+    /// Reports a refusal to copy the reference into the destination's document.
+    bool CheckDocumentRights() const;
     QORISpecObject_var MakeInstance(const QORIContainer_var& container) const;
     void NameComponentsInDestination() const;
 
@@ -68,6 +70,7 @@ private:
     void ForgetInstance();
     QORResult UpdateAndReport(QORUpdateUI::Report mode) const;
 
+protected:
     DestinationPart destination_;
     QORISpecObject_var instance_;
     /// The numbers of the inputs that the caller has set.

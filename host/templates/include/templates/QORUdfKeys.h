@@ -22,4 +22,13 @@ inline const QORUnicodeString strOutputsElts = "UdfOutputsElts";
 inline const QORUnicodeString strVersion = "UdfVersion";
 inline const QORUnicodeString strActivityImpacts = "UdfActivityImpacts";
 
+// A placed user feature of the newer kind is a result of the application's type, which keeps its specification.
+inline const QORUnicodeString strUserFeatureSpec = "UserFeatureSpec";
+inline const QORUnicodeString strUserFeatureSpecLink = "UserFeatureSpecLink";
+inline const QORUnicodeString strUserFeatureOutputs = "UserFeatureOutputs";
+inline const QORUnicodeString strUserFeatureParameters = "UserFeatureParameters";
+inline const QORUnicodeString strUserFeatureComponent = "UserFeatureComponent";
+inline const QORUnicodeString strUserInputSpec = "UserInputSpec";
+inline const QORUnicodeString strResultIN = "ResultIN";
+
 }  // namespace QORUdfKeys

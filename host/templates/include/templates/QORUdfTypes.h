@@ -9,6 +9,9 @@ inline constexpr std::string_view kUdfTemplateInstance = "UdfTemplateInstance";
 inline constexpr std::string_view kUdfFeature = "UdfFeature";
 inline constexpr std::string_view kUdfFeatureOutput = "UdfFeatureOutput";
 inline constexpr std::string_view kUserFeatureSpec = "UserFeatureSpec";
+/// The bases of the result types and result output types that applications give the newer kind.
+inline constexpr std::string_view kUserFeatureResult = "UserFeatureResult";
+inline constexpr std::string_view kUserFeatureResultOutput = "UserFeatureResultOutput";
 inline constexpr std::string_view kUdfFeatureSet = "UdfFeatureSet";
 inline constexpr std::string_view kUdfGenericSet = "UdfGenericSet";
 inline constexpr std::string_view kUdfStopUpdate = "UdfStopUpdate";
@@ -21,9 +24,11 @@ inline constexpr std::string_view kDuplicateObject = "QORMmrDuplicateObject";
 
 class QORMmiUdfServices {
 public:
-    /// A reference or a placed instance, of either kind.
+    /// A reference or a placed instance, of either kind; of the newer kind, the result is what is placed.
     static bool IsAUserFeature(const QORBaseUnknown_var& object) {
-        return object.IsAKindOfAny({kUdfFeature, kUserFeatureSpec});
+        return object.IsAKindOfAny({kUdfFeature, kUserFeatureSpec, kUserFeatureResult});
     }
-    static bool IsAUserFeatureOutput(const QORBaseUnknown_var& object) { return object.IsAKindOf(kUdfFeatureOutput); }
+    static bool IsAUserFeatureOutput(const QORBaseUnknown_var& object) {
+        return object.IsAKindOfAny({kUdfFeatureOutput, kUserFeatureResultOutput});
+    }
 };

@@ -6,6 +6,7 @@
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QOREvents.h"
 #include "templates/QORIUdfFeature.h"
+#include "templates/QORUserServicesOutputs.h"
 
 // The services that user features stand on.
 
@@ -13,6 +14,43 @@ class QORUserServices {
 public:
     /// Gives `target` the looks and the marks of `source`.
     static void TransferProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target);
+    /// `Ok` for the specification that a placed result keeps, `False` for a reference of the newer kind, `Fail` for
+    /// anything else.
+    static QORResult IsHiddenSpecInstance(const QORBaseUnknown_var& feature);
+    /// Makes the first solid inside a result's specification build on what enters the result through "ResultIN".
+    static void ReplugFirstResultIN(const QORISpecObject_var& spec, const QORISpecObject_var& result);
+};
+
+/// What an application supplies for the user features of its own type. A "UserFeatureSpec" reference answers it
+/// when the application has registered a builder for the reference's type.
+class QORIUserFeatureBuilder : public QORInterface {
+public:
+    /// Each makes a new feature, without father, in the container.
+    virtual QORResult CreateApplicativeUserFeature(const QORIContainer_var& container, QORBaseUnknown_var& feature) = 0;
+    virtual QORResult CreateApplicativeUserFeatureOutput(const QORIContainer_var& container,
+                                                         QORBaseUnknown_var& feature) = 0;
+};
+using QORIUserFeatureBuilder_var = QORHandle<QORIUserFeatureBuilder>;
+
+/// Couples the parameters of a user result with those of its specification. Making it again is harmless.
+class QORIUserResultCallbacks : public QORInterface {
+public:
+    virtual QORResult CreateParametersCallbacks(const QORBaseUnknown_var& result) = 0;
+};
+using QORIUserResultCallbacks_var = QORHandle<QORIUserResultCallbacks>;
+
+class QORUserServicesInputs {
+public:
+    /// The first name of the form "UserInputSpec" and a number that the reference has no attribute of.
+    static QORUnicodeString GetNextUserInputName(const QORISpecObject_var& reference);
+    /// Gives a result, under the same names, the values that the input attributes of its specification designate.
+    static QORResult ReportInputsSpec(const QORISpecObject_var& spec, const QORISpecObject_var& result);
+};
+
+class QORUserServicesUpdate {
+public:
+    /// What a result needs before it builds: its coupling and an up-to-date specification.
+    static QORResult OnUpdate(const QORBaseUnknown_var& result);
 };
 
 class QORUserServicesAttributes {
@@ -68,6 +106,14 @@ public:
     static QORResult UseIdenticalName(const QORISpecObject_var& instance, const QORRawCollint& setInputs,
                                       const QORISpecObject_var& root);
     static QORUnicodeString BuildDestinationError(const QORBaseUnknown_var& reference, const QORMmiDestination& place);
+
+    /// The result of the application's type for a reference of the newer kind; null when no application builds it.
+    static QORISpecObject_var InstApplicativeResult(const QORISpecObject_var& reference,
+                                                    const QORIContainer_var& container);
+    /// One new output of the application's type for each further output of the specification, each pointing at its
+    /// internal output through "UserFeatureComponent".
+    static QORResult InstApplicativeOutputs(const QORISpecObject_var& spec, const QORIContainer_var& container,
+                                            QORListValQORISpecObject_var& outputs);
 };
 
 /// A document that may have its own copy of a template.
@@ -93,6 +139,14 @@ class QORUserServicesResult {
 public:
     /// The feature that an output stands for in the current configuration; null when there is none.
     static QORISpecObject_var GetInternalOutput(const QORISpecObject_var& output);
+    /// The specification that a result keeps, or that the result of an output keeps; null when there is none.
+    static QORISpecObject_var GetSpecInstance(const QORBaseUnknown_var& result);
+    /// The main output of a result's specification; null when there is none.
+    static QORISpecObject_var GetMainOutput(const QORBaseUnknown_var& result);
+    /// Couples the result's parameters with its specification's, for as long as the result lives.
+    static void CreateCallBacks(const QORBaseUnknown_var& result);
+    /// `Ok` when `child` is one of the parameters that the result shows as its own.
+    static QORResult IsUserResultParameters(const QORBaseUnknown_var& result, const QORBaseUnknown_var& child);
 };
 
 class QORUserServicesBuild {

@@ -1,0 +1,63 @@
+#include "Messages.h"
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/QOREUdfFeature.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+
+namespace {
+
+/// The definition of a user feature of the newer kind. It keeps no presented order of its own: its inputs are
+/// presented in the order of "UdfInputsRole", which the user reorders directly.
+class QOREUserSpecFeature final : public QOREUdfFeature {
+public:
+    QORResult VerifyComponents(const QOROptionalObjects& components, QORUnicodeString& report) override {
+        if (Failed(VerifyStoredComponents(report))) return QORResult::Fail;
+        const auto expanded =
+            QOROrEmpty(Common().GetInternalComponents(QOREUdfFeatureCommon::Components::WithDescendants));
+        if (QORUnicodeString reason;
+            Failed(QORUserServicesReferences::VerifyNoMultiContainerPointings(Self(), expanded, reason))) {
+            report += reason;
+            return QORResult::Fail;
+        }
+        if (Failed(VerifyInputs(report))) return QORResult::Fail;
+        QORResult result = VerifyPicked(components, report);
+        if (QOROrEmpty(components).IsEmpty()) {
+            report += msg::kErrorEmpty();
+            result = QORResult::Fail;
+        }
+        return result;
+    }
+
+    QORResult GetListInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) override {
+        Common().GetListInputs(inputs, roles);
+        return QORResult::Ok;
+    }
+
+    QORResult GetOrderedInputsList(QORListValQORBaseUnknown_var& inputs, QORListValQORUnicodeString& roles) override {
+        QOROptionalObjects all;
+        QOROptionalTexts allRoles;
+        Common().GetListInputs(all, allRoles);
+        if (!all || !allRoles || all->Size() != allRoles->Size()) return QORResult::Ok;
+        inputs.AppendAll(*all);
+        roles.AppendAll(*allRoles);
+        return QORResult::Ok;
+    }
+
+    /// Exchanges the tags and roles of two inputs. A position outside the inputs is refused.
+    QORResult SwapOrderedInputsPosition(int first, int second) override {
+        const QORSpecAttribute roles{Self(), strUdfInputsRole};
+        if (!roles) return QORResult::Fail;
+        QORListValQORUnicodeString entries = roles.GetStrings();
+        const int count = entries.Size() / 2;
+        if (first < 1 || second < 1 || first > count || second > count) return QORResult::Fail;
+        for (const int offset : {-1, 0}) std::swap(entries[2 * first + offset], entries[2 * second + offset]);
+        roles.SetStrings(entries);
+        return QORResult::Ok;
+    }
+};
+
+const auto registration = QORRegister<QOREUserSpecFeature>("QOREUserSpecFeature")
+                              .On(kUserFeatureSpec)
+                              .As<QORIUdfFeature, QORIUdfFeaturePrivate>();
+
+}  // namespace

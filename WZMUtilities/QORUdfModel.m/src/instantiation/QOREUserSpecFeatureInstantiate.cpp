@@ -1,0 +1,197 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "WZMUtilities/QORITerTechResUpdateEvents.h"
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "document/QORIExternalLink.h"
+#include "feature/QORIAlias.h"
+#include "instantiation/InsertionPlace.h"
+#include "instantiation/QOREUdfFeatureInstantiate.h"
+#include "instantiation/UserFeatureInsertion.h"
+#include "knowledge/QORICkeParm.h"
+#include "knowledge/QORLqeServices.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "templates/QORUdfKeys.h"
+#include "templates/QORUdfServices.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+#include "view/QORModelEvents.h"
+
+namespace {
+
+using Common = QOREUdfFeatureCommon;
+
+/// Places a user feature of the newer kind. What is placed is a result of the application's type, made when the
+/// first destination is known; the reference is copied as the result's specification, on which the inputs are
+/// replaced. The result is what is named, inserted, made current and reported.
+class QOREUserSpecFeatureInstantiate final : public QOREUdfFeatureInstantiate {
+public:
+    ~QOREUserSpecFeatureInstantiate() override { QOREUserSpecFeatureInstantiate::Reset(); }
+
+    QORResult UseIdenticalName(const QORBaseUnknown_var& destination) override {
+        return QORUserServicesInstanciate::UseIdenticalName(
+            instance_, setInputs_,
+            destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part});
+    }
+
+    QORResult GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) override {
+        parameters.reset();
+        roles.reset();
+        if (!instance_) return QORResult::Fail;
+        parameters = Common{instance_}.GetParameters();
+        if (!parameters || parameters->IsEmpty()) return QORResult::Ok;
+        roles.emplace();
+        for (const auto& parameter : *parameters) {
+            QORUnicodeString role;
+            Common{instance_}.GetParameterRole(parameter, role);
+            roles->Append(role);
+        }
+        return QORResult::Ok;
+    }
+
+    QORResult GetExternalLinks(QOROptionalObjects& links) override {
+        links = QORExternalLinksObject{result_}.GetExternalLinks();
+        return QORResult::Ok;
+    }
+
+    QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& source) override {
+        return source == Self() ? result_ : nullptr;
+    }
+    QORResult GetInstantiatedElements(QOROptionalObjects& elements) override {
+        if (result_) QOREnsure(elements).Append(result_);
+        return OkOrFail(result_ != nullptr);
+    }
+    QORResult GetToHLObject(QORBaseUnknown_var& object) override {
+        const QORBody_var solid = result_ && result_->IsUpToDate() ? QORBodyOf(result_) : nullptr;
+        if (solid) object = solid;
+        return OkOrFail(solid != nullptr);
+    }
+    QORResult SetDisplayName(const QORUnicodeString& name) override {
+        if (destination_.product) destination_.product->SetName(name);
+        if (result_) QORIAlias_var(result_)->SetAlias(name);
+        return QORResult::Ok;
+    }
+    QORResult GetPreviewText(QORUnicodeString&) override { return QORResult::NotImplemented; }
+
+    QORResult Instantiate(const QORBaseUnknown_var&) override {
+        if (!result_ || !instance_) return QORResult::Fail;
+        if (result_->GetFather()) return QORResult::Ok;
+        const KnowledgePhase phase{KnowledgePhase::Copying};
+        result_->SetAutoNameFather(destination_.part);
+        RestoreInsertionPoint();
+        CopyParameters();
+        QORUserServicesInputs::ReportInputsSpec(instance_, result_);
+        QORResult result = QORResult::Ok;
+        if (QORUserServicesResult::GetMainOutput(result_)) result = Insert();
+        if (result_->GetFather()) QOREvents::Raise(result_->GetFather(), QORCreate, result_);
+        RestoreComponents(instance_);
+        if (const QORIShapeFeatureBody_var solid = result_) QORUdfSetInWorkObject(solid->GetPreviousShapeFeature());
+        return result;
+    }
+
+    QORResult EndInstantiate() override {
+        // A result that was never inserted would stay in the document without a place.
+        if (result_ && !result_->GetFather()) return QORResult::Fail;
+        const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
+        if (result_) {
+            QORUdfSetInWorkObject(result_);
+            QORUserServicesKnowledge::AdviseSpecificEvent(result_, QORUserServicesKnowledge::kInstantiation);
+        }
+        if (const QORITerTechResUpdateEvents_var results = Reference()) results->Watch(nullptr);
+        if (instance_) CutLinksInto(QORDocumentOf(Reference()));
+        if (result_) QORUserServicesResult::CreateCallBacks(result_);
+        result_ = nullptr;
+        destination_ = {};
+        ForgetInstance();
+        return QORResult::Ok;
+    }
+
+    QORResult Reset() override {
+        RemoveResult();
+        return QOREUdfFeatureInstantiate::Reset();
+    }
+
+private:
+    /// A new destination takes a new specification; the earlier one goes.
+    void RemoveInstance() override {
+        if (instance_ && result_) QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.Unset();
+        QOREUdfFeatureInstantiate::RemoveInstance();
+    }
+
+    void RemoveResult() {
+        if (!result_) return;
+        RemoveInstance();
+        RemoveUdfFeature(std::exchange(result_, nullptr));
+    }
+
+    QORResult CopyReference() override {
+        const KnowledgePhase phase{KnowledgePhase::Copying};
+        const QORIContainer_var container = destination_.Container();
+        // A result made for another part cannot serve this one.
+        if (result_ && result_->GetFeatContainer() != container) RemoveResult();
+        if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
+        if (!result_ || !CheckDocumentRights()) return QORResult::Fail;
+        RemoveInstance();
+        setInputs_.RemoveAll();
+        if (!QORTry(
+                [&] { instance_ = QORUserServicesInstanciate::MechanicalInstanciateForCopy(Reference(), container); }))
+            return QORResult::Fail;
+        QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpec}.SetSpecObject(instance_);
+        QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.SetSpecObject(instance_);
+        QORIAlias_var(result_)->SetAlias(Reference()->GetDisplayName());
+        QORUserServices::TransferProperties(Reference(), result_);
+        QORUserServices::ReplugFirstResultIN(instance_, result_);
+
+        const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
+        UpdateLinks(instance_, table);
+        for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
+        RestoreComponents(instance_);
+        InstantiateOutputs(container);
+        return QORResult::Ok;
+    }
+
+    void InstantiateOutputs(const QORIContainer_var& container) const {
+        QORListValQORISpecObject_var outputs;
+        if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs))) return;
+        const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureOutputs};
+        for (const auto& output : outputs) held.SetSpecObject(output);
+        auto roles = QORSpecAttribute{instance_, strUdfOutputsRole}.GetStrings();
+        if (roles.Size() < 2) return;
+        roles.RemovePosition(1);
+        for (int number = 1; number <= outputs.Size(); ++number) {
+            if (number <= roles.Size()) QORIAlias_var(outputs[number])->SetAlias(roles[number]);
+            const QORISpecObject_var component =
+                QORSpecAttribute{outputs[number], QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
+            if (component && !QORIsASolid(component)) QORUserServices::TransferProperties(component, outputs[number]);
+        }
+    }
+
+    /// The result shows copies of the published parameters as its own; they take the roles as names.
+    void CopyParameters() const {
+        const QORICkeParmFactory_var factory = instance_->GetFeatContainer();
+        const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureParameters};
+        if (!factory || !held) return;
+        for (const QORICkeParm_var parameter : QOROrEmpty(Common{instance_}.GetParameters())) {
+            QORUnicodeString role;
+            Common{instance_}.GetParameterRole(parameter, role);
+            if (const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value())) held.SetSpecObject(copy);
+        }
+    }
+
+    /// A solid result goes into the body at the part's current feature, any other result after it.
+    QORResult Insert() const {
+        if (const QORIPrtProceduralView_var solid = result_) {
+            return OkOrFail(QORTry([&] { solid->InsertInBody(nullptr); }));
+        }
+        return OkOrFail(
+            QORTry([&] { QORMmrPlace(result_, QORMmiDestination::At(destination_.part->GetCurrentFeature())); }));
+    }
+
+    QORISpecObject_var result_;
+};
+
+const auto registration = QORRegister<QOREUserSpecFeatureInstantiate>("QOREUserSpecFeatureInstantiate")
+                              .On(kUserFeatureSpec)
+                              .As<QORIUdfInstantiate, QORIUdfUIInstantiate>();
+
+}  // namespace
