@@ -1,7 +1,7 @@
-# qor_embed_resources(<target> <folder>) builds the message and feature catalogs of a folder into a target, so that
-# they are found by name wherever the program runs.
+# qor_embed_resources(<target> <folder>) builds the message and feature catalogs and the icon lists of a folder into a
+# target, so that they are found by name wherever the program runs.
 function(qor_embed_resources target folder)
-    file(GLOB resources CONFIGURE_DEPENDS ${folder}/*.msg ${folder}/*.feat)
+    file(GLOB resources CONFIGURE_DEPENDS ${folder}/*.msg ${folder}/*.feat ${folder}/*.icons)
     if(NOT resources)
         return()
     endif()

@@ -57,13 +57,13 @@ public:
 
 class QORECatalogDocumentInit final : public QORExtension<QORInit> {
 public:
-    void Init() override { QORDocument_var(Self())->AddContainer(kFeatureContainer, "Catalog"); }
+    void Init() override { QORDocument_var(Self())->AddContainer(kCatalogContainer, "Catalog"); }
     bool IsComplete() override { return QORDocument_var(Self())->GetMainContainer() != nullptr; }
 };
 
-[[maybe_unused]] const QORLateType* const documentTypes[] = {&QORLateType::Declare(kPartDocument, kDocument),
-                                                             &QORLateType::Declare(kProductDocument, kDocument),
-                                                             &QORLateType::Declare(kCatalogDocument, kDocument)};
+[[maybe_unused]] const QORLateType* const documentTypes[] = {
+    &QORLateType::Declare(kPartDocument, kDocument), &QORLateType::Declare(kProductDocument, kDocument),
+    &QORLateType::Declare(kCatalogDocument, kDocument), &QORLateType::Declare(kCatalogContainer, kFeatureContainer)};
 
 const auto documents = QORRegisterImplementation<QORDocument>("QORDocument").On(kDocument).As<QORIDocRoots>();
 const auto linkables =

@@ -10,6 +10,8 @@ inline constexpr std::string_view kDocument = "QORDocument";
 inline constexpr std::string_view kPartDocument = "QORPart";
 inline constexpr std::string_view kProductDocument = "QORProduct";
 inline constexpr std::string_view kCatalogDocument = "QORCatalog";
+/// The late type of the main container of a catalog document, which holds its chapters.
+inline constexpr std::string_view kCatalogContainer = "QORCatalogCont";
 
 /// The features from which all else in a document is reached.
 class QORIDocRoots : public QORInterface {

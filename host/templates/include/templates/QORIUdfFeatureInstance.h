@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mechanical/QORMmiDestination.h"
 #include "view/QORIContextualSubMenu.h"
 #include "view/QORPathElement.h"
 
@@ -64,11 +65,19 @@ public:
 };
 using QORIUdfClonsetInstance_var = QORHandle<QORIUdfClonsetInstance>;
 
-/// What an application adds to the user features of its own types.
+/// What an application adds to the user features of its own types. An operation that answers `NotImplemented` leaves
+/// the caller to its standard behaviour.
 class QORIUdfInstanceCustomize : public QORInterface {
 public:
-    /// Appends entries for the contextual menu.
-    virtual QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) = 0;
+    /// Decides on the place of a placed result. `standardCheck` comes in as whether the caller's own check of the place
+    /// is to be made, and goes out as whether it still is; `handled` tells that the application has decided alone.
+    virtual QORResult IsDestinationValid(const QORMmiDestination& destination, bool& valid, QORUnicodeString& message,
+                                         bool& standardCheck, bool& handled) = 0;
+    /// Puts the result in place; `aggregate` is what then holds it.
+    virtual QORResult AggregateResult(const QORMmiDestination& destination, QORUnicodeString& message,
+                                      QORBaseUnknown_var& aggregate) = 0;
+    /// Appends entries for the contextual menu, which shows them after a separator.
+    virtual QORResult GetSubMenu(QORList<QORCmdAccess_var>& items) = 0;
 };
 using QORIUdfInstanceCustomize_var = QORHandle<QORIUdfInstanceCustomize>;
 

@@ -1,0 +1,145 @@
+#include "WZMUtilities/QORUdfCatalog.h"
+#include "catalog/QORICatalogChapter.h"
+#include "document/QORDocumentServices.h"
+#include "support/Checks.h"
+#include "support/SampleTemplates.h"
+#include "view/QORGraphNode.h"
+
+namespace {
+
+/// A part that holds the boss as a copy template and as a user feature, which is a solid, and the chain as a user
+/// feature, which is not; saved in a folder.
+struct BossPart {
+    BossModel model;
+    Chain chain{model.plate};
+    QORIUdfFeature_var copy = BossTemplate(model);
+    QORIUdfFeature_var feature = BossFeature(model);
+    QORIUdfFeature_var chainFeature = ChainFeature(chain);
+
+    explicit BossPart(const TemporaryFolder& folder) {
+        QORDocumentServices::SaveAs(model.plate.Document(), folder.Path() / "Boss.QORPart");
+    }
+    QORIContainer_var Container() const { return model.plate.Container(); }
+};
+
+QORICatalogChapterFactory_var CatalogAt(const std::filesystem::path& file) {
+    return QORDocumentServices::Open(file)->GetMainContainer();
+}
+
+/// Each chapter with the names of its descriptions: "Root: Clonset, ShapeDesign".
+std::vector<std::string> Outline(const QORICatalogChapterFactory_var& catalog) {
+    std::vector<std::string> outline;
+    for (const auto& chapter : catalog->ListChapters()) {
+        std::string line = chapter->GetChapterName().Utf8() + ":";
+        for (const auto& description : chapter->ListDescriptions()) line += " [" + description->GetName().Utf8() + "]";
+        outline.push_back(line);
+    }
+    return outline;
+}
+
+QORUnicodeString StringValue(const QORICatalogDescription_var& description, const QORUnicodeString& keyword) {
+    QORUnicodeString value;
+    EXPECT_EQ(description->GetStringValue(keyword, value), QORResult::Ok) << keyword;
+    return value;
+}
+
+QORICatalogDescription_var DescriptionIn(const QORICatalogChapterFactory_var& catalog,
+                                         const QORUnicodeString& chapter) {
+    QORICatalogChapter_var found;
+    catalog->GetChapter(chapter, found);
+    return found->ListDescriptions()[1];
+}
+
+TEST(Catalog, FilesEachKindByItsNumberOfInputsAndSavingAgainAddsNothing) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, ""), QORResult::Ok);
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Open, "Ignored"), QORResult::Ok);
+
+    const auto catalog = CatalogAt(file);
+    EXPECT_THAT(Outline(catalog),
+                testing::ElementsAre("Clonset Catalog: [Clonset] [ShapeDesign] [PartDesign]", "Clonset: [2 inputs]",
+                                     "ShapeDesign: [2 inputs ]", "PartDesign: [2 inputs  ]", "2 inputs: [Boss]",
+                                     "2 inputs : [Chain]", "2 inputs  : [Boss]"));
+    QORICatalogChapter_var chapter;
+    catalog->GetChapter("2 inputs  ", chapter);
+    EXPECT_THAT(
+        chapter->ListKeywords(),
+        testing::ElementsAre(QORCatalogKeyword{"Name", "String"}, QORCatalogKeyword{"Input 1", "String"},
+                             QORCatalogKeyword{"Input 2", "String"}, QORCatalogKeyword{"Outputs number", "Integer"},
+                             QORCatalogKeyword{"Allow explode", "String"}));
+
+    const auto boss = DescriptionIn(catalog, "2 inputs  ");
+    EXPECT_EQ(StringValue(boss, "Input 1"), "Support");
+    EXPECT_EQ(StringValue(boss, "Input 2"), "Centre");
+    EXPECT_EQ(StringValue(boss, "Allow explode"), "No");
+    int outputs = -1;
+    EXPECT_EQ(boss->GetIntegerValue("Outputs number", outputs), QORResult::Ok);
+    EXPECT_EQ(outputs, 1);  // its main result
+    QORBaseUnknown_var object;
+    ASSERT_EQ(boss->GetObject(object), QORResult::Ok);
+    EXPECT_EQ(object, part.feature);
+}
+
+TEST(Catalog, ATemplateWithoutPreviewShowsItsIcon) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, "Mine"), QORResult::Ok);
+
+    std::optional<QORPixelImage> preview;
+    DescriptionIn(CatalogAt(file), "2 inputs")->GetPreview(preview);
+    ASSERT_TRUE(preview);
+    auto icon = *QORGraphNode::GetPixelImageFromFile("I_Template", 1);
+    ASSERT_EQ(icon.ChangeFormat(QORPixelFormat::RGB), QORResult::Ok);
+    EXPECT_EQ(preview->GetWidth(), icon.GetWidth());
+    // The preview is stored as JPEG, so its pixels are near those of the icon only.
+    EXPECT_NEAR(preview->GetPixel(0, 0).red, icon.GetPixel(0, 0).red, 24);
+    EXPECT_FALSE(QORGraphNode::isPixmapNameValid("I_NoSuchIcon"));
+}
+
+TEST(Catalog, ADescriptionRefreshedAfterARoleWasRenamedShowsTheNewRole) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, ""), QORResult::Ok);
+    part.copy->SetInputRole(1, "Plane");
+
+    const auto description = DescriptionIn(CatalogAt(file), "2 inputs");
+    EXPECT_EQ(StringValue(description, "Input 1"), "Support");
+    ASSERT_EQ(description->Synchronize(), QORResult::Ok);
+    EXPECT_EQ(StringValue(description, "Input 1"), "Plane");
+    EXPECT_EQ(StringValue(description, "Name"), "Boss");
+}
+
+TEST(Catalog, ACatalogThatCannotBeOpenedOrFilledFailsAndAFileThereStaysAsItWas) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto missing = folder.Path() / "Missing.QORCatalog";
+    EXPECT_EQ(SaveInCatalog(missing.string(), part.Container(), QORCatalogOpening::Open, ""), QORResult::Fail);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    // A part is no catalog: it is refused and not overwritten.
+    const auto partFile = folder.Path() / "Boss.QORPart";
+    const auto before = std::filesystem::last_write_time(partFile);
+    QORDocumentServices::Close(part.model.plate.Document());
+    EXPECT_EQ(SaveInCatalog(partFile.string(), nullptr, QORCatalogOpening::Open, ""), QORResult::Fail);
+    EXPECT_EQ(std::filesystem::last_write_time(partFile), before);
+
+    const auto unwritable = folder.Path() / "no such folder" / "Templates.QORCatalog";
+    EXPECT_EQ(SaveInCatalog(unwritable.string(), nullptr, QORCatalogOpening::Create, ""), QORResult::Fail);
+}
+
+TEST(Catalog, WithoutSavingTheCatalogIsFilledAndClosed) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    EXPECT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, "", QORCatalogSaving::DontSave),
+              QORResult::Ok);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const auto open = QORDocumentServices::ListDocuments();
+    EXPECT_TRUE(std::ranges::none_of(open, [](const auto& document) { return document.IsAKindOf(kCatalogDocument); }));
+}
+
+}  // namespace
