@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "document/QORDocumentServices.h"
+#include "document/QORIPDMPersistency.h"
 #include "product/QORIProduct.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
@@ -55,43 +58,101 @@ TEST(DocumentDestination, AnotherDestinationOnceBegunNeedsTheCommandAgain) {
 /// Each refusal is told, and leaves the assembly as it was, so that the user may pick another.
 TEST(DocumentDestination, RefusesWhatCannotTakeNewDocuments) {
     const BracketTemplate bracket;
-    const std::filesystem::path unsavedFolder = bracket.folder / "unsaved";
+    const auto openBracket = [&] { return bracket.Open(); };
+    // A template whose skeleton is made anew too, when the skeleton's file can no longer be read.
+    const BracketTemplate unreadable;
+    {
+        const QORIDocumentTemplate_var definition = unreadable.Open();
+        definition->SetDocsToNewFrom(QORListPtrQORDocument{QORDocumentServices::Open(unreadable.skeletonFile)});
+        QORDocumentServices::Save(QORDocumentOf(definition));
+        QORDocumentServices::Close(QORDocumentOf(definition));
+        QORDocumentServices::Close(QORDocumentServices::Open(unreadable.skeletonFile));
+        std::ofstream{unreadable.skeletonFile} << "not a document";
+    }
+    // A template kept outside any set of templates has no product to place.
+    const QORPartModeller loose;
+    loose.AddPad(loose.AddRectangle(loose.OriginPlane(), loose.AddPoint({0, 0, 0}), 10, 10), 5);
+    const QORISpecObject_var looseTemplate = QORIUdfFactory_var(loose.Container())->CreateDocumentTemplate(false);
+    const UnitTemplate unit;
+
     struct Case {
         std::string name;
-        std::function<QORPathElement(const BracketAssembly&, const QORISpecObject_var&)> pick;
-        std::string message;
+        std::function<QORISpecObject_var()> open;
+        std::function<QORPathElement(const BracketAssembly&)> pick;
+        testing::Matcher<std::string> message;
+        /// Whether the assembly itself will do once this is refused.
+        bool assemblyWillDo = true;
     };
+    const auto assemblyItself = [](const BracketAssembly& at) { return QORPathOf(at.assembly); };
     const std::vector<Case> cases{
-        {"a part",
-         [](const BracketAssembly& at, const auto&) {
+        {"a part", openBracket,
+         [](const BracketAssembly& at) {
              return Services::BuildPathFromProductToProduct(at.assembly, at.frameComponent);
          },
          "The selected component is a part. Select an assembly."},
-        {"a feature of a part",
-         [](const BracketAssembly& at, const auto&) {
+        {"a feature of a part", openBracket,
+         [](const BracketAssembly& at) {
              return at.PathTo(at.Publish("Anchor1", {1, 2, 3}));
          },
          "A document template is placed in an assembly. Select a product."},
-        {"a part's own product",
-         [](const BracketAssembly& at, const auto&) { return QORPathOf(at.frameComponent->GetReferenceProduct()); },
+        {"a part's own product", openBracket,
+         [](const BracketAssembly& at) { return QORPathOf(at.frameComponent->GetReferenceProduct()); },
          "A document template is placed in an assembly. Select a product."},
+        {"a document of the template that cannot be loaded", [&] { return unreadable.Open(); }, assemblyItself,
+         testing::AllOf(HasSubstr("Skeleton.QORPart"), HasSubstr("of the template cannot be loaded.")), false},
+        {"a template without a product", [&] { return looseTemplate; }, assemblyItself,
+         "A template that belongs to a component of an assembly cannot be placed.", false},
+        {"an assembly with inputs, into an assembly kept element by element", [&] { return unit.Open(); },
+         [](const BracketAssembly& at) {
+             QORIPDMPersistency_var(at.document)->SetPersistency(QORPersistency::Structure);
+             return QORPathOf(at.assembly);
+         },
+         "No product of the destination can be the design context of the new parts.", false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const BracketAssembly assembly;
-        const auto feature = bracket.Open();
+        const auto feature = each.open();
         const auto before = assembly.assembly->GetChildren();
         DocumentSteps steps{feature};
-        EXPECT_EQ(steps.Pick(each.pick(assembly, feature)), QORResult::Fail);
-        EXPECT_EQ(steps.Message(), each.message);
+        EXPECT_EQ(steps.Pick(each.pick(assembly)), QORResult::Fail);
+        EXPECT_THAT(steps.Message(), each.message);
         EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Fatal);
         EXPECT_EQ(assembly.assembly->GetChildren(), before);
+        if (!each.assemblyWillDo) continue;
 
         // The way stays open for a destination that will do.
         EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
         EXPECT_EQ(assembly.Placed().Size(), 1);
         steps.instantiate->Reset();
     }
+}
+
+/// A document that is not to be made anew, but points at one that is, cannot stay shared: the user is warned, and
+/// the placement goes on with it made anew too.
+TEST(DocumentDestination, WarnsOfASharedDocumentThatMustBeMadeAnewToo) {
+    const UnitTemplate unit{/*sharesCover=*/true};
+    const auto coverBytes = BytesOf(unit.coverFile);
+    const BracketAssembly assembly;
+    assembly.Publish("Anchor", {100, 50, 0});
+    DocumentSteps steps{unit.Open()};
+
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(steps.Message(),
+              "These documents cannot be shared with the template, and are made anew too: " + unit.coverFile.string());
+    EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::None);
+    ASSERT_EQ(steps.instantiate->UseIdenticalName(steps.path.GetLeaf()), QORResult::Ok);
+    ASSERT_EQ(steps.Finish(), QORResult::Ok);
+
+    const auto placed = assembly.Placed();
+    ASSERT_EQ(placed.Size(), 1);
+    const auto components = placed[1]->GetReferenceProduct()->GetChildren();
+    ASSERT_EQ(components.Size(), 2);
+    // The loaded cover has become the new one: its file opens as a separate document, as it was.
+    const QORDocument_var cover = QORDocumentOf(components[2]->GetReferenceProduct());
+    EXPECT_NE(cover->GetStorageName(), unit.coverFile);
+    EXPECT_NE(QORDocumentServices::Open(unit.coverFile), cover);
+    EXPECT_EQ(BytesOf(unit.coverFile), coverBytes);
 }
 
 TEST(DocumentDestination, RefusesWhileADocumentOfTheTemplateIsEdited) {

@@ -1,18 +1,8 @@
-#include <fstream>
-#include <sstream>
-
 #include "knowledge/QORICkeParm.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
 namespace {
-
-std::string BytesOf(const std::filesystem::path& file) {
-    std::ifstream stream{file, std::ios::binary};
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
 
 bool HasDocumentTemplates(const QORDocument_var& document) {
     return !QOROrEmpty(QORIUdfFactory_var(document->GetMainContainer())->ListDocumentTemplates()).IsEmpty();

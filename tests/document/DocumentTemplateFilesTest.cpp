@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "support/DocumentTemplates.h"
 
 namespace {
@@ -8,10 +5,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using Documents = QORDocumentServices;
-
-std::string BytesOf(const std::filesystem::path& file) {
-    return (std::ostringstream{} << std::ifstream{file, std::ios::binary}.rdbuf()).str();
-}
 
 auto IsPart(const std::string& partNumber, const std::string& name, double x) {
     return AllOf(Field(&PlacedPart::partNumber, partNumber), Field(&PlacedPart::documentName, name),

@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
+#include "feature/QORStartUp.h"
 #include "mechanical/QORPartModeller.h"
 #include "support/Checks.h"
 #include "view/QORRecord.h"
@@ -153,6 +154,25 @@ TEST(DocHierarchy, APartFindsTheAssembliesThatItPointsAtAndThatHoldIt) {
     QOROptionalDocuments none;
     ASSERT_EQ(QORIDocHierarchy_var(structure.base.Document())->GetPointedFathers(none), QORResult::Ok);
     EXPECT_EQ(none, QOROptionalDocuments{QORListPtrQORDocument{}});
+}
+
+/// A feature is removed as its type asks, with its father or without one, and the answer tells whether it is gone.
+TEST(StructureServices, DeleteObjectTellsWhetherTheFeatureIsGone) {
+    const Structure structure;
+    const QORIContainer_var container = structure.base.Container();
+    QORISpecObject_var point = structure.point;
+    QORISpecObject_var loose = QORCreateFeature(container, "Features.feat", "QORFeatureGroup", "Loose");
+    ASSERT_TRUE(point->GetFather());
+    ASSERT_FALSE(loose->GetFather());
+    for (QORISpecObject_var* feature : {&point, &loose}) {
+        const QORUnicodeString name = (*feature)->GetName();
+        SCOPED_TRACE(name.Utf8());
+        EXPECT_EQ(Services::DeleteObject(*feature), QORResult::Ok);
+        EXPECT_FALSE(*feature);
+        EXPECT_TRUE(container->FindByName(name).IsEmpty());
+    }
+    EXPECT_EQ(Services::DeleteObject(nullptr), QORResult::Fail);
+    EXPECT_EQ(Services::DeleteObject(structure.base.Document()), QORResult::Fail);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/DocumentTemplates.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "knowledge/QORCkeDelayedMessage.h"
 #include "mechanical/QORIMechanicalFeature.h"
@@ -33,6 +36,36 @@ BracketTemplate::BracketTemplate(const QORUnicodeString& partNumber, const QORUn
 }
 
 QORISpecObject_var BracketTemplate::Open() const {
+    const QORIUdfFactory_var factory = QORDocumentServices::Open(file)->GetMainContainer();
+    return factory->ListDocumentTemplates().value()[1];
+}
+
+UnitTemplate::UnitTemplate(bool sharesCover) : file{folder / "Unit.QORProduct"}, coverFile{folder / "Cover.QORPart"} {
+    const QORPartModeller skeleton, base, cover;
+    const auto anchor = skeleton.AddPoint({0, 0, 0});
+    PublisherOf(skeleton)->Publish("Anchor", anchor);
+    const auto corner = base.AddPoint({20, 10, 10});
+    base.AddPad(base.AddRectangle(base.OriginPlane(), base.AddImport(QORPathOf(anchor)), 40, 20), 10);
+    cover.AddImport(QORPathOf(corner));
+    const QORDocument_var unit = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var components = PrdGiveDocRootProduct(unit);
+    components->AddComponent(PrdGiveDocRootProduct(base.Document()));
+    components->AddComponent(PrdGiveDocRootProduct(cover.Document()));
+
+    const QORIDocumentTemplate_var definition =
+        QORIUdfFactory_var(unit->GetMainContainer())->CreateDocumentTemplate(true);
+    int inputCount = 0;
+    definition->FindAutomaticInputs(inputCount);
+    if (sharesCover) definition->SetDocsToNewFrom(QORListPtrQORDocument{base.Document()});
+    QORDocumentServices::SaveAs(skeleton.Document(), folder / "Skeleton.QORPart");
+    QORDocumentServices::SaveAs(base.Document(), folder / "Base.QORPart");
+    QORDocumentServices::SaveAs(cover.Document(), coverFile);
+    QORDocumentServices::SaveAs(unit, file);
+    for (const auto& document : {unit, skeleton.Document(), base.Document(), cover.Document()})
+        QORDocumentServices::Close(document);
+}
+
+QORISpecObject_var UnitTemplate::Open() const {
     const QORIUdfFactory_var factory = QORDocumentServices::Open(file)->GetMainContainer();
     return factory->ListDocumentTemplates().value()[1];
 }
@@ -90,6 +123,10 @@ std::vector<PlacedPart> PlacedPartsOf(const QORIProduct_var& assembly) {
                 {component->GetPartNumber().Utf8(), QORDocumentOf(part)->GetName().Utf8(), solid->GetCentre()});
     }
     return parts;
+}
+
+std::string BytesOf(const std::filesystem::path& file) {
+    return (std::ostringstream{} << std::ifstream{file, std::ios::binary}.rdbuf()).str();
 }
 
 std::vector<std::string> DelayedMessages() {

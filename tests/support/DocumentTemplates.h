@@ -20,6 +20,19 @@ struct BracketTemplate {
     std::filesystem::path skeletonFile, file;
 };
 
+/// An assembly "Unit", a document template, of a part "Base", whose block stands on a point imported from the
+/// published point "Anchor" of a part "Skeleton", and a part "Cover" that imports a point of the base. The cover is
+/// made anew with the rest, unless `sharesCover`.
+struct UnitTemplate {
+    explicit UnitTemplate(bool sharesCover = false);
+
+    /// The template feature of a fresh load of the unit's file.
+    QORISpecObject_var Open() const;
+
+    TemporaryFolder folder;
+    std::filesystem::path file, coverFile;
+};
+
 /// An assembly with a part "Frame" in it, which publishes the points that brackets stand on.
 struct BracketAssembly {
     BracketAssembly();
@@ -53,6 +66,9 @@ struct PlacedPart {
 };
 /// The components of an assembly that have a solid, in their order.
 std::vector<PlacedPart> PlacedPartsOf(const QORIProduct_var& assembly);
+
+/// The content of a file, to tell whether it was written.
+std::string BytesOf(const std::filesystem::path& file);
 
 /// The texts of the messages posted for later since the last call.
 std::vector<std::string> DelayedMessages();

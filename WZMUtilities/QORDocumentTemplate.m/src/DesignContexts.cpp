@@ -61,8 +61,9 @@ void DesignContexts::ChangeContext(const QORIProduct_var& newInstance,
         if (!settings_.usesRootContext) partsForOptimalContext_ = partsWithInputs_;
     } else {
         Isolate(unusedLinks);
-        Isolate(linksToIsolate_);
+        Isolate(std::exchange(linksToIsolate_, {}));
     }
+    if (!newInstance) return;
     for (const auto& part : contextualParts_) Services::ChangeContext(part, newInstance->GetReferenceProduct());
 }
 
