@@ -140,29 +140,16 @@ TEST(CopyPlacement, GivesTheSameGeometryAtEveryLevel) {
 }
 
 TEST(GenericTemplate, CopiesAFormulaIntoAnotherProductOntoANewInput) {
-    const auto addParameter = [](const QORISpecObject_var& product, const char* name, double value) {
-        const auto parameter = QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral(name, value);
-        QORIParmPublisher_var(product)->Append(parameter);
-        return parameter;
-    };
-    const QORISpecObject_var source = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
-    const auto width = addParameter(source, "Width", 1), margin = addParameter(source, "Margin", 2),
-               total = addParameter(source, "Total", 0);
-    const auto formula =
-        QORICkeRelationFactory_var(source->GetFeatContainer())->CreateFormula(total, 0, {{1, width}, {2, margin}});
-    QORIParmPublisher_var(source)->Append(formula);
-    const auto reference = QORTemplateDefinition::CopyTemplate("Sum", {margin, total, formula})
-                               .NameInput(width, "Width")
-                               .Publish(margin, "Margin")
-                               .Reference();
+    const SumModel sum;
+    const auto& reference = sum.reference;
     ASSERT_TRUE(reference.IsAKindOf(kUdfGenericTemplate));
 
     const QORISpecObject_var target = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     const Instantiation placing{reference, target};
-    EXPECT_EQ(placing.SetInput("Width", addParameter(target, "Span", 100)), Ok);
+    EXPECT_EQ(placing.SetInput("Width", SumModel::AddParameter(target, "Span", 100)), Ok);
     placing.Parameter("Margin")->Valuate(5);
     ASSERT_EQ(placing.Instantiate(), Ok);
-    const QORISpecObject_var copy = placing->GetInstantiated(total);
+    const QORISpecObject_var copy = placing->GetInstantiated(sum.total);
     EXPECT_EQ(placing->EndInstantiate(), Ok);
 
     copy->Update();

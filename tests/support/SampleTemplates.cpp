@@ -1,5 +1,8 @@
 #include "support/SampleTemplates.h"
 
+#include "document/QORDocumentServices.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "product/QORIProduct.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "view/QORIVisProperties.h"
 
@@ -78,4 +81,24 @@ QORIUdfFeatureInstance_var LinkedCopyOf(const QORBaseUnknown_var& reference, con
     QORBaseUnknown_var instance;
     QORIUdfFactoryPrivate_var(part.Container())->CreateTemplateInstance(reference, instance, /*duplicate=*/true);
     return instance;
+}
+
+SumModel::SumModel()
+    : source{PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument))},
+      width{AddParameter(source, "Width", 1)},
+      margin{AddParameter(source, "Margin", 2)},
+      total{AddParameter(source, "Total", 0)},
+      formula{
+          QORICkeRelationFactory_var(source->GetFeatContainer())->CreateFormula(total, 0, {{1, width}, {2, margin}})} {
+    QORIParmPublisher_var(source)->Append(formula);
+    reference = QORTemplateDefinition::CopyTemplate("Sum", {margin, total, formula})
+                    .NameInput(width, "Width")
+                    .Publish(margin, "Margin")
+                    .Reference();
+}
+
+QORICkeParm_var SumModel::AddParameter(const QORISpecObject_var& product, const QORUnicodeString& name, double value) {
+    const auto parameter = QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral(name, value);
+    QORIParmPublisher_var(product)->Append(parameter);
+    return parameter;
 }

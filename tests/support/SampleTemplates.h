@@ -34,3 +34,17 @@ QORListValQORUnicodeString PublishedRolesOf(const QORIUdfFeature_var& reference)
 
 /// A new linked copy that has copied the components itself, and has no inputs yet; null when that fails.
 QORIUdfFeatureInstance_var LinkedCopyOf(const QORBaseUnknown_var& reference, const QORPartModeller& part);
+
+/// A product with parameters "Width" 1, "Margin" 2 and "Total", driven by the formula Width + 2 · Margin; its copy
+/// template "Sum" of margin, total and formula has the input "Width" and the parameter "Margin".
+struct SumModel {
+    SumModel();
+
+    /// A new parameter of a product, published there.
+    static QORICkeParm_var AddParameter(const QORISpecObject_var& product, const QORUnicodeString& name, double value);
+
+    QORISpecObject_var source;
+    QORICkeParm_var width, margin, total;
+    QORICkeRelation_var formula;
+    QORIUdfFeature_var reference;
+};

@@ -1,6 +1,7 @@
 #include "Container.h"
 
 #include "Messages.h"
+#include "runtime/QORFaultSwitch.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ QORIContainer_var QORCreateContainer(std::string_view lateType, const QORUnicode
 }
 
 Feature& Container::Create(const QORStartUp& startUp, const QORUnicodeString& name) {
+    if (QORFaultAt(QORFaultSite::FeatureCreation)) QORThrowInjectedFault(QORFaultSite::FeatureCreation);
     return Add(startUp, lastTag_ + 1, name);
 }
 

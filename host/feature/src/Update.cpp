@@ -2,6 +2,7 @@
 #include "Messages.h"
 #include "feature/QORIUpdateGate.h"
 #include "geometry/QORTopoOperators.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORScopeExit.h"
 
 QORUpdateError::QORUpdateError(const QORISpecObject_var& feature, QORUnicodeString diagnostic)
@@ -127,6 +128,7 @@ void UpdateInputs(Feature& feature) {
 void Build(Feature& feature) {
     const QORIBuild_var builder{feature};
     try {
+        if (builder && QORFaultAt(QORFaultSite::Build)) QORThrowInjectedFault(QORFaultSite::Build);
         if (builder && Failed(builder->Build())) throw QORError{kBuildFailed()};
     } catch (const QORUpdateError& error) {
         if (error.GetAssociatedFeature() == feature.Handle()) feature.SetUpdateError(error);

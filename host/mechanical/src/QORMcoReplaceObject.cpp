@@ -12,6 +12,7 @@
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "mechanical/QORMmiDestination.h"
+#include "runtime/QORFaultSwitch.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ bool QORMcoReplaceObject::CanBeReplacedBy(const QORBaseUnknown_var& candidate) {
 }
 
 QORResult QORMcoReplaceObject::DoReplace() {
+    if (QORFaultAt(QORFaultSite::Replacement)) return QORResult::Fail;
     if (!CanBeReplacedBy(GetReplacingElement())) return QORResult::Fail;
     for (const auto& [selection, counterpart] : children_) {
         if (selection && counterpart) Move(LinksTo(selection), selection, counterpart);

@@ -7,6 +7,7 @@
 #include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORFaultSwitch.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ QORBaseUnknown_var QORUdfServicesReplace::PrepareReplace(const QORUdfAttributes&
 
 QORISpecObject_var QORUdfServicesReplace::DoReplace(const QORUdfAttributes& attribute, int position,
                                                     const QORBaseUnknown_var& input) {
+    if (QORFaultAt(QORFaultSite::Replacement)) QORThrowInjectedFault(QORFaultSite::Replacement);
     const QORIOrientationFlag_var orientation = input;
     QORSetInputReversed(attribute, orientation && orientation->IsReversed());
     return QORSetInput(attribute, input, position > attribute.GetListSize() ? 0 : position);

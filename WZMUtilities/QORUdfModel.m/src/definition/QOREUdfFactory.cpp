@@ -60,7 +60,7 @@ public:
             instance = built;
         });
         if (ranThrough && Succeeded(result)) return result;
-        if (feature) LifeCycleObject_var(feature)->remove();
+        if (feature) RemoveWithOwnCopies(feature, duplicate);
         instance = nullptr;
         return ranThrough ? result : QORResult::Fail;
     }
@@ -77,6 +77,16 @@ public:
     }
 
 private:
+    /// Takes back a linked copy that was not finished, with what it copied itself.
+    static void RemoveWithOwnCopies(const QORISpecObject_var& feature, bool duplicated) {
+        QOROptionalObjects copies;
+        if (const QORIUdfClonsetInstance_var built = feature; built && duplicated) built->GetCopiedComponents(copies);
+        LifeCycleObject_var(feature)->remove();
+        for (const auto& copy : QOROrEmpty(copies)) {
+            if (copy) LifeCycleObject_var(copy)->remove();
+        }
+    }
+
     QORList<QORIUdfFeatureSet_var> ListTemplateSets() override {
         const QORIDescendants_var part = QORPartOf(Self());
         if (!part) return {};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/QORDocument.h"
+#include "runtime/QORResult.h"
+
+/// One placement of a template, taken apart into the steps that a fault test drives.
+///
+/// What the placement needs (the template, its destination, the inputs) is made before; `place` then runs it from the
+/// choice of the destination up to the instantiation, so that what that makes or rewires is under test.
+struct Trial {
+    /// The documents whose features and links a cancelled placement must leave as they were.
+    std::vector<QORDocument_var> watched;
+    /// Answers the first code that is not a success, or the last one.
+    std::function<QORResult()> place;
+    /// Cancels what `place` began, as the dialog's Cancel does.
+    std::function<void()> reset;
+    /// Ends a placement that `place` ran through, and checks what it gave.
+    std::function<void()> endAndCheck;
+};
+
+/// A kind of template, with a fresh template and destination for each trial. Another kind is one more row.
+struct TemplateKind {
+    std::string name;
+    std::function<Trial()> make;
+};
+
+const std::vector<TemplateKind>& TemplateKinds();
