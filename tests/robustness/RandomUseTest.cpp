@@ -222,8 +222,8 @@ private:
                 break;
             case 1: {
                 const QORTemplatePlacement placement{instantiate, onPlate ? plate_.MainBody() : site_.Find("Site")};
-                QORTry([&] { instantiate->SetNewInput(1, QORPathElement{}); });
-                QORTry([&] { instantiate->SetNewInput(99, QORPathOf(site_.Find("End"))); });
+                EXPECT_EQ(instantiate->SetNewInput(1, QORPathElement{}), Fail);
+                EXPECT_EQ(instantiate->SetNewInput(99, QORPathOf(site_.Find("End"))), Fail);
                 break;
             }
             case 2:
@@ -236,6 +236,10 @@ private:
                     QORBaseUnknown_var output;
                     ASSERT_EQ(instance->Init(), Ok);
                     EXPECT_EQ(instance->GetOutput(-1, output), Fail);
+                    QORUnicodeString role;
+                    EXPECT_EQ(instance->GetInputRole(0, role), Fail);
+                    EXPECT_EQ(instance->GetInputRole(3, role), Fail);
+                    EXPECT_EQ(instance->GetInput(3, output), Fail);
                     EXPECT_EQ(instance->SetNewInput("Centre", QORPathElement{}), Fail);
                     instance->Reset();
                 }

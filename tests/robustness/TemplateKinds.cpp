@@ -5,7 +5,7 @@
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
 #include "product/QORIProduct.h"
-#include "support/DocumentAssemblies.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORMmrDuplicateObject.h"
 
 namespace {
@@ -155,7 +155,7 @@ Trial GenericTrial() {
 
 Trial DocumentTrial() {
     const auto bracket = std::make_shared<BracketTemplate>();
-    const auto assembly = std::make_shared<FrameAssembly>();
+    const auto assembly = std::make_shared<BracketAssembly>();
     const auto anchor = assembly->Publish("Anchor1", {100, 50, 0});
     // A placement uses up the documents that it loads, reset or not: each one begins with a fresh load.
     const auto steps =
@@ -175,7 +175,7 @@ Trial DocumentTrial() {
                 [=] {
                     ASSERT_EQ((*steps)->instantiate->EndInstantiate(), Ok);
                     ASSERT_EQ(assembly->Placed().Size(), 1);
-                    EXPECT_THAT(FrameAssembly::CentreOf(assembly->Placed()[1]), IsAt(100, 50, 5));
+                    EXPECT_THAT(BracketAssembly::CentreOf(assembly->Placed()[1]), IsAt(100, 50, 5));
                 }};
 }
 

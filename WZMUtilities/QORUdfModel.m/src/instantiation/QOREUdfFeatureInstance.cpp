@@ -20,13 +20,14 @@ public:
     QORResult GetInputsNumber(int& count) override { return Common().GetInputsNumber(count); }
 
     QORResult GetInputRole(int position, QORUnicodeString& role) override {
+        if (!IsInputPosition(position)) return QORResult::Fail;
         role = Common().GetInputRole(NumberAt(position));
         return QORResult::Ok;
     }
 
     QORResult GetInput(int position, QORBaseUnknown_var& input) override {
-        input = Common().GetInput(NumberAt(position));
-        return QORResult::Ok;
+        input = IsInputPosition(position) ? Common().GetInput(NumberAt(position)) : nullptr;
+        return OkOrFail(input != nullptr);
     }
 
     QORResult GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) override {
@@ -130,6 +131,11 @@ private:
         QOROptionalObjects outputs;
         User()->GetOutputElements(outputs);
         return QOROrEmpty(std::move(outputs));
+    }
+
+    bool IsInputPosition(int position) const {
+        int count = 0;
+        return Succeeded(Common().GetInputsNumber(count)) && position >= 1 && position <= count;
     }
 
     /// The number of the input that is presented at a position; the position itself when that cannot be told.
