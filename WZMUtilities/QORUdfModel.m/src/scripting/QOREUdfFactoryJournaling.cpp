@@ -5,7 +5,8 @@
 #include "mechanical/QORMfGraphServices.h"
 #include "runtime/QOREnvironment.h"
 #include "runtime/QORLevelFlags.h"
-#include "scripting/QORIABase.h"
+#include "scripting/QORBaseObject.h"
+#include "scripting/ScriptingInputs.h"
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfServices.h"
@@ -17,49 +18,17 @@ constexpr QOREnvironmentSwitch kOldInstantiate{"Old_VB_QX_Instantiate"};
 const QORUnicodeString kSpecificationsFormat = "Specifications";
 const QORUnicodeString kFactoryName = "QORIAInstanceFactory";
 
-/// The scripting object of a placed feature; null without one.
-QORBaseUnknown_var ScriptingObjectOf(const QORBaseUnknown_var& feature, QORResult& result) {
-    QORBaseUnknown_var object;
-    if (const QORIBaseAccess_var access = feature) {
-        result = access->GetScriptingObject(object);
-        return object;
-    }
-    result = QORResult::Fail;
-    return nullptr;
+/// What a macro is given for a new instance: its scripting object, or the instance itself when it has none.
+QORResult MacroObjectOfInstance(const QORISpecObject_var& made, QORBaseUnknown_var& instance) {
+    instance = nullptr;
+    return made ? QORGetMacroObject(made, instance) : QORResult::Fail;
 }
 
 /// The instance factory of a part: a macro's use of one template reference at a time.
-class QOREUdfFactoryJournaling final : public QORExtension<QORIAInstanceFactory> {
+class QOREUdfFactoryJournaling final : public QORBaseObject,
+                                       public QORBaseOperations<QOREUdfFactoryJournaling, QORIAInstanceFactory, 10> {
 public:
     QOREUdfFactoryJournaling() { KeepWithImpl(); }
-
-    QORResult get_Application(QORBaseUnknown_var& application) override {
-        return Recorded(10, {}, [&] {
-            application = QORDocumentServices::GetSession();
-            return QORResult::Ok;
-        });
-    }
-    QORResult get_Parent(QORBaseUnknown_var& parent) override {
-        return Recorded(11, {}, [&] {
-            parent = QORIAPart_var{Self()};
-            return OkOrFail(parent != nullptr);
-        });
-    }
-    QORResult get_Name(QORScriptText& name) override {
-        return Recorded(12, {}, [&] {
-            name = QORToScriptText(kFactoryName);
-            return QORResult::Ok;
-        });
-    }
-    QORResult put_Name(const QORScriptText& name) override {
-        return Recorded(13, {name}, [] { return QORResult::Fail; });
-    }
-    QORResult GetItem(const QORScriptText& name, QORBaseUnknown_var& item) override {
-        return Recorded(14, {name}, [&] {
-            item = nullptr;
-            return QORResult::Fail;
-        });
-    }
 
     QORResult AddInstance(const QORBaseUnknown_var& reference, QORBaseUnknown_var& instance) override {
         return Recorded(1, {reference}, [&] {
@@ -72,14 +41,11 @@ public:
             const bool placed = Succeeded(instantiate->SetDestinationPath(here, destinationPath, destination)) &&
                                 Succeeded(instantiate->Instantiate(destination));
             const auto made = placed ? instantiate->GetInstantiated(reference) : nullptr;
-            // A step that failed leaves no half-placed instance behind.
-            const bool ended = placed && Succeeded(instantiate->EndInstantiate());
+            // A step that failed leaves no half-placed instance behind: the reset takes it away.
+            const bool ended = placed && made && Succeeded(instantiate->EndInstantiate());
             instantiate->Reset();
-            if (!ended || !made) return QORResult::Fail;
-            QORResult result = QORResult::Fail;
-            instance = ScriptingObjectOf(made, result);
-            if (!instance) instance = made;
-            return instance ? QORResult::Ok : result;
+            if (!ended) return QORResult::Fail;
+            return MacroObjectOfInstance(made, instance);
         });
     }
 
@@ -142,7 +108,7 @@ public:
             }
             if (position == 0) return ResetWith(QORResult::Fail);
             if (!object) return QORResult::Ok;
-            const auto result = instantiation_->SetNewInput(position, QORPathOf(QORBaseUnknown_var{object->GetImpl()}));
+            const auto result = instantiation_->SetNewInput(position, QORUdfPathOfScriptingObject(object));
             return result == QORResult::Fail ? ResetWith(result) : result;
         });
     }
@@ -167,10 +133,9 @@ public:
             QORResult result = instantiation_->Instantiate(destination_);
             if (Succeeded(result)) {
                 const auto made = instantiation_->GetInstantiated(reference_);
-                if (made.Answers<QORIBaseAccess>())
-                    instance = ScriptingObjectOf(made, result);
-                else
-                    instance = made;
+                const auto handed = MacroObjectOfInstance(made, instance);
+                // An instance without a scripting object of its own is handed out as it is, and does not fail.
+                if (made.Answers<QORIBaseAccess>()) result = handed;
             }
             return result == QORResult::Fail ? ResetWith(result) : result;
         });
@@ -198,9 +163,13 @@ public:
 private:
     static constexpr char kPartContainerName[] = "Part";
 
-    template <class Operation>
-    QORResult Recorded(int journalNumber, std::vector<QORCallArgument> arguments, Operation operation) {
-        return QORRecordedCall({QORBaseUnknown_var{*this}, journalNumber, std::move(arguments)}, operation);
+    QORResult GetParentObject(QORBaseUnknown_var& parent) override {
+        parent = QORIAPart_var{Self()};
+        return OkOrFail(parent != nullptr);
+    }
+    QORResult GetObjectName(QORScriptText& name) override {
+        name = QORToScriptText(kFactoryName);
+        return QORResult::Ok;
     }
 
     bool IsOpen() const { return instantiation_ && open_; }

@@ -1,0 +1,325 @@
+#include <fstream>
+
+#include "document/QORDocumentServices.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORMechanicalTypes.h"
+#include "scripting/QORIABase.h"
+#include "support/Checks.h"
+#include "support/SampleTemplates.h"
+
+namespace {
+
+using enum QORResult;
+
+/// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss".
+struct SavedBoss {
+    enum class Kinds { UserFeature, Both };
+
+    explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
+        const BossModel model;
+        if (kinds == Kinds::Both) BossTemplate(model);
+        BossFeature(model);
+        QORDocumentServices::SaveAs(model.plate.Document(), file);
+        QORDocumentServices::Close(model.plate.Document());
+    }
+
+    /// The document of the reference, once the factory has opened it.
+    QORDocument_var Opened() const {
+        for (const auto& document : QORDocumentServices::ListDocuments()) {
+            if (std::filesystem::equivalent(document->GetStorageName(), file)) return document;
+        }
+        return nullptr;
+    }
+    bool IsLocked() const { return Opened() && Opened()->IsLocked(); }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder / "Boss.QORPart";
+    QORScriptText path = QORToScriptText(file.string());
+};
+
+/// A plate and its instance factory, open on the boss and ready for inputs.
+struct Macro {
+    explicit Macro(const SavedBoss& saved) {
+        EXPECT_EQ(factory->OpenReference(L"Boss", saved.path), Ok);
+        EXPECT_EQ(factory->SetDestination(), Ok);
+    }
+
+    /// Places a boss on the top face at (x, y) and answers it.
+    QORBaseUnknown_var Place(double x, double y) const {
+        EXPECT_EQ(factory->PutInputData(L"Support", plate.TopFace()), Ok);
+        EXPECT_EQ(factory->PutInputData(L"Centre", plate.PointAt(x, y)), Ok);
+        QORBaseUnknown_var instance;
+        EXPECT_EQ(factory->Instantiate(instance), Ok);
+        EXPECT_EQ(factory->EndInstantiation(), Ok);
+        return instance;
+    }
+
+    Plate plate;
+    QORIAInstanceFactory_var factory = plate.Part();
+};
+
+/// Remembers each call that the hooks see: its journal number, and after it its result.
+class Journal final : public QORCallRecorder {
+public:
+    void BeforeCall(const QORCall& call) override { before.push_back(call.journalNumber); }
+    void AfterCall(const QORCall& call, QORResult result) override { after.emplace_back(call.journalNumber, result); }
+
+    std::vector<int> before;
+    std::vector<std::pair<int, QORResult>> after;
+};
+
+TEST(InstanceFactory, PlacesTwoBossesAndEachIsAHybridShapeInstance) {
+    const SavedBoss saved;
+    const Macro macro{saved};
+    const auto first = macro.Place(60, 100);
+    ASSERT_EQ(macro.factory->SetDestination(), Ok);
+    const auto second = macro.Place(140, 100);
+    EXPECT_EQ(macro.factory->CloseReference(), Ok);
+
+    EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+    EXPECT_FALSE(saved.IsLocked());
+    for (const auto& instance : {first, second}) {
+        EXPECT_TRUE(instance.Answers<QORIAHybridShapeInstance>());
+        EXPECT_TRUE(instance.Answers<QORIAShapeInstance>());
+    }
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(IsConsistent(macro.plate.Document()));
+}
+
+TEST(InstanceFactory, TakesAParameterAndAPointMadeAfterTheDestinationWasSet) {
+    for (const auto kinds : {SavedBoss::Kinds::UserFeature, SavedBoss::Kinds::Both}) {
+        SCOPED_TRACE(static_cast<int>(kinds));
+        const SavedBoss saved{kinds};
+        const Macro macro{saved};
+        macro.Place(60, 100);
+        ASSERT_EQ(macro.factory->SetDestination(), Ok);
+        const auto centre = macro.plate.PointAt(140, 100);
+        EXPECT_EQ(macro.factory->PutInputData(L"Support", macro.plate.TopFace()), Ok);
+        EXPECT_EQ(macro.factory->PutInputData(L"Centre", centre), Ok);
+        QORBaseUnknown_var height;
+        ASSERT_EQ(macro.factory->GetParameter(L"Height", height), Ok);
+        EXPECT_EQ(QORIAParameter_var(height)->put_Value(12), Ok);
+        QORBaseUnknown_var instance;
+        EXPECT_EQ(macro.factory->Instantiate(instance), Ok);
+        EXPECT_EQ(macro.factory->EndInstantiation(), Ok);
+        EXPECT_EQ(macro.factory->CloseReference(), Ok);
+
+        EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
+        EXPECT_TRUE(IsConsistent(macro.plate.Document()));
+    }
+}
+
+TEST(InstanceFactory, APointMadeInTheBodyAfterTheDestinationWasSetComesBeforeTheInstance) {
+    const SavedBoss saved;
+    const Macro macro{saved};
+    const auto first = macro.Place(60, 100);
+    ASSERT_EQ(macro.factory->SetDestination(), Ok);
+    // The point follows the part's current feature, which is the place that the instance was given; the instance
+    // then goes after it.
+    const auto centre = macro.plate.AddPoint({140, 100, 10});
+    EXPECT_EQ(macro.factory->PutInputData(L"Support", macro.plate.TopFace()), Ok);
+    EXPECT_EQ(macro.factory->PutInputData(L"Centre", centre), Ok);
+    QORBaseUnknown_var instance;
+    EXPECT_EQ(macro.factory->Instantiate(instance), Ok);
+    EXPECT_EQ(macro.factory->EndInstantiation(), Ok);
+    EXPECT_EQ(QORIMechanicalFeature_var(first)->GetNext(), centre);
+    EXPECT_EQ(QORIMechanicalFeature_var(centre)->GetNext(), instance);
+    EXPECT_EQ(QORIAHybridShapeInstance_var(instance)->Compute(), Ok);
+    EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+}
+
+TEST(InstanceFactory, OpensTheCopyTemplateBeforeAUserFeatureOfTheSameName) {
+    const SavedBoss saved{SavedBoss::Kinds::Both};
+    const Macro macro{saved};
+    const auto instance = macro.Place(60, 100);
+    EXPECT_FALSE(instance.Answers<QORIAHybridShapeInstance>());
+    EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+}
+
+TEST(InstanceFactory, RefusesCallsOutOfOrderAndChangesNothing) {
+    const SavedBoss saved;
+    Plate plate;
+    const QORIAInstanceFactory_var factory = plate.Part();
+    QORBaseUnknown_var object;
+    EXPECT_EQ(factory->SetInsertionMode(L"After"), Fail);
+    EXPECT_EQ(factory->SetDestination(), Fail);
+    EXPECT_EQ(factory->PutInputData(L"Centre", plate.PointAt(0, 0)), Fail);
+    EXPECT_EQ(factory->GetParameter(L"Height", object), Fail);
+    EXPECT_EQ(factory->Instantiate(object), Fail);
+    EXPECT_EQ(factory->EndInstantiation(), Fail);
+    EXPECT_EQ(factory->CloseReference(), Ok);
+
+    ASSERT_EQ(factory->OpenReference(L"Boss", saved.path), Ok);
+    EXPECT_EQ(factory->OpenReference(L"Boss", saved.path), Fail);
+    EXPECT_EQ(factory->PutInputData(L"Centre", plate.PointAt(0, 0)), Fail);
+    EXPECT_EQ(factory->Instantiate(object), Fail);
+    EXPECT_EQ(factory->SetInsertionMode(L"inside"), Fail);
+    EXPECT_TRUE(saved.IsLocked());
+    // The reference is still open: the macro goes on.
+    EXPECT_EQ(factory->SetInsertionMode(L"Inside"), Ok);
+    EXPECT_EQ(factory->SetDestination(), Ok);
+    EXPECT_EQ(factory->SetDestination(), Fail);
+    EXPECT_EQ(factory->SetInsertionMode(L"After"), Fail);
+    EXPECT_EQ(factory->CloseReference(), Ok);
+    EXPECT_FALSE(saved.IsLocked());
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume, 1e-6);
+}
+
+TEST(InstanceFactory, AFailedStepResetsTheFactoryAndUnlocksTheReference) {
+    const SavedBoss saved;
+    const std::vector<std::pair<std::string, std::function<QORResult(const Macro&)>>> steps{
+        {"unknown role", [](const Macro& macro) { return macro.factory->PutInputData(L"Apex", nullptr); }},
+        {"unknown parameter",
+         [](const Macro& macro) {
+             QORBaseUnknown_var parameter;
+             return macro.factory->GetParameter(L"Width", parameter);
+         }},
+        {"end before instantiating", [](const Macro& macro) { return macro.factory->EndInstantiation(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        const Macro macro{saved};
+        ASSERT_TRUE(saved.IsLocked());
+        EXPECT_EQ(step(macro), Fail);
+        EXPECT_FALSE(saved.IsLocked());
+        EXPECT_EQ(macro.factory->SetDestination(), Fail);
+        EXPECT_EQ(macro.factory->CloseReference(), Ok);
+        EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume, 1e-6);
+    }
+}
+
+TEST(InstanceFactory, OpeningAnUnknownNameOrAMissingOrDamagedFileFailsAndLocksNothing) {
+    const SavedBoss saved;
+    const auto damaged = saved.folder / "Damaged.QORPart";
+    std::ofstream{damaged} << "{ \"features\": [ 1, 2";
+    const auto catalog = saved.folder / "NotAPart.QORCatalog";
+    std::ofstream{catalog} << "{}";
+    Plate plate;
+    const QORIAInstanceFactory_var factory = plate.Part();
+    EXPECT_EQ(factory->OpenReference(L"Pillar", saved.path), Fail);
+    EXPECT_FALSE(saved.IsLocked());
+    for (const auto& file : {saved.folder / "Missing.QORPart", damaged, catalog}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(factory->OpenReference(L"Boss", QORToScriptText(file.string())), Fail);
+    }
+    EXPECT_TRUE(std::ranges::none_of(QORDocumentServices::ListDocuments(),
+                                     [](const QORDocument_var& document) { return document->IsLocked(); }));
+    // Closed, the factory opens the next reference as if nothing had happened.
+    EXPECT_EQ(factory->OpenReference(L"Boss", saved.path), Ok);
+    EXPECT_EQ(factory->CloseReference(), Ok);
+}
+
+TEST(InstanceFactory, AddInstancePlacesOnTheProposedInputsAndLeavesNothingWhenAStepFails) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        const BossModel model;
+        const auto boss = BossFeature(model);
+        if (!allowed)
+            QORMmrRightServices::Forbid(model.plate.Document(), QORMmrRightServices::Right::CopyToOtherDocuments);
+        const Plate plate;
+        const auto members = plate.Container()->ListMembers().Size();
+        const QORIAInstanceFactory_var factory = plate.Part();
+        QORBaseUnknown_var instance;
+        EXPECT_EQ(factory->AddInstance(boss, instance), allowed ? Ok : Fail);
+        EXPECT_EQ(instance.Answers<QORIAHybridShapeInstance>(), allowed);
+        EXPECT_EQ(plate.Container()->ListMembers().Size() > members, allowed);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(InstanceFactory, TheHooksSeeEveryCallWithItsJournalNumberAndResult) {
+    const SavedBoss saved;
+    Journal journal;
+    const Macro macro{saved};
+    macro.Place(60, 100);
+    QORScriptText name;
+    macro.factory->get_Name(name);
+    macro.factory->SetInsertionMode(L"Sideways");
+    macro.factory->CloseReference();
+    EXPECT_EQ(name, L"QORIAInstanceFactory");
+    EXPECT_THAT(journal.before, testing::ElementsAre(2, 4, 5, 5, 7, 8, 12, 3, 9));
+    EXPECT_EQ(journal.after.size(), journal.before.size());
+    EXPECT_EQ(journal.after[7], std::pair(3, Fail));
+}
+
+TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutputs) {
+    const SavedBoss saved;
+    const Macro macro{saved};
+    const QORIAHybridShapeInstance_var boss = macro.Place(60, 100);
+    ASSERT_TRUE(boss);
+
+    int count = -1;
+    EXPECT_EQ(boss->GetInputsNumber(count), Ok);
+    EXPECT_EQ(count, 2);
+    // The face is a boundary, a scripting object; the point has none, and is handed out as it is.
+    QORBaseUnknown_var support, centre;
+    EXPECT_EQ(boss->GetInput(L"Support", support), Ok);
+    EXPECT_TRUE(support.Answers<QORIABoundary>());
+    EXPECT_EQ(boss->GetInput(L"Centre", centre), Fail);
+    EXPECT_EQ(centre, nullptr);
+    EXPECT_EQ(boss->GetInputData(L"Centre", centre), Ok);
+    EXPECT_THAT(PositionOf(centre), IsAt(60, 100, 10));
+    QORBaseUnknown_var atPosition;
+    EXPECT_EQ(boss->GetInputDataFromPosition(2, atPosition), Ok);
+    EXPECT_EQ(atPosition, centre);
+    EXPECT_EQ(boss->GetInputFromPosition(2, atPosition), Fail);
+    EXPECT_EQ(boss->GetInput(L"Apex", atPosition), Fail);
+
+    // Its published parameter is a literal copy, which the placed instance gives by position only.
+    QORBaseUnknown_var height, none;
+    EXPECT_EQ(boss->GetParametersNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    ASSERT_EQ(boss->GetParameterFromPosition(1, height), Ok);
+    EXPECT_EQ(boss->GetParameterFromPosition(2, none), Fail);
+    EXPECT_EQ(boss->GetParameter(L"Height", none), Fail);
+    double value = 0;
+    EXPECT_EQ(QORIAParameter_var(height)->get_Value(value), Ok);
+    EXPECT_EQ(value, 8);
+    EXPECT_EQ(boss->GetOutputsNumber(count), Ok);
+    EXPECT_EQ(count, 0);
+    QORBaseUnknown_var output;
+    EXPECT_EQ(boss->GetOutputFromPosition(1, output), Fail);
+
+    // A new input, and a new value, given as a macro holds them.
+    EXPECT_EQ(boss->PutInput(L"Centre", macro.plate.PointAt(140, 60)), Ok);
+    EXPECT_EQ(boss->PutInput(L"Apex", macro.plate.PointAt(0, 0)), Fail);
+    EXPECT_EQ(boss->PutInput(L"Centre", nullptr), Fail);
+    EXPECT_EQ(QORIAParameter_var(height)->put_Value(12), Ok);
+    EXPECT_EQ(boss->Compute(), Ok);
+    EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+    EXPECT_EQ(boss->GetInputData(L"Centre", centre), Ok);
+    EXPECT_THAT(PositionOf(centre), IsAt(140, 60, 10));
+    EXPECT_TRUE(IsConsistent(TemporaryFolder{}.Reopen(macro.plate.Document())));
+}
+
+TEST(PlacedFeatureScripting, ANameAFatherAndTheBaseOperationsUnderTheJournalNumbersOfEachInterface) {
+    const SavedBoss saved;
+    const Macro macro{saved};
+    const auto placed = macro.Place(60, 100);
+    QORBaseUnknown_var scripting;
+    ASSERT_EQ(QORIBaseAccess_var(placed)->GetScriptingObject(scripting), Ok);
+    EXPECT_TRUE(scripting.Answers<QORIAHybridShapeInstance>());
+
+    Journal journal;
+    QORScriptText name;
+    EXPECT_EQ(QORIABase_var(placed)->put_Name(L"Left boss"), Ok);
+    EXPECT_EQ(QORIAShapeInstance_var(placed)->get_Name(name), Ok);
+    EXPECT_EQ(name, L"Left boss");
+    EXPECT_EQ(QORAliasOf(placed), "Left boss");
+    QORBaseUnknown_var parent, item, application;
+    EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->get_Parent(parent), Ok);
+    EXPECT_EQ(parent, QORISpecObject_var(placed)->GetFather());
+    EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->GetItem(L"Anything", item), Fail);
+    EXPECT_EQ(QORIABase_var(placed)->get_Application(application), Ok);
+    EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->RemoveHybridShape(parent), Fail);
+
+    const auto extra = macro.plate.PointAt(0, 0);
+    EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->AppendHybridShape(extra), Ok);
+    EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->AppendHybridShape(nullptr), Fail);
+    EXPECT_EQ(extra->GetFather(), placed);
+    EXPECT_THAT(journal.before, testing::ElementsAre(4, 16, 18, 21, 1, 16, 15, 15));
+}
+
+}  // namespace
