@@ -1,3 +1,4 @@
+#include "WZMUtilities/QORUdfInstanceCustomizeAdapter.h"
 #include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
 #include "presentation/BareFeatures.h"
@@ -20,14 +21,14 @@ std::string MenuOf(const QORIContextualSubMenu_var& object) {
 }
 
 /// An application that has entries for the features named "Custom", and fails for those named "Broken".
-class CustomMenu final : public QORExtension<QORIUdfInstanceCustomize> {
+class CustomMenu final : public QORUdfInstanceCustomizeAdapter {
 public:
     static bool Applies(const QORBaseUnknown_var& object) {
         const auto name = QORISpecObject_var(object)->GetName();
         return name == "Custom" || name == "Broken";
     }
 
-    QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) override {
+    QORResult GetSubMenu(QORList<QORCmdAccess_var>& items) override {
         items = {QORCmdStarter("Paint"), nullptr, QORCmdStarter("Weigh")};
         return OkOrFail(QORISpecObject_var(Self())->GetName() == "Custom");
     }

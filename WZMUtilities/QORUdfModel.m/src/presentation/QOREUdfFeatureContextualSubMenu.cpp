@@ -59,7 +59,7 @@ void QOREUdfFeatureContextualSubMenu::AddInstanceItems() {
 void QOREUdfFeatureContextualSubMenu::AddApplicativeSubMenu() {
     const QORIUdfInstanceCustomize_var application = Self();
     QORList<QORCmdAccess_var> items;
-    if (!application || Failed(application->GetApplicativeSubMenu(items)) || items.IsEmpty()) return;
+    if (!application || Failed(application->GetSubMenu(items)) || items.IsEmpty()) return;
     Add(QORCmdSeparator("Separator5"));
     for (const auto& item : items) Add(item);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mechanical/QORMmiDestination.h"
 #include "view/QORIContextualSubMenu.h"
 #include "view/QORPathElement.h"
 
@@ -64,11 +65,20 @@ public:
 };
 using QORIUdfClonsetInstance_var = QORHandle<QORIUdfClonsetInstance>;
 
-/// What an application adds to the user features of its own types.
+/// What an application decides for the user features of its own types. An application that answers only some of
+/// these answers `NotImplemented` from the others.
 class QORIUdfInstanceCustomize : public QORInterface {
 public:
-    /// Appends entries for the contextual menu.
-    virtual QORResult GetApplicativeSubMenu(QORList<QORCmdAccess_var>& items) = 0;
+    /// Decides whether a result may go to `place`. With `valid` the place is taken and the standard check skipped;
+    /// without it the place is refused, with the reason in `message`, unless the application leaves `standardCheck`
+    /// set for the standard check to decide. `reserved` is kept by the caller for later use.
+    virtual QORResult IsDestinationValid(const QORMmiDestination& place, bool& valid, QORUnicodeString& message,
+                                         bool& standardCheck, bool& reserved) = 0;
+    /// Puts the result at `place` itself, instead of the standard insertion. May give the object that it made.
+    virtual QORResult AggregateResult(const QORMmiDestination& place, QORUnicodeString& message,
+                                      QORBaseUnknown_var& made) = 0;
+    /// Appends entries for the contextual menu, which shows them after a separator.
+    virtual QORResult GetSubMenu(QORList<QORCmdAccess_var>& items) = 0;
 };
 using QORIUdfInstanceCustomize_var = QORHandle<QORIUdfInstanceCustomize>;
 
