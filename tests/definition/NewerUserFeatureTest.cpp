@@ -1,13 +1,17 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORStartUp.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfTypes.h"
+#include "view/QORApplicationFrame.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct NewerBoss {
     QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
@@ -59,6 +63,95 @@ TEST(NewerUserFeature, SwapsInputsInTheirRoleListAndRefusesAPositionOutsideThem)
         EXPECT_EQ(order->SwapOrderedInputsPosition(first, second), QORResult::Fail);
         EXPECT_THAT(InputRolesOf(boss.reference), ElementsAre("Centre", "Support"));
     }
+}
+
+TEST(NewerUserFeature, KnowsItsComponentsAndWhatLiesInsideThem) {
+    const NewerBoss boss;
+    const QORIUserFeatureSpec_var spec = boss.reference;
+    const auto components = QOROrEmpty(boss.reference->GetReferenceComponents());
+    ASSERT_FALSE(components.IsEmpty());
+    QORListValQORBaseUnknown_var inside = components;
+    for (const QORIDescendants_var component : components) {
+        if (component) inside.AppendAll(component->GetAllChildren());
+    }
+    for (const auto& feature : inside) {
+        bool internal = false;
+        EXPECT_EQ(spec->IsInternalComponent(feature, internal), QORResult::Ok);
+        EXPECT_TRUE(internal) << QORISpecObject_var(feature)->GetName();
+    }
+    for (const QORBaseUnknown_var& outside : {QORBaseUnknown_var{boss.model.boss.Features()[1]},
+                                              QORBaseUnknown_var{boss.model.centre}, QORBaseUnknown_var{}}) {
+        bool internal = true;
+        EXPECT_EQ(spec->IsInternalComponent(outside, internal), QORResult::Ok);
+        EXPECT_FALSE(internal);
+    }
+
+    const QORIUserFeatureSpec_var empty =
+        QORCreateFeature(boss.model.plate.Container(), "QORUdfDesign2.feat", kUserFeatureSpec, "Empty");
+    bool internal = true;
+    EXPECT_EQ(empty->IsInternalComponent(inside[1], internal), QORResult::Fail);
+    EXPECT_FALSE(internal);
+}
+
+/// A chain of the newer kind whose further outputs are its first and second points.
+struct NewerChain {
+    NewerChain() {
+        user->AddOutput(chain.points[1]);
+        user->AddOutput(chain.points[2]);
+        user->SetOutputRole(2, "Near");
+        user->SetOutputRole(3, "Far");
+    }
+
+    std::vector<std::string> Roles() const {
+        QOROptionalObjects outputs;
+        user->GetOutputs(outputs);
+        std::vector<std::string> roles;
+        for (int number = 2; number <= QOROrEmpty(outputs).Size(); ++number) {
+            QORUnicodeString role;
+            user->GetOutputRole(number, role);
+            roles.push_back(role.Utf8());
+        }
+        return roles;
+    }
+
+    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    Chain chain{{}, 3};
+    // The copies take the names that their sources have when the reference is defined.
+    bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
+    QORIUdfFeature_var reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var user = reference;
+};
+
+TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {
+    const QORApplicationFrame frame;
+    const NewerChain newer;
+    const int count = newer.chain.part.Container()->ListMembers().Size();
+    for (int edit = 1; edit <= 2; ++edit) {
+        Edit(newer.reference);
+        EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+        EXPECT_THAT(InputRolesOf(newer.reference), ElementsAre("Start", "End"));
+        EXPECT_EQ(QORSpecAttribute(newer.reference, strUdfVersion).GetInteger(), 2);
+        EXPECT_EQ(QORIUdfFeatureUserEdit_var(newer.reference)->GetVersion(), 1);
+        // Nothing of the former definition stays behind, its input-holding attributes included.
+        EXPECT_EQ(newer.chain.part.Container()->ListMembers().Size(), count);
+        EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+    }
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+}
+
+TEST(NewerUserFeatureEdit, NamesTheFurtherOutputWhoseSourceIsGone) {
+    const NewerChain newer;
+    const auto& points = newer.chain.points;
+    QORIReplace_var(points[3])->Replace({}, newer.chain.part.AddPoint({1, 2, 3}), points[2]);
+    points[2]->Remove();
+    const QORApplicationFrame frame;
+
+    Edit(newer.reference);
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_THAT(frame.GetShown()[0].text.Utf8(),
+                testing::HasSubstr("Add them again by hand:\nSecond\nThese outputs could not be set again:\nFar\n"));
+    EXPECT_THAT(newer.Roles(), ElementsAre("Near"));
+    EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ inline constexpr QORMessage kErrorInvalidInput{kErrors, "ErrorInvalidInput"};
 inline constexpr QORMessage kEditRetrieveInputRole{kErrors, "EditRetrieveInputRole"};
 inline constexpr QORMessage kEditRetrieveOutputRole{kErrors, "EditRetrieveOutputRole"};
 inline constexpr QORMessage kEditRetrieveParameterRole{kErrors, "EditRetrieveParameterRole"};
+inline constexpr QORMessage kEditAddOutputs{kErrors, "EditAddOutputs"};
 inline constexpr QORMessage kEditMappingResult{kErrors, "EditMappingResult"};
 inline constexpr QORMessage kEditWarning{kErrors, "EditWarning"};
 inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};

@@ -4,16 +4,13 @@
 #include "runtime/QORDictionary.h"
 #include "templates/QORIUdfFeatureInstance.h"
 
-/// What an application derives the customisation of its user features from: each operation that it does not override
-/// answers `NotImplemented` and touches none of its arguments, so that the caller does as it would without one.
+/// The base of an application's customisation of its user-feature results. It decides nothing and adds nothing: each
+/// operation answers `NotImplemented` and leaves its arguments alone. An application overrides what it needs.
 class ExportedByWZMUtilities QORUdfInstanceCustomizeAdapter : public QORExtension<QORIUdfInstanceCustomize> {
 public:
-    QORUdfInstanceCustomizeAdapter() = default;
-    ~QORUdfInstanceCustomizeAdapter() override = default;
-
-    QORResult IsDestinationValid(const QORMmiDestination& destination, bool& valid, QORUnicodeString& message,
-                                 bool& standardCheck, bool& handled) override;
-    QORResult AggregateResult(const QORMmiDestination& destination, QORUnicodeString& message,
-                              QORBaseUnknown_var& aggregate) override;
+    QORResult IsDestinationValid(const QORMmiDestination& place, bool& valid, QORUnicodeString& message,
+                                 bool& standardCheck, bool& reserved) override;
+    QORResult AggregateResult(const QORMmiDestination& place, QORUnicodeString& message,
+                              QORBaseUnknown_var& made) override;
     QORResult GetSubMenu(QORList<QORCmdAccess_var>& items) override;
 };

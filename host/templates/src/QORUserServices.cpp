@@ -182,6 +182,11 @@ QORUnicodeString QORUserServicesInstanciate::BuildDestinationError(const QORBase
                                GetUdfSpecDisplayName(place.target));
 }
 
+QORResult QORUserServicesInstanciate::IsValidInsertionOperation(const QORISpecObject_var& result,
+                                                                const QORMmiDestination& place) {
+    return OkOrFail(result && place.target && result->GetFeatContainer() == place.target->GetFeatContainer());
+}
+
 QORISpecObject_var QORUserServicesResult::GetInternalOutput(const QORISpecObject_var& output) {
     if (output.IsAKindOf(kUserFeatureResult)) return GetMainOutput(output);
     if (output.IsAKindOf(kUserFeatureResultOutput))

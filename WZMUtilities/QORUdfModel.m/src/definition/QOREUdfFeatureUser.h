@@ -51,9 +51,19 @@ public:
     QORResult SetVersion(int version) override;
     QORResult GetReference(QORIUdfFeature_var& reference) override;
 
-private:
+protected:
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
 
+    /// Clears the definition: the values of `attributes`, and the input-holding attributes, whose names begin with
+    /// `inputPrefix`.
+    void ResetDefinition(std::initializer_list<const QORUnicodeString*> attributes,
+                         const QORUnicodeString& inputPrefix) const;
+    /// Carries what `PrepareEdit` saved over to the new definition, and warns of what could not be.
+    void RestoreSaved();
+
+    std::optional<SavedDefinition> saved_;
+
+private:
     QORListValQORUnicodeString ConfigurationNames() const;
     QORICkeParm_var ConfigurationParameter() const;
     int CurrentConfiguration() const;
@@ -67,8 +77,4 @@ private:
     QORISpecObject_var ResolveOutputComponent(const QORBaseUnknown_var& output) const;
     /// Null when it cannot be made.
     QORISpecObject_var CreateOutputFeature() const;
-
-    void ResetDefinition() const;
-
-    std::optional<SavedDefinition> saved_;
 };

@@ -23,30 +23,33 @@ QORResult QOREUdfFeatureUser::GetSourceComponents(QOROptionalObjects& sources, Q
 
 QORResult QOREUdfFeatureUser::PrepareEdit() {
     if (!Attribute(strUdfOutputs)) return QORResult::Fail;
-    saved_.emplace(Self());
-    ResetDefinition();
+    saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
+    ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
+                     &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
+                    strUdfInputSpec);
     return QORResult::Ok;
 }
 
-void QOREUdfFeatureUser::ResetDefinition() const {
+void QOREUdfFeatureUser::ResetDefinition(std::initializer_list<const QORUnicodeString*> names,
+                                         const QORUnicodeString& inputPrefix) const {
     const QORISpecAttrAccess_var attributes = Self();
     for (const auto& attribute : attributes->ListAttributes()) {
-        if (attribute.GetName().StartsWith(strUdfInputSpec)) attributes->RemoveAttribute(attribute.GetName());
+        if (attribute.GetName().StartsWith(inputPrefix)) attributes->RemoveAttribute(attribute.GetName());
     }
-    for (const auto* name :
-         {&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable, &strUdfOutputsRole,
-          &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles}) {
-        QORUserServicesAttributes::UnsetAttributeValue(Attribute(*name));
-    }
+    for (const auto* name : names) QORUserServicesAttributes::UnsetAttributeValue(Attribute(*name));
 }
 
 QORResult QOREUdfFeatureUser::RemapAfterEdit() {
+    RestoreSaved();
+    SetVersion(kNextVersion);
+    return QORResult::Ok;
+}
+
+void QOREUdfFeatureUser::RestoreSaved() {
     if (const auto saved = std::exchange(saved_, std::nullopt)) {
         if (const QORUnicodeString report = saved->Restore(); !report.IsEmpty())
             QORShowWarning(msg::kEditMappingResult() + report, msg::kEditWarning());
     }
-    SetVersion(kNextVersion);
-    return QORResult::Ok;
 }
 
 int QOREUdfFeatureUser::GetVersion() {

@@ -6,6 +6,7 @@
 #include "definition/QOREUdfFeatureUser.h"
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "templates/QORUdfKeys.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
@@ -123,6 +124,24 @@ public:
         return OkOrFail(Attribute(strUdfOutputs).GetSpecObject(number) != nullptr);
     }
 
+    /// The definition is cleared whatever it held.
+    QORResult PrepareEdit() override {
+        saved_.emplace(Self(), std::make_unique<SavedInternalOutputs>(Self()));
+        ResetDefinition({&strUdfComponents, &strUdfComponentsTable, &strUdfInputsRole, &strUdfInputsRoleTable,
+                         &strUdfOutputs, &strUdfOutputsRole, &strUdfParameters, &strUdfParamRoles},
+                        QORUdfKeys::strUserInputSpec);
+        return QORResult::Ok;
+    }
+
+    /// An edited definition is marked with the version 2, though the version that this kind reports stays 1.
+    QORResult RemapAfterEdit() override {
+        RestoreSaved();
+        QORISpecAttrAccess_var(Self())
+            ->AddAttribute(QORISpecAttrKey::Single(strUdfVersion, QORAttrKind::Integer))
+            .SetInteger(kEditedVersion);
+        return QORResult::Ok;
+    }
+
     int GetVersion() override { return 1; }
     QORResult SetVersion(int) override { return QORResult::NotImplemented; }
     QORResult GetReference(QORIUdfFeature_var&) override { return QORResult::NotImplemented; }
@@ -161,6 +180,8 @@ private:
     }
 
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
+
+    static constexpr int kEditedVersion = 2;
 
     std::map<int, int> dimensions_;
 };

@@ -16,12 +16,6 @@ namespace {
 
 const QORUnicodeString strWaitingInputs = "tmp";
 
-QORListValQORBaseUnknown_var OutputsOf(const QORIUdfFeatureUser_var& reference) {
-    QOROptionalObjects outputs;
-    reference->GetOutputs(outputs);
-    return QOROrEmpty(std::move(outputs));
-}
-
 /// An order that no longer fitted the inputs was dropped by the verification; reading them writes a new one.
 void RenewInputOrder(const QORIUdfFeature_var& reference) {
     QOROptionalObjects inputs;
@@ -35,10 +29,9 @@ QORUnicodeString Under(const QORMessage& header, const QORUnicodeString& lines) 
 
 }  // namespace
 
-SavedDefinition::SavedDefinition(QORISpecObject_var reference)
-    : reference_{std::move(reference)}, icon_{QORIconNameOf(reference_)} {
+SavedDefinition::SavedDefinition(QORISpecObject_var reference, std::unique_ptr<const SavedOutputs> outputs)
+    : reference_{std::move(reference)}, outputs_{std::move(outputs)}, icon_{QORIconNameOf(reference_)} {
     if (QORUnicodeString type; Succeeded(QORIUdfFeatureUser_var(reference_)->GetType(type))) type_ = type;
-    SaveOutputs();
     SaveParameterRoles();
     SaveInputRoles();
 }
@@ -64,14 +57,6 @@ void SavedDefinition::SaveInputRoles() {
     }
 }
 
-void SavedDefinition::SaveOutputs() {
-    const ComponentsTable table{reference_};
-    const auto outputs = OutputsOf(reference_);
-    const auto roles = QORSpecAttribute{reference_, strUdfOutputsRole}.GetStrings();
-    for (int number = 1; number <= outputs.Size(); ++number)
-        outputs_.push_back({table.SourceTagOf(outputs[number]), roles.HasPosition(number) ? roles[number] : ""});
-}
-
 void SavedDefinition::SaveParameterRoles() {
     const ComponentsTable table{reference_};
     const QORIUdfFeature_var definition = reference_;
@@ -89,9 +74,8 @@ QORUnicodeString SavedDefinition::Restore() const {
     QORUnicodeString inputs = lostInputs_ + RestoreInputRoles();
     inputs += RestoreBRepInputRoles();
     RenewInputOrder(reference_);
-    QORUnicodeString report =
-        Under(msg::kEditRetrieveInputRole, inputs) + Under(msg::kEditRetrieveOutputRole, RestoreOutputs());
-    RestoreOutputRoles();
+    const QORUnicodeString report = outputs_->ReportLost() + Under(msg::kEditRetrieveInputRole, inputs) +
+                                    Under(msg::kEditRetrieveOutputRole, outputs_->Restore());
     return report + Under(msg::kEditRetrieveParameterRole, RestoreParameterRoles());
 }
 
@@ -129,43 +113,6 @@ QORUnicodeString SavedDefinition::RestoreBRepInputRoles() const {
     }
     QORUserServicesAttributes::UnsetAttributeValue(waiting);
     return lost;
-}
-
-QORUnicodeString SavedDefinition::RestoreOutputs() const {
-    QORListValQORISpecObject_var sources;
-    for (const Role& output : outputs_) {
-        if (const auto source = reference_->GetFeatContainer()->FindByTag(output.tag)) sources.Append(source);
-    }
-    if (sources.IsEmpty()) return {};
-
-    // The outputs that the new definition has proposed give way to the user's.
-    const QORIUdfFeatureUser_var user = reference_;
-    const auto proposed = QORSpecAttribute{reference_, strUdfOutputsElts}.GetSpecObjects();
-    for (const auto& output : proposed) {
-        user->RemoveOutput(QORSpecAttribute{output, strUdfOutputs}.GetSpecObject());
-        output->Remove();
-    }
-    QORUnicodeString lost;
-    for (int number = 1; number <= sources.Size(); ++number) {
-        const QORISpecObject_var& source = sources[number];
-        const QORISpecObject_var internal = ComponentsTable{reference_}.Internal(source);
-        // When the old main output is lost, the proposed one stays, and must not be added a second time.
-        if (!lost.IsEmpty() && OutputsOf(user).Locate(internal) == 1) continue;
-        number == 1 && !OutputsOf(user).IsEmpty() ? user->SetOutput(1, source) : user->AddOutput(source);
-        if (!OutputsOf(user).Contains(internal)) lost += QORAliasOf(source) + "\n";
-    }
-    return lost;
-}
-
-void SavedDefinition::RestoreOutputRoles() const {
-    const ComponentsTable table{reference_};
-    const auto outputs = OutputsOf(reference_);
-    for (int number = 1; number <= outputs.Size(); ++number) {
-        for (const auto& [tag, role] : outputs_) {
-            if (tag != 0 && tag == table.SourceTagOf(outputs[number]))
-                QORIUdfFeatureUser_var(reference_)->SetOutputRole(number, role);
-        }
-    }
 }
 
 QORUnicodeString SavedDefinition::RestoreParameterRoles() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "definition/SavedOutputs.h"
 #include "feature/QORISpecObject.h"
 
 /// What the user has attached to the definition of a user feature, kept while it is defined anew.
@@ -10,7 +12,8 @@
 /// input that is a face, an edge or an import belongs to a component; it waits in the attribute "tmp".
 class SavedDefinition {
 public:
-    explicit SavedDefinition(QORISpecObject_var reference);
+    /// `outputs` are what the reference's kind has saved of its outputs.
+    SavedDefinition(QORISpecObject_var reference, std::unique_ptr<const SavedOutputs> outputs);
 
     /// Puts it all onto the new definition. Answers a report of what could not be, or else an empty text.
     QORUnicodeString Restore() const;
@@ -22,21 +25,18 @@ private:
     };
 
     void SaveInputRoles();
-    void SaveOutputs();
     void SaveParameterRoles();
 
     // Each answers the names that it could not carry over, one on each line.
     QORUnicodeString RestoreInputRoles() const;
     QORUnicodeString RestoreBRepInputRoles() const;
-    QORUnicodeString RestoreOutputs() const;
     QORUnicodeString RestoreParameterRoles() const;
-    void RestoreOutputRoles() const;
 
     QORISpecObject_var reference_;
     std::vector<Role> inputs_;
     /// In the order of "tmp".
     QORListValQORUnicodeString bRepRoles_;
-    std::vector<Role> outputs_;
+    std::unique_ptr<const SavedOutputs> outputs_;
     std::vector<Role> parameters_;
     QORUnicodeString icon_;
     std::optional<QORUnicodeString> type_;

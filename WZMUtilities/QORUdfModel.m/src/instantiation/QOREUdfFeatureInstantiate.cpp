@@ -71,7 +71,7 @@ QORResult QOREUdfFeatureInstantiate::GetDefaultDestinationOfInsertion(const QORP
     const QORIPrtPart_var part = pick.IsEmpty() ? destination_.part : pick.FindElement<QORIPrtPart>();
     const QORMmiDestination place = QORMmiDestination::At(part ? part->GetCurrentFeature() : nullptr);
     if (!place.target) QORUdfInstantiationError::Report({}, QORUdfSeverity::Error);
-    if (!place.target || !CheckPlace(Reference(), place)) return QORResult::Fail;
+    if (!place.target || !AcceptsPlace(place)) return QORResult::Fail;
     path = QORUdfPathAnalyse::FromElemToPath(place.target, QORPathElement{part});
     mode = ModeOf(place.position);
     return QORResult::Ok;
@@ -87,7 +87,7 @@ QORResult QOREUdfFeatureInstantiate::SetDestinationPathOfInsertion(const QORPath
         QORUdfInstantiationError::Report({}, QORUdfSeverity::Error);
         return QORResult::Fail;
     }
-    if (!CheckCanBeInWork(place.target) || !CheckIsNotInUnorderedSet(place.target) || !CheckPlace(Reference(), place))
+    if (!CheckCanBeInWork(place.target) || !CheckIsNotInUnorderedSet(place.target) || !AcceptsPlace(place))
         return QORResult::Fail;
 
     const QORIPrtPart_var part = QORPartOf(place.target);
@@ -98,6 +98,8 @@ QORResult QOREUdfFeatureInstantiate::SetDestinationPathOfInsertion(const QORPath
     place_ = place;
     return QORResult::Ok;
 }
+
+bool QOREUdfFeatureInstantiate::AcceptsPlace(const QORMmiDestination& place) { return CheckPlace(Reference(), place); }
 
 void QOREUdfFeatureInstantiate::MoveTo(const DestinationPart& destination) {
     RemoveInstance();

@@ -51,6 +51,8 @@ public:
 protected:
     QORISpecObject_var Reference() const { return Self(); }
 
+    /// Whether what is placed may go to `place`; reports why not.
+    virtual bool AcceptsPlace(const QORMmiDestination& place);
     /// Removes the earlier instance, and a part that was made for it unless that is still the destination.
     void MoveTo(const DestinationPart& destination);
     virtual void RemoveInstance();

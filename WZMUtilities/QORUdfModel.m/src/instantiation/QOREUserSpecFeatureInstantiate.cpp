@@ -11,6 +11,8 @@
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfKeys.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
@@ -73,7 +75,7 @@ public:
     }
     QORResult GetPreviewText(QORUnicodeString&) override { return QORResult::NotImplemented; }
 
-    QORResult Instantiate(const QORBaseUnknown_var&) override {
+    QORResult Instantiate(const QORBaseUnknown_var& destination) override {
         if (!result_ || !instance_) return QORResult::Fail;
         if (result_->GetFather()) return QORResult::Ok;
         const KnowledgePhase phase{KnowledgePhase::Copying};
@@ -82,7 +84,9 @@ public:
         CopyParameters();
         QORUserServicesInputs::ReportInputsSpec(instance_, result_);
         QORResult result = QORResult::Ok;
-        if (QORUserServicesResult::GetMainOutput(result_)) result = Insert();
+        if (QORUserServicesResult::GetMainOutput(result_) &&
+            (!AggregatedByApplication(destination) || !result_->GetFather()))
+            result = Insert();
         if (result_->GetFather()) QOREvents::Raise(result_->GetFather(), QORCreate, result_);
         RestoreComponents(instance_);
         if (const QORIShapeFeatureBody_var solid = result_) QORUdfSetInWorkObject(solid->GetPreviousShapeFeature());
@@ -112,6 +116,41 @@ public:
     }
 
 private:
+    /// The application of the result may decide on a place; else the rules of the body or set that would take the
+    /// result decide, and an insertion must be able to take it there. Makes the result when there is none yet.
+    bool AcceptsPlace(const QORMmiDestination& place) override {
+        const QORIContainer_var container = place.target->GetFeatContainer();
+        if (result_ && result_->GetFeatContainer() != container) RemoveResult();
+        if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
+        if (const QORIUdfInstanceCustomize_var application = result_) {
+            bool valid = false, standardCheck = true;
+            QORUnicodeString message;
+            // A call that fails has decided nothing.
+            if (Succeeded(application->IsDestinationValid(place, valid, message, standardCheck, reserved_))) {
+                if (valid) return true;
+                QORUdfInstantiationError::Report(
+                    standardCheck ? QORUserServicesInstanciate::BuildDestinationError(Reference(), place) : message,
+                    QORUdfSeverity::Error);
+                return false;
+            }
+        }
+        if (result_ && Succeeded(CheckInsertionPlace(result_, place)) &&
+            Succeeded(QORUserServicesInstanciate::IsValidInsertionOperation(result_, place)))
+            return true;
+        QORUdfInstantiationError::Report(QORUserServicesInstanciate::BuildDestinationError(Reference(), place),
+                                         QORUdfSeverity::Error);
+        return false;
+    }
+
+    /// Whether the application has put the result at the place given to `Instantiate` itself.
+    bool AggregatedByApplication(const QORBaseUnknown_var& destination) const {
+        const QORIUdfInstanceCustomize_var application = result_;
+        QORUnicodeString message;
+        QORBaseUnknown_var made;
+        return application &&
+               Succeeded(application->AggregateResult({destination, QORMmiPositioning::None}, message, made));
+    }
+
     /// A new destination takes a new specification; the earlier one goes.
     void RemoveInstance() override {
         if (instance_ && result_) QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.Unset();
@@ -188,6 +227,8 @@ private:
     }
 
     QORISpecObject_var result_;
+    /// What the application's decision on a place gave besides; kept for it, and not used here.
+    bool reserved_ = false;
 };
 
 const auto registration = QORRegister<QOREUserSpecFeatureInstantiate>("QOREUserSpecFeatureInstantiate")

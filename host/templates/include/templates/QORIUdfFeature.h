@@ -56,3 +56,12 @@ public:
     virtual QORResult GetChildrenVisibilityMode(QORUdfChildrenVisibility& mode) = 0;
 };
 using QORIUdfFeaturePrivate_var = QORHandle<QORIUdfFeaturePrivate>;
+
+/// What a user-feature reference of the newer kind tells of its own inside.
+class QORIUserFeatureSpec : public QORInterface {
+public:
+    /// Whether `object` is one of the reference's components or lies inside one. Fails, with `internal` false, for a
+    /// reference without components.
+    virtual QORResult IsInternalComponent(const QORBaseUnknown_var& object, bool& internal) = 0;
+};
+using QORIUserFeatureSpec_var = QORHandle<QORIUserFeatureSpec>;

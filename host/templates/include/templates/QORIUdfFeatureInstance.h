@@ -65,17 +65,18 @@ public:
 };
 using QORIUdfClonsetInstance_var = QORHandle<QORIUdfClonsetInstance>;
 
-/// What an application adds to the user features of its own types. An operation that answers `NotImplemented` leaves
-/// the caller to its standard behaviour.
+/// What an application decides for the user features of its own types. An application that answers only some of
+/// these answers `NotImplemented` from the others.
 class QORIUdfInstanceCustomize : public QORInterface {
 public:
-    /// Decides on the place of a placed result. `standardCheck` comes in as whether the caller's own check of the place
-    /// is to be made, and goes out as whether it still is; `handled` tells that the application has decided alone.
-    virtual QORResult IsDestinationValid(const QORMmiDestination& destination, bool& valid, QORUnicodeString& message,
-                                         bool& standardCheck, bool& handled) = 0;
-    /// Puts the result in place; `aggregate` is what then holds it.
-    virtual QORResult AggregateResult(const QORMmiDestination& destination, QORUnicodeString& message,
-                                      QORBaseUnknown_var& aggregate) = 0;
+    /// Decides whether a result may go to `place`. With `valid` the place is taken and the standard check skipped;
+    /// without it the place is refused, with the reason in `message`, unless the application leaves `standardCheck`
+    /// set for the standard check to decide. `reserved` is kept by the caller for later use.
+    virtual QORResult IsDestinationValid(const QORMmiDestination& place, bool& valid, QORUnicodeString& message,
+                                         bool& standardCheck, bool& reserved) = 0;
+    /// Puts the result at `place` itself, instead of the standard insertion. May give the object that it made.
+    virtual QORResult AggregateResult(const QORMmiDestination& place, QORUnicodeString& message,
+                                      QORBaseUnknown_var& made) = 0;
     /// Appends entries for the contextual menu, which shows them after a separator.
     virtual QORResult GetSubMenu(QORList<QORCmdAccess_var>& items) = 0;
 };

@@ -106,6 +106,8 @@ public:
     static QORResult UseIdenticalName(const QORISpecObject_var& instance, const QORRawCollint& setInputs,
                                       const QORISpecObject_var& root);
     static QORUnicodeString BuildDestinationError(const QORBaseUnknown_var& reference, const QORMmiDestination& place);
+    /// Whether an insertion can put a result at `place`: both must lie in one part.
+    static QORResult IsValidInsertionOperation(const QORISpecObject_var& result, const QORMmiDestination& place);
 
     /// The result of the application's type for a reference of the newer kind; null when no application builds it.
     static QORISpecObject_var InstApplicativeResult(const QORISpecObject_var& reference,
