@@ -11,5 +11,8 @@ public:
     virtual QORResult DeactivateParamOnChangeCallback() = 0;
     virtual bool AreCallbacksActivated() = 0;
     virtual QORResult CacheParametersAndSpecInstance(const QORBaseUnknown_var& result) = 0;
+    /// The result's parameters and its specification's, in step; both stay the object's own.
+    virtual QORResult GetCachedParameters(const QORListValQORBaseUnknown_var*& external,
+                                          const QORListValQORBaseUnknown_var*& internal) = 0;
 };
 using QORIUserResultPrivate_var = QORHandle<QORIUserResultPrivate>;

@@ -46,6 +46,17 @@ QORPathElement FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeStr
     return named.Size() == 1 ? QORPathOf(named[1]) : QORPathElement{};
 }
 
+/// A result that was copied or read couples its parameters with its specification again, and follows its activity.
+class QOREUserResultRestore final : public QORExtension<QORIParmRestore> {
+public:
+    void Restore() override {
+        if (const QORIMfActivityRestore_var activity = Self()) activity->RestoreActivity();
+        QORUserServicesResult::CreateCallBacks(Self());
+    }
+};
+
+const auto results =
+    QORRegister<QOREUserResultRestore>("QOREUserResultRestore").On(kUserFeatureResult).As<QORIParmRestore>();
 const auto documents = QORRegister<QORESelfContainedDocument>("QORESelfContainedDocument")
                            .On(kPartDocument)
                            .As<QORISelfContainedDocument>();

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "WZMUtilities/Export.h"
+#include "WZMUtilities/QOREUdfFeatureInstanceReplace.h"
+#include "WZMUtilities/QORIUserResultPrivate.h"
+#include "WZMUtilities/QORUserFeatureAdapters.h"
+#include "feature/QORIAlias.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORMfGraphServices.h"
+#include "templates/QORITemplateOutputs.h"
+#include "templates/QORIUdfFeature.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "view/QORINavigateObject.h"
+
+/// The late type that the user-result extensions are registered for; no feature is of it.
+inline constexpr std::string_view kNullLateType = "QORNull";
+
+// A placed user feature of the newer kind is a result of the application's type and its hidden specification. These
+// extensions make the result answer as a placed template. They serve no type by themselves: an application registers
+// them, or classes derived from them, for its own result and output types.
+
+/// The result as a placed instance: inputs as its specification names them, parameters and outputs its own. The
+/// operations by role resolve the position and call the positional one, so that an override of it is used.
+class ExportedByWZMUtilities QOREUserResultInstance
+    : public QORExtension<QORIUdfFeatureInstance, QORIUdfFeatureInstancePrivate> {
+public:
+    QORResult Init() override;
+    QORResult GetInputsNumber(int& count) override;
+    QORResult GetInputRole(int position, QORUnicodeString& role) override;
+    QORResult GetInput(int position, QORBaseUnknown_var& input) override;
+    QORResult GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) override;
+    QORResult GetSourceInput(const QORUnicodeString&, QORBaseUnknown_var&) override {
+        return QORResult::NotImplemented;
+    }
+    QORResult FilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) override;
+    QORResult FilterInput(const QORUnicodeString& role, const QORPathElement& pick, QORPathElement& filtered) override;
+    QORResult SetNewInput(const QORUnicodeString& role, const QORPathElement& pick) override;
+    QORResult SetNewInput(int position, const QORPathElement& pick) override;
+    QORResult GetParameter(const QORUnicodeString& role, QORBaseUnknown_var& parameter) override;
+    QORResult GetParameters(QOROptionalObjects& parameters) override;
+    QORResult GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) override;
+    QORResult GetOutputsNumber(int& count) override;
+    QORResult GetOutput(int number, QORBaseUnknown_var& output) override;
+    QORResult GetOutput(const QORUnicodeString& role, QORBaseUnknown_var& output) override;
+    QORResult GetExternalLinks(QOROptionalObjects&) override { return QORResult::NotImplemented; }
+    QORResult Reset() override { return QORResult::NotImplemented; }
+
+    QORResult GetInternalFeaturesPublishedByUdfOutputs(QORListValQORBaseUnknown_var& features) override;
+    QORResult GetInternalComponents(QOROptionalObjects& components) override;
+
+private:
+    /// `Init` when the specification is not known yet.
+    QORResult EnsureSpecInstance();
+    /// The position of the input of `role`, from 1; 0 when there is none or no specification.
+    int InputPosition(const QORUnicodeString& role);
+
+    QORIUdfFeature_var specInstance_;
+};
+
+/// The outputs of a result with their names.
+class ExportedByWZMUtilities QOREUserResultTemplateOutputs : public QORExtension<QORITemplateOutputs> {
+public:
+    QORResult GetListOutputs(QOROptionalObjects& outputs, QOROptionalTexts& names) override;
+};
+
+/// Keeps the parameters that a result shows in step with those of its specification, both ways: a value set on the
+/// result goes inside, one set inside comes back unless a relation drives it, in which case the result follows. Once
+/// its callbacks are made it lives as long as the result.
+class ExportedByWZMUtilities QOREUserResultPrivate
+    : public QORExtension<QORIUserResultPrivate, QORIUserResultCallbacks> {
+public:
+    QORResult CreateParametersCallbacks(const QORBaseUnknown_var& result) override;
+    QORResult ActivateParamOnChangeCallback() override;
+    QORResult DeactivateParamOnChangeCallback() override;
+    bool AreCallbacksActivated() override { return active_; }
+    QORResult CacheParametersAndSpecInstance(const QORBaseUnknown_var& result) override;
+    QORResult GetCachedParameters(const QORListValQORBaseUnknown_var*& external,
+                                  const QORListValQORBaseUnknown_var*& internal) override;
+
+private:
+    struct Lists {
+        QORISpecObject_var spec;
+        QORListValQORBaseUnknown_var external, internal;
+        bool inStep = false;
+    };
+    static Lists ReadLists(const QORBaseUnknown_var& result);
+
+    static void OnChangeValueExternal(const QORBaseUnknown_var& result, int position);
+    static void OnChangeValueInternal(const QORBaseUnknown_var& result, int position);
+    static void OnChangeVisuInternal(const QORBaseUnknown_var& result, int position);
+    static void OnChangeUpdate(const QORBaseUnknown_var& result);
+
+    std::optional<Lists> cached_;
+    bool active_ = true;
+};
+
+/// Pushes the result's parameters into its specification before one of its outputs updates.
+class ExportedByWZMUtilities QOREUserResultOutputUpdate : public QORUserResultUpdateAdapter {
+public:
+    QORResult Update() override;
+
+private:
+    QORResult ReplugParameters();
+};
+
+/// Replaces a result by another as a placed user feature is replaced.
+class ExportedByWZMUtilities QOREUserResultInstanceReplace : public QOREUdfFeatureInstanceReplace {
+protected:
+    /// The plug through which a derived type's solid enters.
+    static QORUnicodeString GetOutAttributeName() { return "ResultOUT"; }
+};
+
+/// The icon of a result is its specification's, "I_NewUdf" when that has none.
+class ExportedByWZMUtilities QOREUserResultIcon : public QORExtension<QORIIcon> {
+public:
+    QORResult GetIconName(QORUnicodeString& name) override;
+    QORResult SetIconName(const QORUnicodeString& name) override;
+};
+
+/// A result is never switched off by itself: its specification carries the activity.
+class ExportedByWZMUtilities QOREUserResultMechProperties : public QORExtension<QORIMechanicalProperties> {
+public:
+    bool IsInactive() override { return false; }
+    void Activate() override {}
+    void InActivate() override {}
+};
+
+/// The outputs of a result and its parameters are shown apart; only its outputs are analysed apart.
+class ExportedByWZMUtilities QOREUserResultVisibleChild
+    : public QORExtension<QORISpecVisibleChild, QORILqeHideFeatures, QORIMfAnalyseComponent> {
+public:
+    QORChildStatus VisibilityChildStatus(const QORBaseUnknown_var& child) override;
+    bool HideChild(const QORBaseUnknown_var& child) override;
+    bool IsAnalysedApart(const QORUnicodeString& attribute) override;
+};
+
+/// An output of a result shows the output icon and cannot be deleted alone.
+class ExportedByWZMUtilities QOREUserResultOutputIcon : public QORExtension<QORIIcon> {
+public:
+    QORResult GetIconName(QORUnicodeString& name) override;
+    QORResult SetIconName(const QORUnicodeString&) override { return QORResult::False; }
+};
+
+/// An output that shows the icon and the name of the feature that it stands for.
+class ExportedByWZMUtilities QOREUserResultOutputIconDeleg : public QORExtension<QORIIcon> {
+public:
+    QORResult GetIconName(QORUnicodeString& name) override;
+    QORResult SetIconName(const QORUnicodeString& name) override;
+};
+
+class ExportedByWZMUtilities QOREUserResultOutputAliasDeleg : public QORExtension<QORIAlias> {
+public:
+    void SetAlias(const QORUnicodeString&) override {}
+    QORUnicodeString GetAlias() override;
+};
+
+class ExportedByWZMUtilities QOREUserResultOutputCCPable : public QORExtension<QORICCPable> {
+public:
+    bool CanBeDeleted(const QORListValQORBaseUnknown_var& others, QORUnicodeString& message) override;
+    bool CanBeCopied(const QORListValQORBaseUnknown_var&, QORUnicodeString&) override { return true; }
+};
+
+/// An output is slave to its result.
+class ExportedByWZMUtilities QOREUserResultOutputSlaveGeometry : public QORExtension<QORISlaveGeometry> {
+public:
+    bool IsSlave() const override { return true; }
+    QORISpecObject_var IsSlaveTo() const;
+};
