@@ -1,3 +1,4 @@
+#include "DocumentLinks.h"
 #include "DocumentSet.h"
 #include "WZMUtilities/QORDocTemplate.h"
 #include "WZMUtilities/QORDocTemplateKeys.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using Objects = QORListValQORBaseUnknown_var;
-
-constinit QOREnvironmentSwitch disableSmartInputs{"DTE_DISABLE_SMARTINPUTS"};
 
 /// A stored list of inputs, and the parallel list of their roles.
 struct InputList {
@@ -39,19 +38,6 @@ struct InputList {
     }
 };
 
-/// Whether a link brings in something that a placement has to take from its destination.
-bool IsInputLink(const QORIExternalLink_var& link) {
-    bool isListed = false;
-    QORUnicodeString name;
-    link->IsListed(isListed);
-    link->GetLinkName(name);
-    const QORIExternalLinkType_var type = link;
-    const bool isDesignTable = type && type->GetLinkType() == QORLinkType::DesignTable;
-    // What was itself placed from a template only remembers that template through its link.
-    return isListed && name != QORLinkNames::kContext && (!isDesignTable || disableSmartInputs.IsSet()) &&
-           link.Answers<QORISpecObject>() && !link.IsAKindOfAny({kUdfFeature, kUdfTemplateInstance});
-}
-
 struct OutsideLink {
     QORISpecObject_var holder;
     QORUnicodeString name;
@@ -71,13 +57,6 @@ std::vector<OutsideLink> AnalyseDocLinks(const QORIExternalLinks_var& document, 
         found.push_back({link, publication ? publication->GetName() : QORAliasOf(link)});
     }
     return found;
-}
-
-bool IsInUse(const QORISpecObject_var& element) {
-    QORMcoReplaceObject object{element};
-    object.NameChildren();
-    return std::ranges::any_of(object.GetPointingObjects(),
-                               [](const auto& user) { return !user.IsAKindOf(kDocTemplate); });
 }
 
 }  // namespace
