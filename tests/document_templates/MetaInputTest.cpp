@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORDocTemplateKeys.h"
+#include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QORMetaInputsHelper.h"
 #include "document/QORDocumentServices.h"
 #include "instantiation/Instantiation.h"
@@ -303,6 +304,86 @@ TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     EXPECT_EQ(shown->FilterInput(1, QORPathOf(moved), filtered), Ok);
     EXPECT_EQ(shown->SetNewInput(1, QORPathOf(moved)), Ok);
     EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint({0, 0, 512}, {0, 1024, 512})));
+}
+
+}  // namespace
+
+namespace {
+
+/// A bracket of two equal pads, each on a point that it imports from a skeleton, saved as a document template whose
+/// two inputs are one meta-input; an assembly with a frame that publishes two points of the same names.
+struct BracketOnTwoPoints {
+    BracketOnTwoPoints() {
+        const QORPartModeller skeleton, bracket;
+        const QORIPrdObjectPublisher_var published = PrdGiveDocRootProduct(skeleton.Document());
+        published->Publish("Start", skeleton.AddPoint({0, 0, 0}));
+        published->Publish("End", skeleton.AddPoint({0, 100, 0}));
+        PrdGiveDocRootProduct(bracket.Document())->SetPartNumber("Bracket");
+        for (const auto& publication : published->ListPublications()) {
+            const auto import = bracket.AddImport(QORPathOf(publication->GetObject()));
+            bracket.AddPad(bracket.AddRectangle(bracket.OriginPlane(), import, 20, 20), 10);
+        }
+        const QORIDocumentTemplate_var definition =
+            QORIUdfFactory_var(bracket.Container())->CreateDocumentTemplate(true);
+        int count = 0;
+        definition->FindAutomaticInputs(count);
+        QOROptionalObjects inputs;
+        QOROptionalTexts roles;
+        definition->GetListAutomaticInputs(inputs, roles);
+        QORBaseUnknown_var made;
+        QORIMetaInputs_var(definition)->AddMetaInput("Ends", made);
+        for (const auto& input : *inputs) QORIMetaInput_var(made)->AddSubInput(input);
+        QORDocumentServices::SaveAs(skeleton.Document(), folder / "Skeleton.QORPart");
+        QORDocumentServices::SaveAs(bracket.Document(), folder / "Bracket.QORPart");
+
+        QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(frame.Document()));
+        const QORIPrdObjectPublisher_var framePoints = PrdGiveDocRootProduct(frame.Document());
+        framePoints->Publish("Start", frame.AddPoint({300, 0, 0}));
+        framePoints->Publish("End", frame.AddPoint({300, 60, 0}));
+    }
+
+    QORISpecObject_var OpenTemplate() const {
+        const QORIUdfFactory_var factory = QORDocumentServices::Open(folder / "Bracket.QORPart")->GetMainContainer();
+        return factory->ListDocumentTemplates().value()[1];
+    }
+
+    TemporaryFolder folder;
+    QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    QORIProduct_var assembly = PrdGiveDocRootProduct(document);
+    QORPartModeller frame;
+};
+
+TEST(MetaInputsHelper, PlacesADocumentTemplateFromOneProductThatPublishesItsInputs) {
+    const BracketOnTwoPoints model;
+    const auto documentTemplate = model.OpenTemplate();
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(documentTemplate), QORMetaInputsHelperKind::Instantiation);
+    ASSERT_TRUE(helper);
+    QOROptionalDocuments own, shown;
+    QORIDocumentTemplate_var(documentTemplate)->GetDocuments(own);
+    ASSERT_TRUE(QORIDocumentTemplate_var(helper));
+    EXPECT_EQ(QORIDocumentTemplate_var(helper)->GetDocuments(shown), Ok);
+    EXPECT_EQ(shown, own);
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
+    EXPECT_THAT(*roles, ElementsAre("Ends"));
+
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(helper->SetDestinationPath(QORPathOf(model.assembly), destinationPath, destination), Ok);
+    const QORPathElement frame =
+        QORDocTemplateServices::BuildPathFromProductToProduct(model.assembly, model.assembly->GetChildren()[1]);
+    EXPECT_EQ(helper->FilterInput(1, frame, filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, frame), Ok);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+
+    QORISpecObject_var(model.assembly)->Update();
+    const auto placed = model.assembly->GetChildren().Last();
+    const QORBody_var solid = QORBodyOf(QORDocTemplateServices::GetProductPart(placed)->GetMainBody());
+    ASSERT_TRUE(solid);
+    EXPECT_THAT(solid->GetCentre(), IsAt(300, 30, 5));
 }
 
 }  // namespace
