@@ -7,6 +7,7 @@
 #include "mechanical/QORInputServices.h"
 #include "product/QORIPrdObjectPublisher.h"
 #include "templates/QORIMetaInputs.h"
+#include "templates/QORUdfTypes.h"
 
 namespace {
 
@@ -268,6 +269,54 @@ TEST(MetaInputsHelper, ChangesNothingOverATemplateWithoutMetaInputsAndObeysTheFo
     EXPECT_EQ(strict->GetMetaInputsMode(), 1);
 }
 
+TEST(MetaInputsHelper, PresentsTheRemainingInputsBehindTheMetaInputs) {
+    const ChainWithEnds model;
+    model.ends->RemoveSubInput(model.chain.end);
+    const ChainSite site;
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation);
+    std::optional<QORListValQORISpecObject_var> features;
+    QOROptionalTexts roles;
+    EXPECT_EQ(helper->GetListInputs(features, roles), Ok);
+    EXPECT_THAT(*roles, ElementsAre("Ends", "End"));
+    EXPECT_EQ(features, (QORListValQORISpecObject_var{model.ends, model.chain.end}));
+    EXPECT_EQ(helper->GetOldInput(2), model.chain.end);
+    EXPECT_FALSE(helper->GetOldInput(3));
+
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
+    EXPECT_EQ(helper->FilterInput(2, QORPathOf(site.end), filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(2, QORPathOf(site.end)), Ok);
+    EXPECT_EQ(helper->GetNewInput(2), site.end);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Fail);
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Ok);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    const QORISpecObject_var instance = helper->GetInstantiated(model.reference);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+}
+
+class Result final : public QORBaseUnknown {
+public:
+    Result() : QORBaseUnknown{QORLateType::Declare("MetaInputTestResult", kNullType)} {}
+};
+
+TEST(MetaInputs, OfAUserResultWithoutSpecInstanceAreRefused) {
+    const QORIMetaInputs_var metaInputs = QORMake<Result>();
+    ASSERT_TRUE(metaInputs);
+    QOROptionalObjects objects;
+    QOROptionalTexts roles;
+    QORBaseUnknown_var made;
+    int force = 0;
+    for (const auto result :
+         {metaInputs->GetMetaInputs(objects, roles, true), metaInputs->GetRemainingInputs(objects, roles),
+          metaInputs->AddMetaInput("M", made), metaInputs->DeleteMetaInput(made),
+          metaInputs->GetForceInstanciation(force), metaInputs->SetForceInstanciation(1)})
+        EXPECT_EQ(result, Fail);
+}
+
 TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     const ChainWithEnds model;
     const ChainSite site;
@@ -384,6 +433,36 @@ TEST(MetaInputsHelper, PlacesADocumentTemplateFromOneProductThatPublishesItsInpu
     const QORBody_var solid = QORBodyOf(QORDocTemplateServices::GetProductPart(placed)->GetMainBody());
     ASSERT_TRUE(solid);
     EXPECT_THAT(solid->GetCentre(), IsAt(300, 30, 5));
+}
+
+TEST(MetaInputsHelper, FindsTheProductNamedAsAMetaInputInTheDestination) {
+    const BracketOnTwoPoints model;
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(model.OpenTemplate()), QORMetaInputsHelperKind::Instantiation);
+    QORPathElement destinationPath;
+    QORBaseUnknown_var destination;
+    helper->SetDestinationPath(QORPathOf(model.assembly), destinationPath, destination);
+    EXPECT_EQ(helper->UseIdenticalName(nullptr), Fail);
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_FALSE(helper->GetNewInput(1));
+
+    // The products are gathered once: one added later is not seen, one renamed is.
+    const auto later = QORIAProducts_var(model.assembly)->AddComponent(PrdGiveDocRootProduct(model.frame.Document()));
+    QORIAlias_var(later)->SetAlias("Ends");
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_FALSE(helper->GetNewInput(1));
+    QORIAlias_var(model.assembly->GetChildren()[1])->SetAlias("Ends");
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_EQ(helper->GetNewInput(1), model.assembly->GetChildren()[1]);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    QORISpecObject_var(model.assembly)->Update();
+    const auto children = model.assembly->GetChildren();
+    const auto placed = std::ranges::find_if(
+        children, [](const QORIProduct_var& child) { return child->GetPartNumber().Utf8().starts_with("Bracket"); });
+    ASSERT_NE(placed, children.end());
+    EXPECT_THAT(QORBodyOf(QORDocTemplateServices::GetProductPart(*placed)->GetMainBody())->GetCentre(),
+                IsAt(300, 30, 5));
 }
 
 }  // namespace

@@ -485,7 +485,10 @@ QORResult QORMetaInputsInstantiateHelper::UseIdenticalName(const QORBaseUnknown_
     if (const QORResult result = GetOldInputs(inputs, roles); Failed(result) || !inputs || !roles) return result;
     if (inputs->IsEmpty()) return QORResult::Ok;
 
+    const QORIProduct_var product = destination;
     if (_AliasCache.IsEmpty()) {
+        // The instances of an assembly are no knowledge children of it, but are named like any.
+        _AliasCache.AppendAll(QOROrEmpty(Services::GetAllChildren(product)));
         for (const auto& object : QORPublished<QORIAlias>(publisher, QORVisitDepth::Recursive))
             _AliasCache.Append(object);
     }
@@ -497,7 +500,6 @@ QORResult QORMetaInputsInstantiateHelper::UseIdenticalName(const QORBaseUnknown_
                 _AliasCache.RemovePosition(position);
         }
     }
-    const QORIProduct_var product = destination;
     int set = 0;
     for (const auto& object : _AliasCache) {
         if (set >= roles->Size()) break;
