@@ -353,6 +353,14 @@ TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     EXPECT_EQ(shown->FilterInput(1, QORPathOf(moved), filtered), Ok);
     EXPECT_EQ(shown->SetNewInput(1, QORPathOf(moved)), Ok);
     EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint({0, 0, 512}, {0, 1024, 512})));
+
+    // The instance's meta-input now stands on the new points, and can be replaced once more.
+    const QORIUdfFeatureInstance_var again = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    EXPECT_EQ(again->GetInputsNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(again->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    EXPECT_EQ(again->SetNewInput(1, QORPathOf(site.set)), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
 }
 
 }  // namespace

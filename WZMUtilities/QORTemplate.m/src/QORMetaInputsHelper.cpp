@@ -251,8 +251,13 @@ QORResult QORMetaInputsHelper::CheckElementForSubInput(const QORBaseUnknown_var&
     if (Failed(set)) return set;
     const QORBaseUnknown_var input = NormalGetNewInput(position);
     if (const QORIOrientationFlag_var orientation = input) orientation->SetReversed(subs.IsInverted(subPosition));
-    subs.metaInput->ReplaceSubInput(subPosition, input ? input : candidate);
+    RecordSubInput(subs.metaInput, subPosition, (*subs.inputs)[subPosition], input ? input : candidate);
     return set;
+}
+
+void QORMetaInputsHelper::RecordSubInput(const QORIMetaInput_var& metaInput, int position, const QORBaseUnknown_var&,
+                                         const QORBaseUnknown_var& element) {
+    metaInput->ReplaceSubInput(position, element);
 }
 
 // The instance helper.
@@ -379,6 +384,11 @@ void QORMetaInputsInstanceHelper::NormalGetOldInputs(QOROptionalObjects& inputs,
 QORResult QORMetaInputsInstanceHelper::NormalFilterInput(int position, const QORPathElement& pick,
                                                          QORPathElement& filtered) {
     return _Instance->FilterInput(position, pick, filtered);
+}
+
+void QORMetaInputsInstanceHelper::RecordSubInput(const QORIMetaInput_var& metaInput, int,
+                                                 const QORBaseUnknown_var& former, const QORBaseUnknown_var& element) {
+    if (const QORIReplace_var replace = metaInput) replace->Replace({}, element, former);
 }
 
 QORResult QORMetaInputsInstanceHelper::NormalSetNewInput(int position, const QORPathElement& pick) {

@@ -41,6 +41,9 @@ protected:
     QORResult SetNewMeta(int position, const QORPathElement& pick);
     /// The wrapped position of a presented remaining input; 0 for a meta-input.
     int NewIndex(int position) const;
+    /// Records that `element` stands for a sub-input from now on. An instantiation remembers what it replaced.
+    virtual void RecordSubInput(const QORIMetaInput_var& metaInput, int position, const QORBaseUnknown_var& former,
+                                const QORBaseUnknown_var& element);
     QORResult UseIdenticalNameMeta(const QORBaseUnknown_var&) { return QORResult::Fail; }
     bool IsMeta(int position) const { return _MetaMode != 0 && position >= 1 && position <= _NbMeta; }
 
@@ -96,6 +99,9 @@ protected:
     void NormalGetOldInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) override;
     QORResult NormalFilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) override;
     QORResult NormalSetNewInput(int position, const QORPathElement& pick) override;
+    /// A placed instance has really changed its input: its meta-input keeps the new one.
+    void RecordSubInput(const QORIMetaInput_var& metaInput, int position, const QORBaseUnknown_var& former,
+                        const QORBaseUnknown_var& element) override;
 
 private:
     QORIUdfFeatureInstance_var _Instance;
