@@ -1,4 +1,5 @@
 #include "DocumentLinks.h"
+#include "InputList.h"
 #include "WZMUtilities/QORDocTemplateKeys.h"
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "definition/Preview.h"
@@ -178,28 +179,11 @@ bool QORDocExternalView::CanBeInput(const QORISpecObject_var& element) {
 }
 
 QORResult QORDocExternalView::SetInputs(const QOROptionalObjects& inputs, const QOROptionalTexts& roles) {
-    if (!inputs || !roles || inputs->Size() != roles->Size()) return QORResult::Fail;
-    const QORSpecAttribute stored = Attribute(evwDocInputs);
-    stored.Unset();
-    for (const auto& input : *inputs) stored.SetSpecObject(input);
-    Attribute(evwDocInputsHelp).SetStrings(*roles);
-    return QORResult::Ok;
+    return InputList{Attribute(evwDocInputs), Attribute(evwDocInputsHelp)}.Write(inputs, roles);
 }
 
 QORResult QORDocExternalView::GetListInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) {
-    if (inputs || roles) return QORResult::Fail;
-    inputs.emplace();
-    roles.emplace();
-    const QORSpecAttribute stored = Attribute(evwDocInputs);
-    for (const int position : stored.Positions()) {
-        const auto input = stored.GetSpecObject(position);
-        if (!input) continue;
-        QORUnicodeString role;
-        GetInputRole(position, role);
-        inputs->Append(input);
-        roles->Append(role);
-    }
-    return QORResult::Ok;
+    return InputList{Attribute(evwDocInputs), Attribute(evwDocInputsHelp)}.Read(inputs, roles);
 }
 
 int QORDocExternalView::PositionOf(const QORUnicodeString& role) {
