@@ -228,6 +228,9 @@ TEST(ExternalView, IsReadAndWrittenByNameInputsFirst) {
     // Only a parameter can give a parameter its value, and not one that a formula drives.
     EXPECT_NE(instance->SetValue("Width", QORParmDictionary::GetVolatileFactory().CreateLiteral({}, 3.0)), Ok);
     EXPECT_EQ(width->Value(), QORCkeValue{55.0});
+    model.bracket.AddFormula(width, 12, {});
+    EXPECT_NE(instance->SetValue("Width", QORIValue_var{model.bracket.AddParameter("Newer", 66.0)}), Ok);
+    EXPECT_EQ(width->Value(), QORCkeValue{55.0});
 
     QORListValQORUnicodeString changed;
     const auto listener = QOREvents::Subscribe(instance, kAttributeChanged,

@@ -244,6 +244,12 @@ TEST(MetaInputsHelper, ChangesNothingOverATemplateWithoutMetaInputsAndObeysTheFo
     const QORIUdfInstantiate_var helper =
         HelperOver(QORIUdfInstantiate_var(reference), QORMetaInputsHelperKind::Instantiation);
     EXPECT_EQ(QORIMetaInputsHelper_var(helper)->GetMetaInputsMode(), 0);
+    QORBaseUnknown_var holder = chain.start;
+    int position = -1;
+    auto* base = dynamic_cast<QORMetaInputsHelper*>(QORIMetaInputsHelper_var(helper).operator->());
+    EXPECT_EQ(base->GetMetaInputContainingSub(0, chain.start, holder, position), Ok);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(position, 0);
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
     EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
