@@ -228,6 +228,13 @@ TEST(MetaInputsHelper, RefusesAPickThatLacksASubInputAndGivesInversionsToTheOrie
     EXPECT_EQ(helper->SetNewInput(1, QORPathElement{}), Fail);
     EXPECT_FALSE(helper->GetNewInput(1));
 
+    // A sub-input that has lost its counterpart since the pick was accepted leaves the meta-input without value.
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    QORIAlias_var(site.end)->SetAlias("Elsewhere");
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Fail);
+    EXPECT_FALSE(helper->GetNewInput(1));
+    QORIAlias_var(site.end)->SetAlias("End");
+
     EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
     EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Ok);
     EXPECT_TRUE(QORIOrientationFlag_var(site.end)->IsReversed());
