@@ -1,4 +1,6 @@
+#include "DocumentLinks.h"
 #include "DocumentSet.h"
+#include "InputList.h"
 #include "WZMUtilities/QORDocTemplate.h"
 #include "WZMUtilities/QORDocTemplateKeys.h"
 #include "mechanical/QORMcoReplaceObject.h"
@@ -9,48 +11,6 @@
 namespace {
 
 using Objects = QORListValQORBaseUnknown_var;
-
-constinit QOREnvironmentSwitch disableSmartInputs{"DTE_DISABLE_SMARTINPUTS"};
-
-/// A stored list of inputs, and the parallel list of their roles.
-struct InputList {
-    QORSpecAttribute inputs, roles;
-
-    /// Leaves out the inputs that have been deleted.
-    QORResult Read(QOROptionalObjects& objects, QOROptionalTexts& texts) const {
-        if (objects || texts) return QORResult::Fail;
-        objects.emplace();
-        texts.emplace();
-        for (const int position : inputs.Positions()) {
-            const auto input = inputs.GetSpecObject(position);
-            if (!input) continue;
-            objects->Append(input);
-            texts->Append(roles.GetString(position));
-        }
-        return QORResult::Ok;
-    }
-
-    QORResult Write(const QOROptionalObjects& objects, const QOROptionalTexts& texts) const {
-        if (!objects || !texts || objects->Size() != texts->Size()) return QORResult::Fail;
-        inputs.Unset();
-        for (const auto& input : *objects) inputs.SetSpecObject(input);
-        roles.SetStrings(*texts);
-        return QORResult::Ok;
-    }
-};
-
-/// Whether a link brings in something that a placement has to take from its destination.
-bool IsInputLink(const QORIExternalLink_var& link) {
-    bool isListed = false;
-    QORUnicodeString name;
-    link->IsListed(isListed);
-    link->GetLinkName(name);
-    const QORIExternalLinkType_var type = link;
-    const bool isDesignTable = type && type->GetLinkType() == QORLinkType::DesignTable;
-    // What was itself placed from a template only remembers that template through its link.
-    return isListed && name != QORLinkNames::kContext && (!isDesignTable || disableSmartInputs.IsSet()) &&
-           link.Answers<QORISpecObject>() && !link.IsAKindOfAny({kUdfFeature, kUdfTemplateInstance});
-}
 
 struct OutsideLink {
     QORISpecObject_var holder;
@@ -71,13 +31,6 @@ std::vector<OutsideLink> AnalyseDocLinks(const QORIExternalLinks_var& document, 
         found.push_back({link, publication ? publication->GetName() : QORAliasOf(link)});
     }
     return found;
-}
-
-bool IsInUse(const QORISpecObject_var& element) {
-    QORMcoReplaceObject object{element};
-    object.NameChildren();
-    return std::ranges::any_of(object.GetPointingObjects(),
-                               [](const auto& user) { return !user.IsAKindOf(kDocTemplate); });
 }
 
 }  // namespace

@@ -23,3 +23,24 @@ const QORUnicodeString dteAcceptInstantiation = "dteAcceptInstantiation";
 const QORUnicodeString dteVersion = "dteVersion";
 const QORUnicodeString dteSaveModes = "dteSaveModes";
 const QORUnicodeString dteDocsRootContainers = "dteDocsRootContainers";
+
+const QORUnicodeString evwExternalView = std::string{kExternalView};
+const QORUnicodeString evwDocInputs = "evwDocInputs";
+const QORUnicodeString evwDocInputsHelp = "evwDocInputsHelp";
+const QORUnicodeString evwDocOutputs = "evwDocOutputs";
+const QORUnicodeString evwDocOutputsHelp = "evwDocOutputsHelp";
+const QORUnicodeString evwPublishedParameters = "evwPublishedParameters";
+const QORUnicodeString evwPublishedParametersRoles = "evwPublishedParametersRoles";
+const QORUnicodeString evwBitmap = "evwBitmap";
+const QORUnicodeString evwIconName = "evwIconName";
+const QORUnicodeString levExternalViews = std::string{kExternalViews};
+const QORUnicodeString levListExternalViews = "levListExternalViews";
+const QORUnicodeString levActivatedExternalView = "levActivatedExternalView";
+
+const QORUnicodeString dteMetaInput = "dteMetaInput";
+const QORUnicodeString miSubInputs = "SubInputs";
+const QORUnicodeString miInversions = "Inversions";
+const QORUnicodeString miRole = "Role";
+const QORUnicodeString miType = "miType";
+const QORUnicodeString miMetaInputs = "miMetaInputs";
+const QORUnicodeString miForceInstanciation = "miForceInstanciation";

@@ -13,7 +13,8 @@ public:
     }
 };
 
-const auto registration =
-    QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt").On(kDocTemplate).As<LifeCycleObject>();
+const auto registration = QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt")
+                              .On(kDocTemplate, kExternalView)
+                              .As<LifeCycleObject>();
 
 }  // namespace

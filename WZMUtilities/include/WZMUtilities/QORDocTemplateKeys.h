@@ -18,3 +18,16 @@ extern ExportedByWZMUtilities const QORUnicodeString dteDefaultModeInstatiation,
     dteExternalViewModeInstantiation, dteAcceptInstantiation;
 /// For other libraries only.
 extern ExportedByWZMUtilities const QORUnicodeString dteVersion, dteSaveModes, dteDocsRootContainers;
+
+// External views: their late type and attributes, and those of the feature that lists a document's views.
+extern ExportedByWZMUtilities const QORUnicodeString evwExternalView;
+/// Each list has a parallel list of texts: the inputs' help texts are their roles.
+extern ExportedByWZMUtilities const QORUnicodeString evwDocInputs, evwDocInputsHelp, evwDocOutputs, evwDocOutputsHelp,
+    evwPublishedParameters, evwPublishedParametersRoles;
+extern ExportedByWZMUtilities const QORUnicodeString evwBitmap, evwIconName;
+extern ExportedByWZMUtilities const QORUnicodeString levExternalViews, levListExternalViews, levActivatedExternalView;
+
+// Meta-inputs: the late type of one, its attributes, and those that a template keeps its meta-inputs in.
+extern ExportedByWZMUtilities const QORUnicodeString dteMetaInput;
+extern ExportedByWZMUtilities const QORUnicodeString miSubInputs, miInversions, miRole, miType;
+extern ExportedByWZMUtilities const QORUnicodeString miMetaInputs, miForceInstanciation;

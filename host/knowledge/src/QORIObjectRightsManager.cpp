@@ -28,8 +28,10 @@ QORResult QORCkeObjectRightsManagerAdapter::IsRunnable(bool& runnable, const QOR
 QORResult QORCkeObjectRightsManagerAdapter::SetRight(QORObjectRight right, QORProtectionType protection,
                                                      const QORUnicodeString& sealer) {
     if (!Grants(QORObjectRight::Edit, sealer)) return QORResult::Fail;
-    const auto stored = [this](const QORUnicodeString& name, QORAttrKind kind) {
-        return QORISpecAttrAccess_var(Self())->AddAttribute(QORISpecAttrKey::Single(name, kind));
+    const QORISpecAttrAccess_var holder = Holder();
+    if (!holder) return QORResult::Fail;
+    const auto stored = [&](const QORUnicodeString& name, QORAttrKind kind) {
+        return holder->AddAttribute(QORISpecAttrKey::Single(KeyPrefix() + name, kind));
     };
     stored(strRight, QORAttrKind::Integer).SetInteger(static_cast<int>(right));
     stored(strProtectionType, QORAttrKind::Integer).SetInteger(static_cast<int>(protection));
@@ -38,15 +40,19 @@ QORResult QORCkeObjectRightsManagerAdapter::SetRight(QORObjectRight right, QORPr
 }
 
 QORObjectRight QORCkeObjectRightsManagerAdapter::GetRight() const {
-    const QORSpecAttribute right{Self(), strRight};
+    const QORSpecAttribute right = Stored(strRight);
     return right.TestAttributeValue() ? static_cast<QORObjectRight>(right.GetInteger()) : QORObjectRight::Edit;
 }
 
 QORProtectionType QORCkeObjectRightsManagerAdapter::GetProtectionType() const {
-    return static_cast<QORProtectionType>(QORSpecAttribute{Self(), strProtectionType}.GetInteger());
+    return static_cast<QORProtectionType>(Stored(strProtectionType).GetInteger());
 }
 
 bool QORCkeObjectRightsManagerAdapter::Grants(QORObjectRight needed, const QORUnicodeString& asker) const {
-    const bool isSealer = !asker.IsEmpty() && asker == QORSpecAttribute{Self(), strSealer}.GetString();
+    const bool isSealer = !asker.IsEmpty() && asker == Stored(strSealer).GetString();
     return GetRight() <= needed || (isSealer && GetProtectionType() == QORProtectionType::Sealed);
+}
+
+QORSpecAttribute QORCkeObjectRightsManagerAdapter::Stored(const QORUnicodeString& name) const {
+    return {Holder(), KeyPrefix() + name};
 }

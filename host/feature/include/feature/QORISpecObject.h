@@ -117,6 +117,14 @@ using QORIParmRestore_var = QORHandle<QORIParmRestore>;
 
 class QORIReplace : public QORInterface {
 public:
+    /// Whether `element` may take the place of what the named attribute holds; `message` says why not.
+    virtual QORResult IsElementValidForReplace(const QORUnicodeString& /*attribute*/, const QORBaseUnknown_var& element,
+                                               QORUnicodeString& message, bool& valid,
+                                               const QORBaseUnknown_var& /*context*/) {
+        message = {};
+        valid = static_cast<bool>(element);
+        return QORResult::Ok;
+    }
     /// Makes the links of the named attribute, or of all for an empty name, lead to `replacement` instead of `old`.
     /// Fails when none leads to `old`.
     virtual QORResult Replace(const QORUnicodeString& attribute, const QORISpecObject_var& replacement,

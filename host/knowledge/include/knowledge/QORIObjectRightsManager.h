@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feature/QORSpecAttribute.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORHandle.h"
 
@@ -39,6 +40,12 @@ public:
     QORObjectRight GetRight() const override;
     QORProtectionType GetProtectionType() const override;
 
+protected:
+    /// The feature that keeps the rights, and the words that begin the names of its attributes for them.
+    virtual QORBaseUnknown_var Holder() const { return Self(); }
+    virtual QORUnicodeString KeyPrefix() const { return {}; }
+
 private:
     bool Grants(QORObjectRight needed, const QORUnicodeString& asker) const;
+    QORSpecAttribute Stored(const QORUnicodeString& name) const;
 };

@@ -3,6 +3,7 @@
 #include "document/QORDocumentLinks.h"
 #include "mechanical/QORIPrtPart.h"
 #include "product/QORIProduct.h"
+#include "templates/QORIDocExternalView.h"
 #include "view/QORPathElement.h"
 
 /// A template that stands for whole documents. Placing it turns the loaded documents themselves into new ones, so its
@@ -92,10 +93,3 @@ public:
     virtual QORPathElement BuildPathFromProductToObjectInPart(Object start, Object object, Object context) = 0;
 };
 using QORIPathElementServices_var = QORHandle<QORIPathElementServices>;
-
-/// A chosen face that a document shows to the outside.
-class QORIDocExternalView : public QORInterface {
-public:
-    virtual QORResult GetParameters(QOROptionalObjects& parameters) = 0;
-};
-using QORIDocExternalView_var = QORHandle<QORIDocExternalView>;

@@ -19,6 +19,9 @@ inline constexpr std::string_view kEmptyElement = "MmEmptyElem";
 inline constexpr std::string_view kDocTemplate = "dteDocTemplate";
 inline constexpr std::string_view kExternalView = "evwExternalView";
 inline constexpr std::string_view kExternalViews = "levExternalViews";
+inline constexpr std::string_view kMetaInput = "dteMetaInput";
+/// Extensions under it serve no feature by themselves: applications derive from them for their own feature types.
+inline constexpr std::string_view kNullType = "QORNull";
 /// A request to duplicate a selection; see `QORMmrDuplicateObject`.
 inline constexpr std::string_view kDuplicateObject = "QORMmrDuplicateObject";
 

@@ -1,0 +1,6 @@
+#include "templates/QORIDocExternalView.h"
+
+QORExternalViewSettings& QORExternalViewSettings::Current() {
+    static QORExternalViewSettings settings;
+    return settings;
+}

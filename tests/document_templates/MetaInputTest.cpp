@@ -1,0 +1,489 @@
+#include "WZMUtilities/QORDocTemplateKeys.h"
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "WZMUtilities/QORMetaInputsHelper.h"
+#include "document/QORDocumentServices.h"
+#include "instantiation/Instantiation.h"
+#include "knowledge/QORIInstance.h"
+#include "mechanical/QORInputServices.h"
+#include "product/QORIPrdObjectPublisher.h"
+#include "templates/QORIMetaInputs.h"
+#include "templates/QORUdfTypes.h"
+
+namespace {
+
+using enum QORResult;
+using testing::ElementsAre;
+
+/// The chain as a user feature whose two inputs are one meta-input, "Ends".
+struct ChainWithEnds {
+    ChainWithEnds() {
+        QORBaseUnknown_var made;
+        EXPECT_EQ(metaInputs->AddMetaInput("Ends", made), Ok);
+        ends = made;
+        ends->AddSubInput(chain.start);
+        ends->AddSubInput(chain.end);
+    }
+
+    QOROptionalObjects SubInputs() const {
+        QOROptionalObjects inputs;
+        QOROptionalTexts roles;
+        std::optional<QORList<int>> inversions;
+        ends->RefreshSubInputs(inputs, roles, inversions);
+        return inputs;
+    }
+
+    Chain chain;
+    QORIUdfFeature_var reference = ChainFeature(chain);
+    QORIMetaInputs_var metaInputs = reference;
+    QORIMetaInput_var ends;
+};
+
+std::vector<std::string> RolesOf(const QORIMetaInputs_var& metaInputs, bool all) {
+    QOROptionalObjects found;
+    QOROptionalTexts roles;
+    EXPECT_EQ(metaInputs->GetMetaInputs(found, roles, all), Ok);
+    std::vector<std::string> names;
+    for (const auto& role : QOROrEmpty(roles)) names.push_back(role.Utf8());
+    return names;
+}
+
+TEST(MetaInputs, NameGroupsOfInputsAndLeaveTheOthersRemaining) {
+    const ChainWithEnds model;
+    QORBaseUnknown_var second, third;
+    model.metaInputs->AddMetaInput("", second);
+    model.metaInputs->AddMetaInput("", third);
+    EXPECT_THAT(RolesOf(model.metaInputs, /*all=*/false), ElementsAre("Ends"));
+    EXPECT_THAT(RolesOf(model.metaInputs, /*all=*/true), ElementsAre("Ends", "MetaInput2", "MetaInput3"));
+    QOROptionalObjects given = QORListValQORBaseUnknown_var{}, inputs;
+    QOROptionalTexts roles;
+    EXPECT_EQ(model.metaInputs->GetMetaInputs(given, roles, true), Fail);
+    EXPECT_FALSE(roles);
+
+    EXPECT_EQ(model.metaInputs->GetRemainingInputs(inputs, roles), Ok);
+    EXPECT_TRUE(inputs->IsEmpty());
+    model.ends->RemoveSubInput(model.chain.end);
+    inputs.reset();
+    roles.reset();
+    EXPECT_EQ(model.metaInputs->GetRemainingInputs(inputs, roles), Ok);
+    EXPECT_EQ(inputs, QORListValQORBaseUnknown_var{model.chain.end});
+    EXPECT_THAT(*roles, ElementsAre("End"));
+
+    EXPECT_EQ(model.metaInputs->DeleteMetaInput(second), Ok);
+    EXPECT_EQ(model.metaInputs->DeleteMetaInput(nullptr), Fail);
+    EXPECT_THAT(RolesOf(model.metaInputs, true), ElementsAre("Ends", "MetaInput3"));
+    int force = -1;
+    EXPECT_EQ(model.metaInputs->GetForceInstanciation(force), Ok);
+    EXPECT_EQ(force, 0);
+    model.metaInputs->SetForceInstanciation(1);
+    model.metaInputs->GetForceInstanciation(force);
+    EXPECT_EQ(force, 1);
+
+    const QORIMetaInputs_var plain = ChainFeature();
+    EXPECT_THAT(RolesOf(plain, true), ElementsAre());
+}
+
+TEST(MetaInputs, DropASubInputThatIsNoLongerAnInputWithItsFlag) {
+    const ChainWithEnds model;
+    const auto stranger = model.chain.part.AddPoint({5, 5, 5});
+    model.ends->AddSubInput(stranger);
+    model.ends->InvertSubInput(3);
+    model.ends->InvertSubInput(2);
+    model.ends->InvertSubInput(1);
+    model.ends->InvertSubInput(1);
+    EXPECT_EQ(model.ends->AddSubInput(nullptr), Fail);
+
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    std::optional<QORList<int>> inversions;
+    EXPECT_EQ(model.ends->RefreshSubInputs(inputs, roles, inversions), Ok);
+    EXPECT_EQ(inputs, (QORListValQORBaseUnknown_var{model.chain.start, model.chain.end}));
+    EXPECT_THAT(*roles, ElementsAre("Start", "End"));
+    EXPECT_THAT(*inversions, ElementsAre(0, 1));
+    int count = 0;
+    model.ends->GetSubInputsNumber(count);
+    EXPECT_EQ(count, 2);
+
+    QORUnicodeString type = "unset";
+    EXPECT_FALSE(QORSpecAttribute(model.ends, miType));
+    EXPECT_EQ(model.ends->GetType(type), Ok);
+    EXPECT_EQ(type, "");
+    EXPECT_TRUE(QORSpecAttribute(model.ends, miType));
+}
+
+TEST(MetaInputs, RememberWhatAnInstantiationReplacedUntilItIsUndone) {
+    const ChainWithEnds model;
+    const auto elsewhere = model.chain.part.AddPoint({7, 0, 0});
+    for (const int position : {0, 3}) EXPECT_EQ(model.ends->ReplaceSubInput(position, elsewhere), Fail);
+    EXPECT_EQ(model.ends->ReplaceSubInput(2, elsewhere), Ok);
+    QORBaseUnknown_var replacing;
+    EXPECT_EQ(model.ends->GetNewSubInput(2, replacing), Ok);
+    EXPECT_EQ(replacing, elsewhere);
+    EXPECT_EQ(model.ends->GetNewSubInput(0, replacing), Fail);
+    EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObject(2), elsewhere);
+    EXPECT_EQ(model.SubInputs(), (QORListValQORBaseUnknown_var{model.chain.start, model.chain.end}));
+
+    EXPECT_EQ(model.ends->RestoreSubInputs(), Ok);
+    EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObject(2), model.chain.end);
+    model.ends->GetNewSubInput(2, replacing);
+    EXPECT_FALSE(replacing);
+}
+
+QORIMetaInputsHelper_var HelperOver(const QORBaseUnknown_var& object, QORMetaInputsHelperKind kind) {
+    QORIMetaInputsHelper_var helper;
+    EXPECT_EQ(QORIMetaInputsFactory_var(QORDocumentServices::GetSession())->CreateHelper(object, kind, helper), Ok);
+    return helper;
+}
+
+/// Places through the helper, picking `pick` for the first presented input; answers the new instance.
+QORISpecObject_var PlaceThrough(const QORIUdfInstantiate_var& helper, const QORPartModeller& site,
+                                const QORPathElement& pick) {
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination), Ok);
+    EXPECT_FALSE(helper->GetNewInput(1));
+    EXPECT_EQ(helper->FilterInput(1, pick, filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, pick), Ok);
+    EXPECT_EQ(helper->GetNewInput(1), filtered.GetLeaf());
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    const QORISpecObject_var instance = helper->GetInstantiated(QORIMetaInputsHelper_var(helper)->GetTrueObject());
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    return instance;
+}
+
+/// A knowledge type whose attributes are named as the chain's inputs.
+QORIType_var EndsType() {
+    auto& dictionary = QORGlobalFunctions::GetTypeDictionary();
+    return dictionary.AddType("ChainEnds", dictionary.FindType(QORTypeDictionary::kRootType),
+                              {{"Start", "Start"}, {"End", "End"}});
+}
+
+TEST(MetaInputsHelper, FillsStartAndEndFromOnePickByEachMethod) {
+    enum class Pick { PublishingProduct, SetOfNamedPoints, KnowledgeInstance };
+    for (const Pick pick : {Pick::PublishingProduct, Pick::SetOfNamedPoints, Pick::KnowledgeInstance}) {
+        SCOPED_TRACE(static_cast<int>(pick));
+        const ChainWithEnds model;
+        const ChainSite site;
+        QORPathElement path;
+        switch (pick) {
+            case Pick::PublishingProduct: {
+                const QORIPrdObjectPublisher_var product = PrdGiveDocRootProduct(site.Document());
+                product->Publish("Start", site.start);
+                product->Publish("End", site.end);
+                path = QORPathOf(product);
+                break;
+            }
+            case Pick::SetOfNamedPoints:
+                path = QORPathOf(site.set);
+                break;
+            case Pick::KnowledgeInstance: {
+                const QORIDocExternalView_var view = QORIUdfFactory_var(site.Container())->CreateExternalView();
+                view->SetInputs(QORListValQORBaseUnknown_var{site.start, site.end},
+                                QORListValQORUnicodeString{"Start", "End"});
+                QORIDynamicAttributes_var(view)->AddTypeSupport(EndsType());
+                model.ends->SetType("ChainEnds");
+                path = QORPathOf(view);
+                break;
+            }
+        }
+        const QORIUdfInstantiate_var helper =
+            HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation);
+        ASSERT_TRUE(helper);
+        EXPECT_EQ(QORIMetaInputsHelper_var(helper)->GetMetaInputsMode(), 1);
+        QOROptionalObjects inputs;
+        QOROptionalTexts roles;
+        EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
+        EXPECT_THAT(*roles, ElementsAre("Ends"));
+        EXPECT_EQ(helper->GetOldInput(1), model.ends);
+        EXPECT_FALSE(helper->GetOldInput(2));
+
+        const auto instance = PlaceThrough(helper, site, path);
+        EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+        // The template has its own sub-inputs again, and the instance those that it stands on.
+        EXPECT_EQ(model.SubInputs(), (QORListValQORBaseUnknown_var{model.chain.start, model.chain.end}));
+        EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObject(1), model.chain.start);
+        QOROptionalObjects copied;
+        QOROptionalTexts copiedRoles;
+        QORIMetaInputs_var(instance)->GetMetaInputs(copied, copiedRoles, true);
+        ASSERT_EQ(copied->Size(), 1);
+        EXPECT_THAT(*copiedRoles, ElementsAre("Ends"));
+        EXPECT_EQ(QORSpecAttribute(copied.value()[1], miSubInputs).GetSpecObjects(),
+                  (QORListValQORISpecObject_var{site.start, site.end}));
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
+}
+
+TEST(MetaInputsHelper, RefusesAPickThatLacksASubInputAndGivesInversionsToTheOrientation) {
+    const ChainWithEnds model;
+    model.ends->InvertSubInput(2);
+    const ChainSite site;
+    const auto lonely = site.AddSet(QORSetType::Unordered, "Lonely");
+    Named(site.AddPoint({1, 1, 1}), "Start");
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation);
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(lonely), filtered), Fail);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(lonely)), Fail);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathElement{}), Fail);
+    EXPECT_FALSE(helper->GetNewInput(1));
+
+    // A sub-input that has lost its counterpart since the pick was accepted leaves the meta-input without value.
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    QORIAlias_var(site.end)->SetAlias("Elsewhere");
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Fail);
+    EXPECT_FALSE(helper->GetNewInput(1));
+    QORIAlias_var(site.end)->SetAlias("End");
+
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Ok);
+    EXPECT_TRUE(QORIOrientationFlag_var(site.end)->IsReversed());
+    EXPECT_FALSE(QORIOrientationFlag_var(site.start)->IsReversed());
+    // A cancelled instantiation leaves the template as it was.
+    EXPECT_EQ(helper->Reset(), Ok);
+    EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObject(2), model.chain.end);
+}
+
+TEST(MetaInputsHelper, ChangesNothingOverATemplateWithoutMetaInputsAndObeysTheForceFlag) {
+    const Chain chain;
+    const auto reference = ChainFeature(chain);
+    const ChainSite site;
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(reference), QORMetaInputsHelperKind::Instantiation);
+    EXPECT_EQ(QORIMetaInputsHelper_var(helper)->GetMetaInputsMode(), 0);
+    QORBaseUnknown_var holder = chain.start;
+    int position = -1;
+    auto* base = dynamic_cast<QORMetaInputsHelper*>(QORIMetaInputsHelper_var(helper).operator->());
+    EXPECT_EQ(base->GetMetaInputContainingSub(0, chain.start, holder, position), Ok);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(position, 0);
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
+    EXPECT_THAT(*roles, ElementsAre("Start", "End"));
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(helper->SetDestinationPath(QORPathElement{}, destinationPath, destination), Fail);
+    helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.start)), Ok);
+    EXPECT_EQ(helper->SetNewInput(2, QORPathOf(site.end)), Ok);
+    EXPECT_EQ(helper->GetNewInput(2), site.end);
+    EXPECT_FALSE(QORIDocumentTemplate_var(helper));
+    helper->Instantiate(destination);
+    const QORISpecObject_var instance = helper->GetInstantiated(reference);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+
+    const ChainWithEnds forced;
+    forced.metaInputs->SetForceInstanciation(1);
+    const QORIMetaInputsHelper_var strict =
+        HelperOver(QORIUdfInstantiate_var(forced.reference), QORMetaInputsHelperKind::Instantiation);
+    EXPECT_EQ(strict->SetMetaInputsMode(0), Fail);
+    EXPECT_EQ(strict->GetMetaInputsMode(), 1);
+}
+
+TEST(MetaInputsHelper, PresentsTheRemainingInputsBehindTheMetaInputs) {
+    const ChainWithEnds model;
+    model.ends->RemoveSubInput(model.chain.end);
+    const ChainSite site;
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation);
+    std::optional<QORListValQORISpecObject_var> features;
+    QOROptionalTexts roles;
+    EXPECT_EQ(helper->GetListInputs(features, roles), Ok);
+    EXPECT_THAT(*roles, ElementsAre("Ends", "End"));
+    EXPECT_EQ(features, (QORListValQORISpecObject_var{model.ends, model.chain.end}));
+    EXPECT_EQ(helper->GetOldInput(2), model.chain.end);
+    EXPECT_FALSE(helper->GetOldInput(3));
+
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
+    EXPECT_EQ(helper->FilterInput(2, QORPathOf(site.end), filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(2, QORPathOf(site.end)), Ok);
+    EXPECT_EQ(helper->GetNewInput(2), site.end);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Fail);
+    EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Ok);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    const QORISpecObject_var instance = helper->GetInstantiated(model.reference);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+}
+
+class Result final : public QORBaseUnknown {
+public:
+    Result() : QORBaseUnknown{QORLateType::Declare("MetaInputTestResult", kNullType)} {}
+};
+
+TEST(MetaInputs, OfAUserResultWithoutSpecInstanceAreRefused) {
+    const QORIMetaInputs_var metaInputs = QORMake<Result>();
+    ASSERT_TRUE(metaInputs);
+    QOROptionalObjects objects;
+    QOROptionalTexts roles;
+    QORBaseUnknown_var made;
+    int force = 0;
+    for (const auto result :
+         {metaInputs->GetMetaInputs(objects, roles, true), metaInputs->GetRemainingInputs(objects, roles),
+          metaInputs->AddMetaInput("M", made), metaInputs->DeleteMetaInput(made),
+          metaInputs->GetForceInstanciation(force), metaInputs->SetForceInstanciation(1)})
+        EXPECT_EQ(result, Fail);
+}
+
+TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
+    const ChainWithEnds model;
+    const ChainSite site;
+    const QORIPrdObjectPublisher_var product = PrdGiveDocRootProduct(site.Document());
+    product->Publish("Start", site.start);
+    product->Publish("End", site.end);
+    const auto instance =
+        PlaceThrough(HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation), site,
+                     QORPathOf(product));
+
+    const QORIMetaInputsHelper_var helper = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    EXPECT_EQ(helper->GetTrueObject(), instance);
+    const QORIUdfFeatureInstance_var shown = helper;
+    int count = 0;
+    EXPECT_EQ(shown->GetInputsNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    QORUnicodeString role;
+    EXPECT_EQ(shown->GetInputRole(1, role), Ok);
+    EXPECT_EQ(role, "Ends");
+    QORBaseUnknown_var input;
+    EXPECT_EQ(shown->GetInput(2, input), Fail);
+
+    QORBaseUnknown_var holder;
+    int position = -1;
+    EXPECT_EQ(dynamic_cast<QORMetaInputsHelper*>(helper.operator->())
+                  ->GetMetaInputContainingSub(0, site.end, holder, position),
+              Ok);
+    EXPECT_EQ(position, 1);
+
+    const auto moved = site.AddSet(QORSetType::Unordered, "Moved");
+    Named(site.AddPoint({0, 0, 512}), "Start");
+    Named(site.AddPoint({0, 1024, 512}), "End");
+    QORPathElement filtered;
+    EXPECT_EQ(shown->FilterInput(1, QORPathOf(moved), filtered), Ok);
+    EXPECT_EQ(shown->SetNewInput(1, QORPathOf(moved)), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint({0, 0, 512}, {0, 1024, 512})));
+
+    // The instance's meta-input now stands on the new points, and can be replaced once more.
+    const QORIUdfFeatureInstance_var again = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    EXPECT_EQ(again->GetInputsNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(again->FilterInput(1, QORPathOf(site.set), filtered), Ok);
+    EXPECT_EQ(again->SetNewInput(1, QORPathOf(site.set)), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+}
+
+}  // namespace
+
+namespace {
+
+/// A bracket of two equal pads, each on a point that it imports from a skeleton, saved as a document template whose
+/// two inputs are one meta-input; an assembly with a frame that publishes two points of the same names.
+struct BracketOnTwoPoints {
+    BracketOnTwoPoints() {
+        const QORPartModeller skeleton, bracket;
+        const QORIPrdObjectPublisher_var published = PrdGiveDocRootProduct(skeleton.Document());
+        published->Publish("Start", skeleton.AddPoint({0, 0, 0}));
+        published->Publish("End", skeleton.AddPoint({0, 100, 0}));
+        PrdGiveDocRootProduct(bracket.Document())->SetPartNumber("Bracket");
+        for (const auto& publication : published->ListPublications()) {
+            const auto import = bracket.AddImport(QORPathOf(publication->GetObject()));
+            bracket.AddPad(bracket.AddRectangle(bracket.OriginPlane(), import, 20, 20), 10);
+        }
+        const QORIDocumentTemplate_var definition =
+            QORIUdfFactory_var(bracket.Container())->CreateDocumentTemplate(true);
+        int count = 0;
+        definition->FindAutomaticInputs(count);
+        QOROptionalObjects inputs;
+        QOROptionalTexts roles;
+        definition->GetListAutomaticInputs(inputs, roles);
+        QORBaseUnknown_var made;
+        QORIMetaInputs_var(definition)->AddMetaInput("Ends", made);
+        for (const auto& input : *inputs) QORIMetaInput_var(made)->AddSubInput(input);
+        QORDocumentServices::SaveAs(skeleton.Document(), folder / "Skeleton.QORPart");
+        QORDocumentServices::SaveAs(bracket.Document(), folder / "Bracket.QORPart");
+
+        QORIAProducts_var(assembly)->AddComponent(PrdGiveDocRootProduct(frame.Document()));
+        const QORIPrdObjectPublisher_var framePoints = PrdGiveDocRootProduct(frame.Document());
+        framePoints->Publish("Start", frame.AddPoint({300, 0, 0}));
+        framePoints->Publish("End", frame.AddPoint({300, 60, 0}));
+    }
+
+    QORISpecObject_var OpenTemplate() const {
+        const QORIUdfFactory_var factory = QORDocumentServices::Open(folder / "Bracket.QORPart")->GetMainContainer();
+        return factory->ListDocumentTemplates().value()[1];
+    }
+
+    TemporaryFolder folder;
+    QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    QORIProduct_var assembly = PrdGiveDocRootProduct(document);
+    QORPartModeller frame;
+};
+
+TEST(MetaInputsHelper, PlacesADocumentTemplateFromOneProductThatPublishesItsInputs) {
+    const BracketOnTwoPoints model;
+    const auto documentTemplate = model.OpenTemplate();
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(documentTemplate), QORMetaInputsHelperKind::Instantiation);
+    ASSERT_TRUE(helper);
+    QOROptionalDocuments own, shown;
+    QORIDocumentTemplate_var(documentTemplate)->GetDocuments(own);
+    ASSERT_TRUE(QORIDocumentTemplate_var(helper));
+    EXPECT_EQ(QORIDocumentTemplate_var(helper)->GetDocuments(shown), Ok);
+    EXPECT_EQ(shown, own);
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
+    EXPECT_THAT(*roles, ElementsAre("Ends"));
+
+    QORPathElement destinationPath, filtered;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(helper->SetDestinationPath(QORPathOf(model.assembly), destinationPath, destination), Ok);
+    const QORPathElement frame =
+        QORDocTemplateServices::BuildPathFromProductToProduct(model.assembly, model.assembly->GetChildren()[1]);
+    EXPECT_EQ(helper->FilterInput(1, frame, filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, frame), Ok);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+
+    QORISpecObject_var(model.assembly)->Update();
+    const auto placed = model.assembly->GetChildren().Last();
+    const QORBody_var solid = QORBodyOf(QORDocTemplateServices::GetProductPart(placed)->GetMainBody());
+    ASSERT_TRUE(solid);
+    EXPECT_THAT(solid->GetCentre(), IsAt(300, 30, 5));
+}
+
+TEST(MetaInputsHelper, FindsTheProductNamedAsAMetaInputInTheDestination) {
+    const BracketOnTwoPoints model;
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(model.OpenTemplate()), QORMetaInputsHelperKind::Instantiation);
+    QORPathElement destinationPath;
+    QORBaseUnknown_var destination;
+    helper->SetDestinationPath(QORPathOf(model.assembly), destinationPath, destination);
+    EXPECT_EQ(helper->UseIdenticalName(nullptr), Fail);
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_FALSE(helper->GetNewInput(1));
+
+    // The products are gathered once: one added later is not seen, one renamed is.
+    const auto later = QORIAProducts_var(model.assembly)->AddComponent(PrdGiveDocRootProduct(model.frame.Document()));
+    QORIAlias_var(later)->SetAlias("Ends");
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_FALSE(helper->GetNewInput(1));
+    QORIAlias_var(model.assembly->GetChildren()[1])->SetAlias("Ends");
+    EXPECT_EQ(helper->UseIdenticalName(model.assembly), Ok);
+    EXPECT_EQ(helper->GetNewInput(1), model.assembly->GetChildren()[1]);
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    QORISpecObject_var(model.assembly)->Update();
+    const auto children = model.assembly->GetChildren();
+    const auto placed = std::ranges::find_if(
+        children, [](const QORIProduct_var& child) { return child->GetPartNumber().Utf8().starts_with("Bracket"); });
+    ASSERT_NE(placed, children.end());
+    EXPECT_THAT(QORBodyOf(QORDocTemplateServices::GetProductPart(*placed)->GetMainBody())->GetCentre(),
+                IsAt(300, 30, 5));
+}
+
+}  // namespace
