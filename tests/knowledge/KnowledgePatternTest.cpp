@@ -1,3 +1,4 @@
+#include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QORLqePatternItemInstanceBase.h"
 #include "build/PlacedFeatures.h"
 #include "mechanical/QORIPrtPart.h"
@@ -197,6 +198,42 @@ TEST(PatternElement, RecordsItsPatternOverWhatItRecordedBefore) {
     EXPECT_EQ(PatternOf(item), Recorded("Slots", 4));
     EXPECT_EQ(item->DeleteItem(), QORResult::Ok);
     EXPECT_FALSE(item);
+}
+
+}  // namespace
+
+namespace {
+
+/// A document template of a part with a plate, opened afresh from its file.
+QORBaseUnknown_var PlateTemplate(const std::filesystem::path& file) {
+    const Plate plate;
+    PrdGiveDocRootProduct(plate.Document())->SetPartNumber("Plate");
+    QORIUdfFactory_var(plate.Container())->CreateDocumentTemplate(true);
+    QORDocumentServices::SaveAs(plate.Document(), file);
+    QORDocumentServices::Close(plate.Document());
+    const QORIUdfFactory_var factory = QORDocumentServices::Open(file)->GetMainContainer();
+    return factory->ListDocumentTemplates().value()[1];
+}
+
+TEST(KnowledgePattern, MakesNewDocumentsOfADocumentTemplateInTwoPhases) {
+    const TemporaryFolder folder;
+    const QORIProduct_var assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    for (int made = 1; made <= 2; ++made) {
+        const QORILqePatternItemReference_var maker =
+            PlateTemplate(folder / ("Plate" + std::to_string(made) + ".QORPart"));
+        ASSERT_TRUE(maker);
+        // The state of the placement lives in this interface until the item is made.
+        const QORIUdfInstantiate_var placement = maker;
+        QORILqePatternItemInstance_var item;
+        ASSERT_EQ(maker->PrepareItem(assembly, assembly, nullptr, item), QORResult::Ok);
+        ASSERT_EQ(maker->InstantiateItem(item), QORResult::Ok);
+        ASSERT_EQ(assembly->GetChildren().Size(), made);
+    }
+    for (const auto& component : assembly->GetChildren()) {
+        const QORIPrtPart_var part = QORDocTemplateServices::GetProductPart(component);
+        ASSERT_TRUE(part);
+        EXPECT_NEAR(QORPartModeller{QORDocumentOf(part)}.Volume(), Plate::kVolume, kTolerance);
+    }
 }
 
 }  // namespace
