@@ -1,7 +1,9 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QORLqePatternItemInstanceBase.h"
 #include "build/PlacedFeatures.h"
+#include "knowledge/QORIInstance.h"
 #include "mechanical/QORIPrtPart.h"
+#include "mechanical/QORMmiKnowledgeServices.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORLqePattern.h"
 
@@ -234,6 +236,42 @@ TEST(KnowledgePattern, MakesNewDocumentsOfADocumentTemplateInTwoPhases) {
         ASSERT_TRUE(part);
         EXPECT_NEAR(QORPartModeller{QORDocumentOf(part)}.Volume(), Plate::kVolume, kTolerance);
     }
+}
+
+}  // namespace
+
+namespace {
+
+QORIType_var PointType(const Plate& plate) {
+    const auto point = plate.PointAt(0, 0);
+    PositionOf(point);
+    QORIType_var type;
+    QORMmiPrivateServicesAccess::GetKnolServicesPrivate().GetGeometricalType(point, type);
+    return type;
+}
+
+TEST(KnowledgePattern, MakesPointsOfTheirKnowledgeTypeAndMovesWhatStandsOnThemToTheNextRun) {
+    const Plate plate;
+    const QORIType_var type = PointType(plate);
+    ASSERT_TRUE(type);
+    const QORISpecObject_var current = QORIPrtPart_var(plate.Part())->GetCurrentFeature();
+    const QORLqePattern pattern{"Points"};
+    const auto points = pattern.Run(type, plate.inputs, {{}, {}, {}});
+    ASSERT_EQ(points.Size(), 3);
+    EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), current);
+    for (const QORISpecObject_var point : points) EXPECT_EQ(point->GetFather(), plate.inputs);
+
+    const QORIInstance_var third = points[3];
+    EXPECT_EQ(third->SetValue("X", QORParmDictionary::GetVolatileFactory().CreateLiteral({}, 40.0)), QORResult::Ok);
+    EXPECT_THAT(PositionOf(points[3]), IsAt(40, 0, 0));
+    const auto circle = plate.AddCircle(plate.TopPlane(), points[1], 5);
+
+    const auto next = pattern.Run(type, plate.inputs, {{}});
+    ASSERT_EQ(next.Size(), 1);
+    EXPECT_TRUE(std::ranges::none_of(points, [](const auto& point) { return bool(point); }));
+    EXPECT_EQ(QORSpecAttribute(circle, QORMechanicalKeys::strCentre).GetSpecObject(), next[1]);
+    EXPECT_EQ(pattern.ItemsIn(plate.Part()).Size(), 1);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr std::string_view kType = "QORCkeType";
-
 class Type final : public QORBaseUnknown, public QORIType, public QORIAttributesDescription {
 public:
     Type(QORUnicodeString name, QORIType_var superType, QORList<QORAttributeInfos> attributes)
-        : QORBaseUnknown{QORLateType::Named(kType)},
+        : QORBaseUnknown{QORLateType::Named(kKnowledgeType)},
           name_{std::move(name)},
           superType_{std::move(superType)},
           attributes_{std::move(attributes)} {}
@@ -48,7 +46,7 @@ private:
 };
 
 const auto registration =
-    QORRegisterImplementation<Type>("QORCkeType").On(kType).As<QORIType, QORIAttributesDescription>();
+    QORRegisterImplementation<Type>("QORCkeType").On(kKnowledgeType).As<QORIType, QORIAttributesDescription>();
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 class QORIType;
 using QORIType_var = QORHandle<QORIType>;
 
+/// The late type of the knowledge types themselves.
+inline constexpr std::string_view kKnowledgeType = "QORCkeType";
+
 /// A type of the knowledge layer.
 class QORIType : public QORInterface {
 public:
