@@ -6,6 +6,7 @@
 #include "mechanical/QORMmiKnowledgeServices.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORLqePattern.h"
+#include "view/QORFrmEditor.h"
 
 namespace {
 
@@ -272,6 +273,52 @@ TEST(KnowledgePattern, MakesPointsOfTheirKnowledgeTypeAndMovesWhatStandsOnThemTo
     EXPECT_EQ(QORSpecAttribute(circle, QORMechanicalKeys::strCentre).GetSpecObject(), next[1]);
     EXPECT_EQ(pattern.ItemsIn(plate.Part()).Size(), 1);
     EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnowledgePattern, AViewInADocumentOpenedAloneStandsForNoProductToReplaceOrDelete) {
+    const Plate plate;
+    const QORIUdfFactory_var factory = plate.Container();
+    const QORILqePatternItemInstance_var view = factory->CreateExternalView(), other = factory->CreateExternalView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ReplaceItem(other), QORResult::Fail);
+    EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
+    EXPECT_EQ(view->UpdateItem(), QORResult::Fail);
+    EXPECT_EQ(view->IsInPart(), QORResult::Fail);
+    EXPECT_EQ(view->ReplaceItemExcept(other, std::nullopt), QORResult::Ok);
+    view->SetPatternIdAndVersion(1, "Views");
+    EXPECT_EQ(PatternOf(view), Recorded("Views", 1));
+    EXPECT_TRUE(view);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
+    const Plate first, second;
+    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+    for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
+    const QORILqePatternItemInstance_var view = QORIUdfFactory_var(first.Container())->CreateExternalView(),
+                                         other = QORIUdfFactory_var(second.Container())->CreateExternalView();
+    const QORFrmEditor editor{document};
+    const auto partsOf = [&] {
+        std::vector<QORDocument_var> parts;
+        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
+            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+        return parts;
+    };
+
+    EXPECT_EQ(view->UpdateItem(), QORResult::Ok);
+    EXPECT_EQ(view->ReplaceItem(other), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
+    EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
+    EXPECT_EQ(other->DeleteItem(), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
 }
 
 }  // namespace
