@@ -115,6 +115,29 @@ TEST(KnowledgeType, AcceptsARoleQuotedAsAWholeAndRefusesABackquoteInside) {
     }
 }
 
+TEST(KnowledgeType, IsRefusedWhenTwoOfItsAttributesHaveOneName) {
+    const auto reference = BossFeature();
+    int centre = 1;
+    for (QORUnicodeString role; reference->GetInputRole(centre, role), role != "Centre";) ++centre;
+    ASSERT_EQ(reference->SetInputRole(centre, "Height"), QORResult::Ok);
+    EXPECT_EQ(Create(reference, "Clash", "Feature"),
+              (Answer{QORResult::Fail,
+                      QORMsgCatalog::BuildMessage("QORKnowledge", "AttributeRepeated", {"Clash", "Height"})}));
+}
+
+TEST(KnowledgeType, ADocumentTemplateLeavesTheSuffixOfItsPartNumbersOut) {
+    const Plate plate;
+    const QORIUdfFeature_var document = QORIUdfFactory_var(plate.Container())->CreateDocumentTemplate(false);
+    QOROptionalObjects parameters;
+    document->GetParameters(parameters);
+    ASSERT_EQ(QOROrEmpty(parameters).Size(), 1);
+    QORUnicodeString suffix;
+    document->GetParameterRole((*parameters)[1], suffix);
+    EXPECT_EQ(Create(document, "PlateDocument", "Feature"), Answer{});
+    ASSERT_TRUE(Named("PlateDocument"));
+    EXPECT_FALSE(QORIAttributesDescription_var(Named("PlateDocument"))->FindAttribute(suffix));
+}
+
 TEST(KnowledgeType, KeepsTheNamesWhereEachKindOfTemplateHasThem) {
     const Plate plate;
     const QORIUdfFactory_var factory = plate.Container();
