@@ -49,8 +49,7 @@ public:
         QORBaseUnknown_var found;
         const QORResult result =
             instantiate ? instantiate->SetDestinationPath(path, handedBack, found) : QORResult::Fail;
-        item_ = instantiate ? instantiate->GetInstantiated(Self()) : nullptr;
-        item = item_;
+        item = instantiate ? instantiate->GetInstantiated(Self()) : nullptr;
         if (part && savedCurrentFeature_) MakeCurrent(part, savedCurrentFeature_);
         return result;
     }
@@ -110,7 +109,6 @@ private:
     }
 
     QORISpecObject_var destination_;
-    QORBaseUnknown_var item_;
     QORISpecObject_var savedCurrentFeature_;
 };
 
