@@ -153,4 +153,17 @@ inline constexpr QORMessage kLinkType{kDocumentTemplate, "LinkType"};
 inline constexpr std::string_view kDocumentInputsPage = "QORDteDefinePageInputs";
 inline constexpr QORMessage kPublication{kDocumentInputsPage, "Publication"};
 
+inline constexpr std::string_view kPatternErrors = "QORLqePatternErrors";
+inline constexpr QORMessage kNewInputsMissing{kPatternErrors, "NewInputsMissing"};
+inline constexpr QORMessage kPatternError{kPatternErrors, "PatternError"};
+
+inline constexpr std::string_view kDynamicalType = "QORDynamicalTypeExt";
+inline constexpr QORMessage kTypeEmpty{kDynamicalType, "Empty"};
+inline constexpr QORMessage kForbiddenName{kDynamicalType, "ForbiddenName"};
+inline constexpr QORMessage kWrongSuperType{kDynamicalType, "WrongSuperType"};
+inline constexpr QORMessage kInputsQuotes{kDynamicalType, "InputsQuotes"};
+inline constexpr QORMessage kParametersQuotes{kDynamicalType, "ParametersQuotes"};
+inline constexpr QORMessage kOutputsQuotes{kDynamicalType, "OutputsQuotes"};
+inline constexpr QORMessage kAlreadyExist{kDynamicalType, "AlreadyExist"};
+
 }  // namespace msg

@@ -14,6 +14,8 @@ inline constexpr QORMessage kMissingTerm{kKnowledgeMessages, "MissingTerm"};
 inline constexpr QORMessage kValueRefused{kKnowledgeMessages, "ValueRefused"};
 inline constexpr QORMessage kNotNumeric{kKnowledgeMessages, "NotNumeric"};
 inline constexpr QORMessage kAlreadyDriven{kKnowledgeMessages, "AlreadyDriven"};
+inline constexpr QORMessage kTypeNotRegistered{kKnowledgeMessages, "TypeNotRegistered"};
+inline constexpr QORMessage kAttributeRepeated{kKnowledgeMessages, "AttributeRepeated"};
 
 /// The value that a formula gives with its terms as they are now.
 double EvaluateFormula(const QORBaseUnknown_var& formula);

@@ -61,6 +61,11 @@ QORISpecObject_var QORCkeParmServices::GetLocalLiteralsRoot(const QORIContainer_
     return nullptr;
 }
 
+bool QORCkeParmServices::Update(const QORBaseUnknown_var& feature) {
+    const QORISpecObject_var updated = feature;
+    return updated && QORTry([&] { updated->Update(); }) && updated->IsUpToDate();
+}
+
 QORUnicodeString QORCkeParmServices::GetRelativeName(const QORISpecObject_var& feature,
                                                      const QORBaseUnknown_var& publisher) {
     const auto quoted = [](const QORUnicodeString& name) { return name.Contains(" ") ? "`" + name + "`" : name; };

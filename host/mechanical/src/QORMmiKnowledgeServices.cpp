@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kTypesByDimension[] = {"Point", "Curve", "Surface", "Solid"};
+constexpr const char* kTypesByDimension[] = {kPointType, "Curve", "Surface", "Solid"};
 
 }  // namespace
 

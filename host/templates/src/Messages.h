@@ -18,4 +18,6 @@ inline constexpr QORMessage kNoSuchRole{kServiceMessages, "NoSuchRole"};
 inline constexpr QORMessage kInputRefused{kServiceMessages, "InputRefused"};
 inline constexpr QORMessage kValueRefused{kServiceMessages, "ValueRefused"};
 inline constexpr QORMessage kInputLost{kServiceMessages, "InputLost"};
+inline constexpr QORMessage kNotAPatternReference{kServiceMessages, "NotAPatternReference"};
+inline constexpr QORMessage kPatternStepFailed{kServiceMessages, "PatternStepFailed"};
 inline constexpr QORMessage kDestinationRefused{kServiceMessages, "DestinationRefused"};

@@ -8,6 +8,8 @@
 
 class QORICkeRelation;
 using QORICkeRelation_var = QORHandle<QORICkeRelation>;
+class QORIType;
+using QORIType_var = QORHandle<QORIType>;
 
 inline constexpr std::string_view kLiteralsCatalog = "Literals.feat";
 
@@ -117,6 +119,9 @@ inline bool QORCke_IsNewLitt(const QORICkeParm_var& parameter) {
         parameter ? QORISpecObject_var(parameter)->GetOwningAttribute() : QORSpecAttribute{};
     return holder && !holder.IsList();
 }
+
+/// The knowledge type of a parameter's values: "Real", "Integer", "Boolean" or "String".
+QORIType_var QORCkeTypeOf(const QORICkeParm_var& parameter);
 
 inline QORISpecObject_var QORCke_GetFather(const QORICkeParm_var& parameter) {
     return QORISpecObject_var(parameter)->GetFather();

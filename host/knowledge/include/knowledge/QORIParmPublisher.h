@@ -56,6 +56,9 @@ class QORCkeParmServices {
 public:
     /// The root of the document that lies in `container`; null when none does.
     static QORISpecObject_var GetLocalLiteralsRoot(const QORIContainer_var& container);
+    /// Brings a feature, its parameters and all that they depend on up to date. Answers whether it is up to date
+    /// then; a failed update is left to the feature's own report.
+    static bool Update(const QORBaseUnknown_var& feature);
 
     /// The names from below `publisher`, or else from below the topmost father, down to the feature, as in
     /// `PartBody\Pad.1\Height`. A name with a blank in it is put between back quotes.

@@ -3,6 +3,9 @@
 #include "knowledge/QORICkeParm.h"
 #include "knowledge/QORIType.h"
 
+/// The knowledge type of the results that are points, which makes points too.
+inline constexpr char kPointType[] = "Point";
+
 class QORMmiKnolServicesPrivate {
 public:
     /// The knowledge type of a feature's result: "Solid", "Point", "Curve" or "Surface"; null while it has none.

@@ -1,0 +1,87 @@
+#include "templates/QORLqePattern.h"
+
+#include "Messages.h"
+#include "mechanical/QORIPrtPart.h"
+#include "runtime/QORScopeExit.h"
+#include "templates/QORIUdfFeature.h"
+#include "templates/QORIUdfInstantiate.h"
+#include "templates/QORUdfServices.h"
+
+namespace {
+
+void Require(QORResult result, const QORBaseUnknown_var& reference) {
+    if (Failed(result)) throw QORError{kPatternStepFailed(GetUdfSpecDisplayName(reference))};
+}
+
+QORUnicodeString RoleOf(const QORIUdfFeature_var& reference, int number) {
+    QORUnicodeString role = QORUnicodeString::FromNumber(number);
+    if (reference) reference->GetInputRole(number, role);
+    return role;
+}
+
+}  // namespace
+
+QORListValQORBaseUnknown_var QORLqePattern::Run(const QORBaseUnknown_var& reference,
+                                                const QORISpecObject_var& destinationFeature,
+                                                const std::vector<Inputs>& items) const {
+    const QORIPrtPart_var part = QORPartOf(destinationFeature);
+    if (!part || !reference.Answers<QORILqePatternItemReference>())
+        throw QORError{kNotAPatternReference(GetUdfSpecDisplayName(reference))};
+    const QORList<QORILqePatternItemInstance_var> former = ItemsIn(part);
+    int version = 0;
+    for (const auto& item : former) {
+        int itsVersion = 0;
+        item->GetPatternVersion(itsVersion);
+        version = std::max(version, itsVersion);
+    }
+
+    QORList<QORILqePatternItemInstance_var> made;
+    QORScopeExit undo{[&] {
+        for (const auto& item : made) item->DeleteItem();
+    }};
+    for (const Inputs& inputs : items) made.Append(MakeItem(reference, part, destinationFeature, inputs, version + 1));
+    undo.Dismiss();
+
+    for (int rank = 1; rank <= former.Size(); ++rank) {
+        const auto& item = former[rank];
+        Require(rank <= made.Size() ? item->ReplaceItem(made[rank]) : item->DeleteItem(), reference);
+    }
+    QORListValQORBaseUnknown_var answer;
+    for (const auto& item : made) answer.Append(item);
+    return answer;
+}
+
+QORILqePatternItemInstance_var QORLqePattern::MakeItem(const QORBaseUnknown_var& reference,
+                                                       const QORBaseUnknown_var& part,
+                                                       const QORISpecObject_var& destinationFeature,
+                                                       const Inputs& inputs, int version) const {
+    // The state of the item lives in the reference's interfaces until it is made, so both are held till then.
+    const QORILqePatternItemReference_var maker = reference;
+    const QORIUdfInstantiate_var instantiate = reference;
+    QORScopeExit reset{[&] {
+        if (instantiate) instantiate->Reset();
+    }};
+    QORILqePatternItemInstance_var item;
+    Require(maker->PrepareItem(part, part, destinationFeature, item), reference);
+    for (int number = 1; number <= inputs.Size(); ++number) {
+        if (!inputs[number]) continue;
+        if (!instantiate || Failed(instantiate->SetNewInput(number, QORPathOf(inputs[number]))))
+            throw QORError{kInputRefused(GetUdfSpecDisplayName(inputs[number]), RoleOf(reference, number))};
+    }
+    Require(maker->InstantiateItem(item), reference);
+    if (!item) throw QORError{kPatternStepFailed(GetUdfSpecDisplayName(reference))};
+    reset.Dismiss();
+    item->SetPatternIdAndVersion(version, id_);
+    return item;
+}
+
+QORList<QORILqePatternItemInstance_var> QORLqePattern::ItemsIn(const QORBaseUnknown_var& part) const {
+    QORList<QORILqePatternItemInstance_var> items;
+    const QORISpecObject_var root = part;
+    for (const auto& item : QORThoseAnswering<QORILqePatternItemInstance>(root->ListTree())) {
+        QORUnicodeString id;
+        item->GetPatternId(id);
+        if (id == id_) items.Append(item);
+    }
+    return items;
+}
