@@ -2,6 +2,7 @@
 #include "WZMUtilities/QORDocumentExternalViews.h"
 #include "document/QORDocumentServices.h"
 #include "feature/QORIExtendable.h"
+#include "knowledge/QORIDynamicalType.h"
 #include "knowledge/QORIInstance.h"
 #include "knowledge/QORIObjectRightsManager.h"
 #include "product/QORIPrdObjectPublisher.h"
@@ -243,6 +244,31 @@ TEST(ExternalView, IsReadAndWrittenByNameInputsFirst) {
     QORList<QORIType_var> types;
     EXPECT_EQ(instance->ListSupportedTypes(types), Ok);
     EXPECT_TRUE(types.Contains(QORGlobalFunctions::GetTypeDictionary().FindType(QORTypeDictionary::kRootType)));
+}
+
+TEST(ExternalView, SupportsTheTypeItWasMadeInto) {
+    const Bracket model;
+    int count = 0;
+    model.view->ComputeInputs(count);
+    model.view->SetInputRole(1, "Anchor");
+    const QORIInstance_var instance = model.view;
+    const auto& dictionary = QORGlobalFunctions::GetTypeDictionary();
+    const QORIType_var feature = dictionary.FindType(QORTypeDictionary::kRootType);
+
+    // Without a type of its own, the view is a feature to the knowledge layer, and listed so once.
+    QORList<QORIType_var> types{feature};
+    EXPECT_EQ(instance->ListSupportedTypes(types), Ok);
+    EXPECT_EQ(std::ranges::count(types, feature), 1);
+
+    // A view makes no type of its own, but may be given the name of one.
+    const QORIType_var own = QORGlobalFunctions::GetTypeDictionary().AddType("AnchoredBracketView", feature, {});
+    ASSERT_TRUE(own);
+    ASSERT_EQ(QORIDynamicalType_var(model.view)->SetTypeName("AnchoredBracketView"), Ok);
+    types.RemoveAll();
+    EXPECT_EQ(instance->ListSupportedTypes(types), Ok);
+    EXPECT_EQ(std::ranges::count(types, own), 1);
+    EXPECT_EQ(std::ranges::count(types, feature), 1);
+    EXPECT_TRUE(instance->IsSupporting(own));
 }
 
 TEST(ExternalView, ReroutesByNameTheInputAtItsOwnPlaceAfterAnEarlierOneWasDeleted) {

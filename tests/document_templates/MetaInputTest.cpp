@@ -376,6 +376,45 @@ TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
 }
 
+QORListValQORISpecObject_var SubInputsOfTheOnlyMetaInput(const QORIMetaInputs_var& owner) {
+    QOROptionalObjects metaInputs;
+    QOROptionalTexts roles;
+    EXPECT_EQ(owner->GetMetaInputs(metaInputs, roles, /*all=*/true), Ok);
+    if (!metaInputs || metaInputs->Size() != 1) {
+        ADD_FAILURE() << "not one meta-input";
+        return {};
+    }
+    return QORSpecAttribute(metaInputs.value()[1], miSubInputs).GetSpecObjects();
+}
+
+TEST(MetaInputs, OfAUserFeaturePlacedWithoutTheHelperGroupTheInstancesInputs) {
+    const ChainWithEnds model;
+    model.ends->InvertSubInput(2);
+    const ChainSite site;
+    const Instantiation placing = site.Begin(model.reference);
+    EXPECT_EQ(placing.Instantiate(), Ok);
+    const QORISpecObject_var instance = placing->GetInstantiated(placing.object);
+    EXPECT_EQ(placing->EndInstantiate(), Ok);
+
+    EXPECT_EQ(SubInputsOfTheOnlyMetaInput(instance), (QORListValQORISpecObject_var{site.start, site.end}));
+    QOROptionalObjects copied;
+    QOROptionalTexts roles;
+    QORIMetaInputs_var(instance)->GetMetaInputs(copied, roles, true);
+    const QORSpecAttribute inversions(copied.value()[1], miInversions);
+    EXPECT_EQ(inversions.GetInteger(1), 0);
+    EXPECT_EQ(inversions.GetInteger(2), 1);
+    // The instance can therefore be given new ends by one pick.
+    const QORIUdfFeatureInstance_var shown = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    const auto moved = site.AddSet(QORSetType::Unordered, "Moved");
+    Named(site.AddPoint({0, 0, 512}), "Start");
+    Named(site.AddPoint({0, 1024, 512}), "End");
+    QORPathElement filtered;
+    EXPECT_EQ(shown->FilterInput(1, QORPathOf(moved), filtered), Ok);
+    EXPECT_EQ(shown->SetNewInput(1, QORPathOf(moved)), Ok);
+    EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint({0, 0, 512}, {0, 1024, 512})));
+    EXPECT_TRUE(IsConsistent(site.Document()));
+}
+
 }  // namespace
 
 namespace {

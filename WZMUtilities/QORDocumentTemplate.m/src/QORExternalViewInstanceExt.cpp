@@ -2,6 +2,7 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "knowledge/QORCkeInstanceAdapter.h"
+#include "knowledge/QORIDynamicalType.h"
 #include "templates/QORIDocExternalView.h"
 #include "templates/QORITemplateOutputs.h"
 #include "templates/QORIUdfFeatureInstance.h"
@@ -42,8 +43,11 @@ QORResult QORExternalViewInstanceExt::ListSupportedTypes(QORList<QORIType_var>& 
         result = QORResult::Ok;
     };
     const auto& dictionary = QORGlobalFunctions::GetTypeDictionary();
-    if (QORUnicodeString name; Succeeded(QOREUdfFeatureCommon{Self()}.GetType(name)) && !name.IsEmpty())
-        append(dictionary.FindType(name));
+    // The type that the view was given as a template of its own, once it has been made.
+    if (const QORIDynamicalType_var dynamical = Self()) {
+        if (QORUnicodeString name; Succeeded(dynamical->GetTypeName(name)) && !name.IsEmpty())
+            append(dictionary.FindType(name));
+    }
     append(dictionary.FindType(QORTypeDictionary::kRootType));
     return result;
 }

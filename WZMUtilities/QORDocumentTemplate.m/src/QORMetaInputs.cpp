@@ -4,6 +4,7 @@
 #include "feature/QORStartUp.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
 
 namespace {
 
@@ -102,8 +103,9 @@ const auto registration =
 }  // namespace
 
 QORIMetaInputs_var QOREUserResultMetaInputs::SpecInstance() const {
-    // A user result links to the spec instance that defines it.
-    return QORSpecAttribute{Self(), std::string{kUserFeatureSpec}}.GetSpecObject();
+    // Only a feature can stand for a user result.
+    const QORISpecObject_var result = Self();
+    return result ? QORUserServicesResult::GetSpecInstance(result) : nullptr;
 }
 
 QORResult QOREUserResultMetaInputs::GetMetaInputs(QOROptionalObjects& metaInputs, QOROptionalTexts& roles, bool all) {

@@ -19,6 +19,7 @@
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "runtime/QORLevelFlags.h"
+#include "templates/QORIMetaInputs.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfServices.h"
@@ -289,6 +290,7 @@ QORResult QOREUdfFeatureInstantiate::EndInstantiate() {
     if (instance_) {
         DropDefinitionOnlyAttributes();
         LinkToReference();
+        StandMetaInputsOnInstance();
         // The instance must open and update on a machine that has never seen the template's document.
         CutLinksInto(QORDocumentOf(Reference()));
         destination_ = {};
@@ -300,6 +302,11 @@ QORResult QOREUdfFeatureInstantiate::EndInstantiate() {
 void QOREUdfFeatureInstantiate::DropDefinitionOnlyAttributes() const {
     for (const auto* name : {&strUdfComponentsTable, &strUdfPreview, &strUdfPreviewExternal})
         QORSpecAttribute{instance_, *name}.Unset();
+}
+
+void QOREUdfFeatureInstantiate::StandMetaInputsOnInstance() const {
+    // The copy took the reference's meta-inputs along, standing on the reference's inputs, which are cut next.
+    QORTemplateServices::CopyMetaInputsOnInstance(Reference(), instance_);
 }
 
 void QOREUdfFeatureInstantiate::LinkToReference() const {

@@ -68,6 +68,8 @@ protected:
 
     void DropDefinitionOnlyAttributes() const;
     void LinkToReference() const;
+    /// Makes the instance's meta-inputs group the instance's own inputs, as the reference's group the reference's.
+    void StandMetaInputsOnInstance() const;
     void CutLinksInto(const QORDocument_var& document) const;
     void ForgetInstance();
     QORResult UpdateAndReport(QORUpdateUI::Report mode) const;

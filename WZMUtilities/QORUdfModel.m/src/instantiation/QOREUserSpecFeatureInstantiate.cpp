@@ -102,7 +102,10 @@ public:
             QORUserServicesKnowledge::AdviseSpecificEvent(result_, QORUserServicesKnowledge::kInstantiation);
         }
         if (const QORITerTechResUpdateEvents_var results = Reference()) results->Watch(nullptr);
-        if (instance_) CutLinksInto(QORDocumentOf(Reference()));
+        if (instance_) {
+            StandMetaInputsOnInstance();
+            CutLinksInto(QORDocumentOf(Reference()));
+        }
         if (result_) QORUserServicesResult::CreateCallBacks(result_);
         result_ = nullptr;
         destination_ = {};
