@@ -233,6 +233,7 @@ TEST(MetaInputsHelper, RefusesAPickThatLacksASubInputAndGivesInversionsToTheOrie
     QORIAlias_var(site.end)->SetAlias("Elsewhere");
     EXPECT_EQ(helper->SetNewInput(1, QORPathOf(site.set)), Fail);
     EXPECT_FALSE(helper->GetNewInput(1));
+    for (const int wrapped : {1, 2}) EXPECT_FALSE(QORIUdfInstantiate_var(model.reference)->GetNewInput(wrapped));
     QORIAlias_var(site.end)->SetAlias("End");
 
     EXPECT_EQ(helper->FilterInput(1, QORPathOf(site.set), filtered), Ok);

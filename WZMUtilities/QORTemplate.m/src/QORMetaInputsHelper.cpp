@@ -146,8 +146,11 @@ QORResult QORMetaInputsHelper::SetNewMeta(int position, const QORPathElement& pi
     if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions))) return QORResult::Fail;
     NormalGetOldInputs(subs.wrappedInputs, subs.wrappedRoles);
     Method method = _MetaMethods[position];
-    // A sub-input that cannot be set leaves the meta-input without value.
-    if (!CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/true)) return QORResult::Fail;
+    // Every sub-input is tried before any is set, so that one that cannot be set leaves the meta-input without value
+    // and the inputs behind it as they were.
+    if (!CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/false) ||
+        !CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/true))
+        return QORResult::Fail;
     _NewMetaValues[position] = element;
     return QORResult::Ok;
 }
@@ -168,7 +171,8 @@ bool QORMetaInputsHelper::CheckAllSubsCanBeReplaced(const QORBaseUnknown_var& el
         }
         return false;
     };
-    if (apply) return run(method);
+    // A method once chosen is the only one tried again.
+    if (apply || method != Method::None) return run(method);
     for (const Method which : {Method::Publications, Method::Children, Method::Attributes}) {
         if (!run(which)) continue;
         method = which;
