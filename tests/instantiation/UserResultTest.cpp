@@ -90,4 +90,19 @@ TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndO
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
+TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
+    PlacedResult placed;
+    const QORIUdfFeatureInstance_var instance = placed.result;
+    const auto elsewhere = placed.plate.PointAt(40, 40);
+    ASSERT_EQ(instance->SetNewInput("Centre", QORPathOf(elsewhere)), QORResult::Ok);
+    QORBaseUnknown_var input;
+    EXPECT_EQ(instance->GetInput("Centre", input), QORResult::Ok);
+    EXPECT_EQ(input, QORBaseUnknown_var{elsewhere});
+    EXPECT_EQ(instance->SetNewInput("Nothing", QORPathOf(elsewhere)), QORResult::Fail);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    const auto outline = QORSpecAttribute{QORUserServicesResult::GetSpecInstance(placed.result), "UdfComponents"};
+    EXPECT_THAT(PositionOf(outline.GetSpecObject(1)), IsAt(40, 40, 10));
+    EXPECT_TRUE(IsConsistent(placed.plate.Document()));
+}
+
 }  // namespace
