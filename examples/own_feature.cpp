@@ -46,4 +46,10 @@ int main() {
                             .Last();
     std::printf("Placed a %s\n", result->GetType().c_str());
     std::printf("Volume:         %.3f\n", part.Volume());
+
+    // The result carries the published parameter; the feature inside follows it.
+    QORBaseUnknown_var shown;
+    QORIUdfFeatureInstance_var(result)->GetParameter("Height", shown);
+    QORICkeParm_var(shown)->Valuate(12);
+    std::printf("Height 12:      %.3f\n", part.Volume());
 }

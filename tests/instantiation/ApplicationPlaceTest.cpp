@@ -135,4 +135,27 @@ TEST(ApplicationPlace, AProposedPlaceMakesTheResultThatTheFirstDestinationKeeps)
     EXPECT_EQ(site.FeatureCount(), before);
 }
 
+TEST(ApplicationPlace, EachDestinationTakesTheOnlySpecificationThereIs) {
+    Site site;
+    const auto specifications = [&] {
+        int count = 0;
+        for (const auto& feature : site.plate.Container()->ListMembers()) count += feature.IsAKindOf(kUserFeatureSpec);
+        return count;
+    };
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    for (int time = 1; time <= 2; ++time) {
+        ASSERT_EQ(site.instantiate->SetDestinationPath(QORPathOf(site.plate.Part()), path, destination), QORResult::Ok);
+        EXPECT_EQ(specifications(), 1);
+    }
+    EXPECT_EQ(site.InsertInside("Allowed"), QORResult::Ok);
+    EXPECT_EQ(specifications(), 1);
+    const auto result = site.instantiate->GetInstantiated(site.reference);
+    EXPECT_EQ(QORSpecAttribute(result, "UserFeatureSpecLink").GetSpecObject(),
+              QORSpecAttribute(result, "UserFeatureSpec").GetSpecObject());
+    EXPECT_EQ(site.instantiate->Reset(), QORResult::Ok);
+    EXPECT_EQ(specifications(), 0);
+    EXPECT_TRUE(IsConsistent(site.plate.Document()));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "instantiation/Instantiation.h"
+#include "own_feature/OwnFeatureTypes.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
+#include "templates/QORIUdfFeatureUser.h"
 
 namespace {
 
@@ -50,5 +53,12 @@ void ExpectEveryStepIsUndone(const QORIUdfFeature_var& boss) {
 TEST(Reset, UndoesEveryStepOfACopy) { ExpectEveryStepIsUndone(BossTemplate(BossModel{BossModel::On::Face})); }
 
 TEST(Reset, UndoesEveryStepOfAUserFeature) { ExpectEveryStepIsUndone(BossFeature(BossModel{BossModel::On::Face})); }
+
+TEST(Reset, UndoesEveryStepOfAUserFeatureOfTheNewerKind) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const QORIUdfFeature_var boss = BossFeature(BossModel{BossModel::On::Face});
+    QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
+    ExpectEveryStepIsUndone(boss);
+}
 
 }  // namespace

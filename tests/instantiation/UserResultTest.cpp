@@ -1,3 +1,4 @@
+#include "knowledge/QORICkeParm.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
@@ -5,6 +6,7 @@
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUserServices.h"
 
 namespace {
 
@@ -32,6 +34,75 @@ TEST(UserResult, PlacesTheBossAsAResultOfTheApplicationsTypeThatAnswersByRole) {
     QORUnicodeString role;
     EXPECT_EQ(instance->GetParameterRole(parameter, role), QORResult::Ok);
     EXPECT_EQ(role, "Height");
+}
+
+/// A boss placed as a result of the application's solid type on a plate.
+struct PlacedResult {
+    PlacedResult() {
+        QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+        result = QORTemplatePlacement{reference, plate.Part()}
+                     .SetInput("Support", plate.TopPlane())
+                     .SetInput("Centre", plate.PointAt(100, 100))
+                     .Finish()
+                     .Last();
+    }
+
+    static QORICkeParm_var Height(const QORBaseUnknown_var& result) {
+        QORBaseUnknown_var parameter;
+        QORIUdfFeatureInstance_var(result)->GetParameter("Height", parameter);
+        return parameter;
+    }
+    static QORICkeParm_var InnerHeight(const QORBaseUnknown_var& result) {
+        QOROptionalObjects parameters;
+        QORIUdfFeature_var(QORUserServicesResult::GetSpecInstance(result))->GetParameters(parameters);
+        return parameters && parameters->Size() == 1 ? QORICkeParm_var{(*parameters)[1]} : nullptr;
+    }
+
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORIUdfFeature_var reference = BossFeature(model);
+    Plate plate;
+    QORISpecObject_var result;
+};
+
+TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndOpen) {
+    const TemporaryFolder folder;
+    PlacedResult placed;
+    const QORICkeParm_var inner = PlacedResult::InnerHeight(placed.result);
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(QORISpecObject_var(inner)->IsUnder(QORUserServicesResult::GetSpecInstance(placed.result)));
+
+    PlacedResult::Height(placed.result)->Valuate(12);
+    EXPECT_EQ(inner->AsReal(), 12);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+    // What the result shows wins over a value set inside directly.
+    inner->Valuate(14);
+    EXPECT_EQ(inner->AsReal(), 12);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+    EXPECT_EQ(placed.model.boss.Height()->AsReal(), 8);
+
+    const QORPartModeller reopened{folder.Reopen(placed.plate.Document())};
+    const auto result = reopened.Find("Boss");
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+    PlacedResult::Height(result)->Valuate(16);
+    EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 16);
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(16), 1e-6);
+    EXPECT_TRUE(IsConsistent(reopened.Document()));
+}
+
+TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
+    PlacedResult placed;
+    const QORIUdfFeatureInstance_var instance = placed.result;
+    const auto elsewhere = placed.plate.PointAt(40, 40);
+    ASSERT_EQ(instance->SetNewInput("Centre", QORPathOf(elsewhere)), QORResult::Ok);
+    QORBaseUnknown_var input;
+    EXPECT_EQ(instance->GetInput("Centre", input), QORResult::Ok);
+    EXPECT_EQ(input, QORBaseUnknown_var{elsewhere});
+    EXPECT_EQ(instance->SetNewInput("Nothing", QORPathOf(elsewhere)), QORResult::Fail);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    const auto outline = QORSpecAttribute{QORUserServicesResult::GetSpecInstance(placed.result), "UdfComponents"};
+    EXPECT_THAT(PositionOf(outline.GetSpecObject(1)), IsAt(40, 40, 10));
+    EXPECT_TRUE(IsConsistent(placed.plate.Document()));
 }
 
 }  // namespace

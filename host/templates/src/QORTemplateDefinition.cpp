@@ -5,6 +5,7 @@
 #include "runtime/QORScopeExit.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfServicesReplace.h"
+#include "templates/QORUserServices.h"
 
 QORTemplateDefinition QORTemplateDefinition::CopyTemplate(const QORUnicodeString& name,
                                                           const QORListValQORISpecObject_var& picks) {
@@ -61,8 +62,14 @@ const QORTemplateDefinition& QORTemplateDefinition::NameInput(const QORBaseUnkno
     throw QORError{kNoSuchInput(GetUdfSpecDisplayName(input))};
 }
 
-const QORTemplateDefinition& QORTemplateDefinition::Publish(const QORBaseUnknown_var& parameter,
+const QORTemplateDefinition& QORTemplateDefinition::Publish(const QORBaseUnknown_var& picked,
                                                             const QORUnicodeString& role) const {
+    // A reference that copies its components offers the copies of their parameters, not the picked originals.
+    const QORISpecObject_var reference = reference_, original = picked;
+    const QORISpecObject_var copy = original && !original->IsUnder(reference)
+                                        ? QORUdfComponentsTableCopy(reference, QORMfGetDiezele(original))
+                                        : nullptr;
+    const QORBaseUnknown_var parameter = copy ? QORBaseUnknown_var{copy} : picked;
     if (Failed(reference_->AddParameter(parameter)) || Failed(reference_->SetParameterRole(parameter, role)))
         throw QORError{kNotPublished(GetUdfSpecDisplayName(parameter))};
     return *this;

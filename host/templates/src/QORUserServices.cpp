@@ -132,6 +132,17 @@ QORUnicodeString QORUdfComponentsTableEntry(QORTag source, QORTag copy) {
     return QORUnicodeString::FromNumber(source) + "-" + QORUnicodeString::FromNumber(copy);
 }
 
+QORISpecObject_var QORUdfComponentsTableCopy(const QORISpecObject_var& reference, QORTag source) {
+    for (const QORUnicodeString& entry : QORSpecAttribute{reference, QORUdfKeys::strComponentsTable}.GetStrings()) {
+        const int dash = entry.SearchSubString("-");
+        if (dash <= 0 || entry.LeadingNumber() != static_cast<std::int64_t>(source)) continue;
+        const auto copy =
+            reference->GetFeatContainer()->FindByTag(static_cast<QORTag>(entry.SubString(dash + 1).LeadingNumber()));
+        if (copy && copy->IsUnder(reference)) return copy;
+    }
+    return nullptr;
+}
+
 QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, const QORIContainer_var& container) {
     QORUdfCopiedList copied;
     copied.copies = QORCopyFeatures(QORClipboardContent{features}.BoundaryExtract(), container, copied.pairs);

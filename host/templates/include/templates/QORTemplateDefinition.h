@@ -20,7 +20,7 @@ public:
     /// Gives a role to the input that is `input`, a feature or a picked face or edge.
     const QORTemplateDefinition& NameInput(const QORBaseUnknown_var& input, const QORUnicodeString& role) const;
     /// Publishes a parameter of one of the picked features.
-    const QORTemplateDefinition& Publish(const QORBaseUnknown_var& parameter, const QORUnicodeString& role) const;
+    const QORTemplateDefinition& Publish(const QORBaseUnknown_var& picked, const QORUnicodeString& role) const;
 
 private:
     static QORTemplateDefinition DefineNew(const QORIUdfFeature_var& reference, QORUdfSetKind kind,

@@ -80,6 +80,9 @@ QORListValQORISpecObject_var QORUdfGeometricalElementsOf(const QORISpecObject_va
 
 /// The text in which a components table pairs a feature with its copy.
 QORUnicodeString QORUdfComponentsTableEntry(QORTag source, QORTag copy);
+/// The feature below `reference` that its components table names as the copy of the feature of tag `source`; null
+/// when there is none.
+QORISpecObject_var QORUdfComponentsTableCopy(const QORISpecObject_var& reference, QORTag source);
 
 /// The copies from which a user feature is defined.
 struct QORUdfCopiedList {
