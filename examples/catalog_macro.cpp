@@ -70,9 +70,9 @@ int main() {
     const QORIAInstanceFactory_var factory = part.Part();
     factory->OpenReference(name, file);
     const auto face = QORPickFace(plate, {100, 100, 10});
-    const QORListValQORISpecObject_var centres{part.AddPoint({60, 100, 10}), part.AddPoint({140, 100, 10})};
-    for (const auto& centre : centres) {
+    for (const double x : {60.0, 140.0}) {
         factory->SetDestination();
+        const auto centre = part.AddPoint({x, 100, 10});
         factory->PutInputData(L"Support", face);
         factory->PutInputData(L"Centre", centre);
         QORBaseUnknown_var instance;

@@ -1,10 +1,12 @@
 #include <fstream>
 
 #include "document/QORDocumentServices.h"
+#include "feature/QORIDescendants.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "runtime/QORFaultSwitch.h"
 #include "scripting/QORIABase.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -229,6 +231,34 @@ TEST(InstanceFactory, AddInstancePlacesOnTheProposedInputsAndLeavesNothingWhenAS
     }
 }
 
+TEST(InstanceFactory, AddInstanceThatFailsLateHandsOutNothingAndLeavesThePartAsItWas) {
+    const BossModel model;
+    const auto boss = BossFeature(model);
+    const int steps = [&] {
+        const Plate plate;
+        const QORFaultOverride counting{QORFaultSite::FeatureCreation, 0};
+        QORBaseUnknown_var instance;
+        EXPECT_EQ(QORIAInstanceFactory_var(plate.Part())->AddInstance(boss, instance), Ok);
+        return counting.Count();
+    }();
+    ASSERT_GT(steps, 0);
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        const Plate plate;
+        const auto before = plate.Container()->ListMembers().Size();
+        QORBaseUnknown_var instance;
+        {
+            const QORFaultOverride fault{QORFaultSite::FeatureCreation, failing};
+            EXPECT_EQ(QORIAInstanceFactory_var(plate.Part())->AddInstance(boss, instance), Fail);
+            EXPECT_TRUE(fault.HasFailed());
+        }
+        EXPECT_EQ(instance, nullptr);
+        EXPECT_EQ(plate.Container()->ListMembers().Size(), before);
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume, 1e-6);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
 TEST(InstanceFactory, TheHooksSeeEveryCallWithItsJournalNumberAndResult) {
     const SavedBoss saved;
     Journal journal;
@@ -320,6 +350,38 @@ TEST(PlacedFeatureScripting, ANameAFatherAndTheBaseOperationsUnderTheJournalNumb
     EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->AppendHybridShape(nullptr), Fail);
     EXPECT_EQ(extra->GetFather(), placed);
     EXPECT_THAT(journal.before, testing::ElementsAre(4, 16, 18, 21, 1, 16, 15, 15));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstanceFactory, APointMadeInTheBodyAfterAnInstanceGoesBeforeTheNextCopies) {
+    const SavedBoss saved{SavedBoss::Kinds::Both};
+    Plate plate;
+    const QORIAInstanceFactory_var factory = plate.Part();
+    ASSERT_EQ(factory->OpenReference(L"Boss", saved.path), Ok);
+    QORListValQORISpecObject_var centres;
+    for (const double x : {60.0, 140.0}) {
+        ASSERT_EQ(factory->SetDestination(), Ok);
+        // After the first boss the place is after its last copy, where the new point is made too.
+        centres.Append(plate.AddPoint({x, 100, 10}));
+        EXPECT_EQ(factory->PutInputData(L"Support", plate.TopFace()), Ok);
+        EXPECT_EQ(factory->PutInputData(L"Centre", centres.Last()), Ok);
+        QORBaseUnknown_var height;
+        ASSERT_EQ(factory->GetParameter(L"Height", height), Ok);
+        EXPECT_EQ(QORIAParameter_var(height)->put_Value(x / 5), Ok);
+        QORBaseUnknown_var instance;
+        EXPECT_EQ(factory->Instantiate(instance), Ok);
+        EXPECT_EQ(factory->EndInstantiation(), Ok);
+    }
+    EXPECT_EQ(factory->CloseReference(), Ok);
+
+    const auto body = QORIDescendants_var(plate.MainBody())->GetDirectChildren();
+    // The second point, then the four copies of the second boss.
+    EXPECT_EQ(body.Locate(centres[2]), body.Size() - 4);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12) + Boss::Volume(28), 1e-6);
+    EXPECT_TRUE(IsConsistent(TemporaryFolder{}.Reopen(plate.Document())));
 }
 
 }  // namespace

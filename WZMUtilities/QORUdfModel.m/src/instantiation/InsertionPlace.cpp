@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "feature/QORIAlias.h"
+#include "feature/QORIDescendants.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORMfGraphServices.h"
@@ -22,6 +23,13 @@ bool CanBeAggregated(const QORListValQORISpecObject_var& features, const QORMmiD
 }
 
 }  // namespace
+
+QORISpecObject_var QORFeatureBefore(const QORISpecObject_var& father, const QORISpecObject_var& successor) {
+    const QORIDescendants_var siblings = father;
+    if (!siblings) return nullptr;
+    const int position = successor ? siblings->GetPosition(successor) : siblings->GetNumberOfChildren() + 1;
+    return position > 1 ? siblings->GetChildAtPosition(position - 1) : nullptr;
+}
 
 QORMmiPositioning PositioningOf(const QORUnicodeString& mode) {
     return mode == kInsertAfter    ? QORMmiPositioning::After

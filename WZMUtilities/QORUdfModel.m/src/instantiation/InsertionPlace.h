@@ -3,6 +3,10 @@
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QORUnicodeString.h"
 
+/// The feature that stands just before `successor` among the children of `father` now, or the last child when
+/// `successor` is null. A place kept as "before the successor" still holds after features were made at it.
+QORISpecObject_var QORFeatureBefore(const QORISpecObject_var& father, const QORISpecObject_var& successor);
+
 /// `None` for a text that is no mode of insertion.
 QORMmiPositioning PositioningOf(const QORUnicodeString& mode);
 const QORUnicodeString& ModeOf(QORMmiPositioning positioning);

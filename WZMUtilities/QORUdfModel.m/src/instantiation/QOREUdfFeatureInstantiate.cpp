@@ -230,9 +230,8 @@ void QOREUdfFeatureInstantiate::RestoreInsertionPoint() const {
     const QORISpecObject_var current = destination_.part->GetCurrentFeature();
     if (place_.target.Answers<QORIBasicTool>()) {
         QORUdfSetInWorkObject(place_.target);
-    } else if (const QORIDescendants_var siblings = successor_ ? successor_->GetFather() : nullptr) {
-        if (const auto before = siblings->GetChildAtPosition(siblings->GetPosition(successor_) - 1))
-            QORUdfSetInWorkObject(before);
+    } else if (successor_ && successor_->GetFather()) {
+        if (const auto before = QORFeatureBefore(successor_->GetFather(), successor_)) QORUdfSetInWorkObject(before);
     } else if (const QORISpecObject_var last = place_.target ? place_.target : current;
                last && !last.Answers<QORIBasicTool>()) {
         QORUdfSetInWorkObject(last->GetFather());

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
+#include "instantiation/InsertionPlace.h"
 #include "mechanical/QORICst.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORMfGraphServices.h"
@@ -87,7 +88,19 @@ QORISpecObject_var QOREUdfTemplateInstantiate::CurrentFeature() const {
 QORResult QOREUdfTemplateInstantiate::Instantiate(const QORBaseUnknown_var& destination) {
     if (!agent_) return QORResult::Fail;
     agent_->SetRepeatMode(repeats_);
+    FollowFeaturesMadeAtThePlace();
     return QOREUdfGenericInstantiate::Instantiate(destination);
+}
+
+void QOREUdfTemplateInstantiate::FollowFeaturesMadeAtThePlace() const {
+    const QORIPrtContCCPManagement_var paste = destination_.Container();
+    if (!paste || chosenPlace_.position != QORMmiPositioning::After || !chosenPlace_.target) return;
+    const auto place = paste->GetPasteDestination();
+    if (place.target != chosenPlace_.target || place.position != chosenPlace_.position) return;
+    const auto before = QORFeatureBefore(chosenPlace_.target->GetFather(), successor_);
+    const auto copies = QOROrEmpty(agent_->GetListDuplicated());
+    if (!before || before == chosenPlace_.target || copies.Contains(QORBaseUnknown_var{before})) return;
+    paste->SetPasteDestination({before, QORMmiPositioning::After});
 }
 
 void QOREUdfTemplateInstantiate::RestoreCopiedActivity() {

@@ -55,9 +55,15 @@ private:
     void CopySelectionSets() const;
     void KeepCopies();
     void EndPaste() const;
+    /// Moves an "after" place past the features that were made at it since it was chosen, such as a new input,
+    /// so that the copies do not come before what they read.
+    void FollowFeaturesMadeAtThePlace() const;
 
     DestinationPart destination_;
     std::optional<QORUpdateUI> update_;
+    /// The chosen place, and what followed its target when it was chosen.
+    QORMmiDestination chosenPlace_;
+    QORISpecObject_var successor_;
     QORUnicodeString mode_ = kClassicalMode;
     bool repeats_ = false;
 };

@@ -2,6 +2,7 @@
 #include "feature/QORIAlias.h"
 #include "instantiation/QOREUdfTemplateInstantiate.h"
 #include "mechanical/QORIBasicTool.h"
+#include "mechanical/QORIMechanicalFeature.h"
 #include "runtime/QORScopeExit.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfServicesReplace.h"
@@ -92,6 +93,10 @@ QORResult QOREUdfTemplateInstantiate::SetDestinationPathOfInsertion(const QORPat
     const QORIContainer_var container = destination_.Container();
     EndPaste();
     QORIPrtContCCPManagement_var(container)->SetPasteDestination(place);
+    chosenPlace_ = place;
+    successor_ = QORIMechanicalFeature_var{place.target} ? QORIMechanicalFeature_var {
+        place.target
+        } -> GetNext() : nullptr;
     const QORResult restarted = Restart(container);
     if (Succeeded(restarted)) QORIPrtManagement_var(destination_.part)->SetCurrentFeature(target);
     return restarted;

@@ -35,14 +35,19 @@ public:
             const QORIUdfInstantiate_var instantiate = reference;
             const auto here = QORUdfPathAnalyse::FromElemToPath(Self(), {});
             if (!instantiate || here.IsEmpty()) return QORResult::Fail;
-            instantiate->SetCurrentFormat(kSpecificationsFormat);
-            QORPathElement destinationPath;
-            QORBaseUnknown_var destination;
-            const bool placed = Succeeded(instantiate->SetDestinationPath(here, destinationPath, destination)) &&
-                                Succeeded(instantiate->Instantiate(destination));
-            const auto made = placed ? instantiate->GetInstantiated(reference) : nullptr;
-            // A step that failed leaves no half-placed instance behind: the reset takes it away.
-            const bool ended = placed && made && Succeeded(instantiate->EndInstantiate());
+            QORISpecObject_var made;
+            bool ended = false;
+            // A step that failed, or that the modeler broke off with an error, leaves no half-placed instance
+            // behind: the reset takes it away.
+            QORTry([&] {
+                instantiate->SetCurrentFormat(kSpecificationsFormat);
+                QORPathElement destinationPath;
+                QORBaseUnknown_var destination;
+                const bool placed = Succeeded(instantiate->SetDestinationPath(here, destinationPath, destination)) &&
+                                    Succeeded(instantiate->Instantiate(destination));
+                made = placed ? instantiate->GetInstantiated(reference) : nullptr;
+                ended = placed && made && Succeeded(instantiate->EndInstantiate());
+            });
             instantiate->Reset();
             if (!ended) return QORResult::Fail;
             return MacroObjectOfInstance(made, instance);
