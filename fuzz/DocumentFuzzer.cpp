@@ -11,7 +11,7 @@
 namespace {
 
 /// The input goes beside the sample documents, so that its links to them lead somewhere.
-std::filesystem::path input;
+std::filesystem::path inputFile;
 
 /// Reads what templates and their instances share, asking for positions just outside the lists too.
 template <class Holder>
@@ -71,16 +71,16 @@ void ReadTemplatesOf(const QORDocument_var& document) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* folder = std::getenv("QOR_FUZZ_DOCUMENTS");
-    input = std::filesystem::path{folder ? folder : std::filesystem::temp_directory_path().c_str()} / ".fuzzed";
+    inputFile = std::filesystem::path{folder ? folder : std::filesystem::temp_directory_path().c_str()} / ".fuzzed";
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream{input, std::ios::binary | std::ios::trunc}.write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream{inputFile, std::ios::binary | std::ios::trunc}.write(reinterpret_cast<const char*>(data),
+                                                                       static_cast<std::streamsize>(size));
     QORDocument_var document;
     try {
-        document = QORDocumentServices::Open(input);
+        document = QORDocumentServices::Open(inputFile);
     } catch (const QORError&) {
         return 0;
     }
