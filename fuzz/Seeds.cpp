@@ -1,9 +1,10 @@
 #include <cstdio>
 
 #include "SampleDocuments.h"
-#include "runtime/QORError.h"
+#include "document/QORDocumentServices.h"
 
-/// Writes the sample documents into the folder that it is given, creating it.
+/// Writes the sample documents into the folder that it is given, creating it, and opens each of them again: a sample
+/// that does not open would leave the fuzzer with nothing sound to start from.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "Usage: %s FOLDER\n", argv[0]);
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(argv[1]);
         SaveSampleDocuments(argv[1]);
+        for (const auto& entry : std::filesystem::directory_iterator{argv[1]}) QORDocumentServices::Open(entry.path());
+        QORDocumentServices::CloseAll();
     } catch (const QORError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
