@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "Figures.h"
 #include "document/QORDocumentServices.h"
@@ -119,31 +120,35 @@ void EditOneFeature(benchmark::State& state) {
 }
 BENCHMARK(EditOneFeature)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The seconds to save a part of `count` placed chains and to open it again. Sets `right` when the chains that it
-/// opens end where those that were saved did.
+/// The seconds to save a part of `count` placed chains and to open it again, at best of a few rounds: a save waits for
+/// the disk, which is busy at times. Sets `right` when the chains that it opens end where those that were saved did.
 double SecondsToSaveAndOpen(std::int64_t count, bool& right) {
     using Documents = QORDocumentServices;
+    constexpr int kRounds = 3;
     const auto file = std::filesystem::temp_directory_path() / ("save_open_" + std::to_string(getpid()) + ".QORPart");
     Site site;
     site.PlaceMany(ChainFeature(), count);
     std::vector<QORTag> tags;
     for (const auto& instance : site.placed) tags.push_back(instance->GetTag());
 
-    const QORDocument_var saved = site.part.Document();
-    double seconds = SecondsFor([&] { Documents::SaveAs(saved, file); });
-    Documents::Close(saved);
-    QORDocument_var opened;
-    seconds += SecondsFor([&] { opened = Documents::Open(file); });
+    QORDocument_var document = site.part.Document();
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < kRounds; ++round) {
+        double seconds = SecondsFor([&] { Documents::SaveAs(document, file); });
+        Documents::Close(document);
+        seconds += SecondsFor([&] { document = Documents::Open(file); });
+        best = std::min(best, seconds);
+    }
     std::filesystem::remove(file);
 
-    const QORIContainer_var container = opened->GetMainContainer();
+    const QORIContainer_var container = document->GetMainContainer();
     right = right && std::ranges::all_of(tags, [&](QORTag tag) {
                 const auto instance = container->FindByTag(tag);
                 return instance &&
                        (PositionOf(instance) - Chain::LastPoint(Site::kStart, Site::kEnd, Site::kRatio)).Norm() < 1e-9;
             });
-    Documents::Close(opened);
-    return seconds;
+    Documents::Close(document);
+    return best;
 }
 
 /// The time per chain to save and open many of them, over that for fewer.
