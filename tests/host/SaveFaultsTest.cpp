@@ -58,7 +58,7 @@ extern "C" {
 int open(const char* path, int flags, ...) {
     static auto* const next = Next<int(const char*, int, ...)>("open");
     mode_t mode = 0;
-    if ((flags & O_CREAT) != 0) {
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
         va_list arguments;
         va_start(arguments, flags);
         mode = va_arg(arguments, mode_t);
