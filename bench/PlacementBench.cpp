@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "Figures.h"
+#include "document/QORDocumentServices.h"
 #include "support/SampleTemplates.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfInstantiate.h"
@@ -117,5 +119,49 @@ void EditOneFeature(benchmark::State& state) {
     Report(state, "edit_one_ratio", ratio, right);
 }
 BENCHMARK(EditOneFeature)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The seconds to save a part of `count` placed chains and to open it again, at best of a few rounds: a save waits for
+/// the disk, which is busy at times. Sets `right` when the chains that it opens end where those that were saved did.
+double SecondsToSaveAndOpen(std::int64_t count, bool& right) {
+    using Documents = QORDocumentServices;
+    constexpr int kRounds = 3;
+    const auto file = std::filesystem::temp_directory_path() / ("save_open_" + std::to_string(getpid()) + ".QORPart");
+    Site site;
+    site.PlaceMany(ChainFeature(), count);
+    std::vector<QORTag> tags;
+    for (const auto& instance : site.placed) tags.push_back(instance->GetTag());
+
+    QORDocument_var document = site.part.Document();
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < kRounds; ++round) {
+        double seconds = SecondsFor([&] { Documents::SaveAs(document, file); });
+        Documents::Close(document);
+        seconds += SecondsFor([&] { document = Documents::Open(file); });
+        best = std::min(best, seconds);
+    }
+    std::filesystem::remove(file);
+
+    const QORIContainer_var container = document->GetMainContainer();
+    right = right && std::ranges::all_of(tags, [&](QORTag tag) {
+                const auto instance = container->FindByTag(tag);
+                return instance &&
+                       (PositionOf(instance) - Chain::LastPoint(Site::kStart, Site::kEnd, Site::kRatio)).Norm() < 1e-9;
+            });
+    Documents::Close(document);
+    return best;
+}
+
+/// The time per chain to save and open many of them, over that for fewer.
+void SaveAndOpenFeatures(benchmark::State& state) {
+    constexpr int kFew = 1000, kMany = 10'000;
+    bool right = true;
+    double ratio = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double amongFew = SecondsToSaveAndOpen(kFew, right) / kFew;
+        ratio = SecondsToSaveAndOpen(kMany, right) / kMany / amongFew;
+    }
+    Report(state, "save_open_growth", ratio, right);
+}
+BENCHMARK(SaveAndOpenFeatures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

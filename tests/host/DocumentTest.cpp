@@ -113,6 +113,8 @@ TEST(Document, ADamagedForeignOrNewerFileIsRefusedByName) {
         {with(R"("version":1)", R"("version":"1")"), "no version"},
         {with(R"("type":"QORPart")", R"("type":"Point")"), "no kind of document"},
         {with(R"("type":"QORPrtCont")", R"("type":"Point")"), "container is unknown"},
+        {with(R"("type":"QORPart")", R"("type":"NoKindOfDocument")"), "no kind of document"},
+        {with(R"("type":"QORPrtCont")", R"("type":"NoKindOfContainer")"), "container is unknown"},
         {with("Literals.feat", "Other.feat"), "needs the feature catalog Other.feat"},
         {with(R"("type":"Point")", R"("type":"Blob")"), "unknown type"},
         {with(R"("tag":3,)", R"("tag":2,)"), "tag 2"},
@@ -131,6 +133,8 @@ TEST(Document, ADamagedForeignOrNewerFileIsRefusedByName) {
         EXPECT_TRUE(Documents::ListDocuments().IsEmpty()) << reason;
     }
     EXPECT_THAT(ErrorOf([&] { Documents::Open(folder / "absent"); }), HasSubstr("absent cannot be read"));
+    EXPECT_FALSE(QORLateType::Find("NoKindOfDocument") || QORLateType::Find("NoKindOfContainer"))
+        << "what a file names must not stay behind for as long as the process";
 }
 
 TEST(Document, ASaveThatCannotFinishSaysWhyAndLeavesTheOldFile) {

@@ -39,8 +39,9 @@ std::string NewIdentity() {
 }
 
 QORDocument_var EmptyDocument(std::string_view type, std::string identity) {
-    const QORLateType& lateType = QORLateType::Named(type);
-    auto document = lateType.IsAKindOf(kDocument) ? QORMake<QORDocument>(lateType, std::move(identity)) : nullptr;
+    const QORLateType* lateType = QORLateType::Find(type);
+    auto document =
+        lateType && lateType->IsAKindOf(kDocument) ? QORMake<QORDocument>(*lateType, std::move(identity)) : nullptr;
     if (!document.Answers<QORInit>()) throw QORError{kUnknownType(std::string{type})};
     return document;
 }

@@ -12,9 +12,9 @@ const auto registration = QORRegisterImplementation<Container>("QORFeatCont")
 }  // namespace
 
 QORIContainer_var QORCreateContainer(std::string_view lateType, const QORUnicodeString& name, QORBaseUnknown& owner) {
-    const QORLateType& type = QORLateType::Named(lateType);
-    if (!type.IsAKindOf(kFeatureContainer)) return nullptr;
-    return QORMake<Container>(type, name, owner);
+    const QORLateType* type = QORLateType::Find(lateType);
+    if (!type || !type->IsAKindOf(kFeatureContainer)) return nullptr;
+    return QORMake<Container>(*type, name, owner);
 }
 
 Feature& Container::Create(const QORStartUp& startUp, const QORUnicodeString& name) {

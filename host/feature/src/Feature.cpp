@@ -134,8 +134,9 @@ Feature::Feature(Container& owner, const QORStartUp& prototype, QORTag ownTag, Q
 
 Feature* Feature::Find(const QORBaseUnknown_var& object) {
     // The class is final, so comparing types is enough, and far cheaper than a dynamic cast.
-    return object && &typeid(object->GetImpl()) == &typeid(Feature) ? static_cast<Feature*>(&object->GetImpl())
-                                                                    : nullptr;
+    if (!object) return nullptr;
+    auto& impl = object->GetImpl();
+    return &typeid(impl) == &typeid(Feature) ? static_cast<Feature*>(&impl) : nullptr;
 }
 
 Feature& Feature::Of(const QORBaseUnknown_var& object) {

@@ -17,6 +17,11 @@ namespace {
 /// Hands the extended object to the constructor of the extension that is being made.
 QORBaseUnknown* objectBeingExtended = nullptr;
 
+std::map<std::string, QORLateType, std::less<>>& LateTypes() {
+    static auto& types = *new std::map<std::string, QORLateType, std::less<>>;
+    return types;
+}
+
 }  // namespace
 
 // The tables below are never destroyed, so objects can still be asked and released while the process ends.
@@ -29,10 +34,14 @@ QORInterfaceId QORInternInterface(const std::type_info& type) {
 QORLateType::QORLateType(std::string_view name) : name_{name}, entries_{new Entries} {}
 
 const QORLateType& QORLateType::Named(std::string_view name) {
-    static auto& types = *new std::map<std::string, QORLateType, std::less<>>;
-    auto found = types.find(name);
-    if (found == types.end()) found = types.emplace(name, QORLateType{name}).first;
+    auto found = LateTypes().find(name);
+    if (found == LateTypes().end()) found = LateTypes().emplace(name, QORLateType{name}).first;
     return found->second;
+}
+
+const QORLateType* QORLateType::Find(std::string_view name) {
+    const auto found = LateTypes().find(name);
+    return found == LateTypes().end() ? nullptr : &found->second;
 }
 
 const QORLateType& QORLateType::Declare(std::string_view name, std::string_view parent) {
