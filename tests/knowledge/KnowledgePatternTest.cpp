@@ -1,11 +1,15 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QORLqePatternItemInstanceBase.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIExtendable.h"
 #include "knowledge/QORIInstance.h"
+#include "knowledge/QORIObjectRightsManager.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
+#include "templates/QORIDocExternalView.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORLqePattern.h"
+#include "templates/QORUdfTypes.h"
 #include "view/QORFrmEditor.h"
 
 namespace {
@@ -141,6 +145,9 @@ TEST(KnowledgePattern, AReplacementThatCannotBeMadeFailsAndKeepsTheItem) {
     EXPECT_EQ(boss->ReplaceItem(nullptr), QORResult::Fail);
     EXPECT_EQ(boss->ReplaceItem(boss), QORResult::Fail);
     EXPECT_EQ(boss->ReplaceItemExcept(boss, std::nullopt), QORResult::Fail);
+    const auto point = plate.PointAt(90, 30);
+    EXPECT_EQ(boss->ReplaceItem(point), QORResult::Fail);
+    EXPECT_EQ(boss->ReplaceItemExcept(point, std::nullopt), QORResult::Fail);
     EXPECT_TRUE(boss);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     EXPECT_EQ(boss->UpdateItem(), QORResult::Ok);
@@ -319,6 +326,55 @@ TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
     EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
     EXPECT_EQ(other->DeleteItem(), QORResult::Ok);
     EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+}
+
+}  // namespace
+
+namespace {
+
+/// A plate whose document shows itself through an external view that it files and activates.
+struct ShownPlate : Plate {
+    ShownPlate() {
+        const QORIDocumentExternalViews_var views =
+            QORIExtendable_var(factory->GetExternalViewsRoot())->FindExtension(kExternalViews);
+        EXPECT_EQ(views->AddExternalView(view), QORResult::Ok);
+        EXPECT_EQ(views->ActivateExternalView(view), QORResult::Ok);
+    }
+
+    bool Editable() const {
+        bool editable = true;
+        QORIObjectRightsRuntime_var(Document())->IsEditable(editable, {});
+        return editable;
+    }
+
+    QORIUdfFactory_var factory = Container();
+    QORILqePatternItemInstance_var view = factory->CreateExternalView();
+};
+
+TEST(KnowledgePattern, AnActivatedViewOfAPartInAnAssemblyStandsForTheInstanceOfThatPart) {
+    const ShownPlate first, second;
+    ASSERT_FALSE(first.Editable());
+    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+    for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
+    const QORFrmEditor editor{document};
+    const auto partsOf = [&] {
+        std::vector<QORDocument_var> parts;
+        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
+            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+        return parts;
+    };
+
+    EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
+    EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
+    // The view still belongs to its part, which the assembly no longer holds.
+    EXPECT_TRUE(first.view);
+    EXPECT_FALSE(first.Editable());
+    EXPECT_EQ(first.view->DeleteItem(), QORResult::Fail);
+    EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+    EXPECT_TRUE(IsConsistent(document));
 }
 
 }  // namespace
