@@ -166,21 +166,29 @@ TEST(KnowledgePattern, ReplacesAUserFeatureButKeepsItWhenAskedTo) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
-/// A plate with two points and three circles about the first.
+/// A plate with two points and three circles about the first, which may lie between two others.
 struct Circles : Plate {
-    QORISpecObject_var first = PointAt(30, 30), second = PointAt(90, 90);
+    explicit Circles(bool lying = false) : between{lying} {}
+
+    bool between;
+    QORISpecObject_var first = between ? AddPointBetween(PointAt(20, 30), PointAt(40, 30), 0.5) : PointAt(30, 30),
+                       second = PointAt(90, 90);
     QORISpecObject_var circles[3] = {AddCircle(TopPlane(), first, 3), AddCircle(TopPlane(), first, 4),
                                      AddCircle(TopPlane(), first, 5)};
 };
 
 TEST(PatternElement, ReplacingAPointMovesAllThatStandsOnItAndDeletesIt) {
-    const Circles model;
-    const QORILqePatternItemInstance_var item = model.first;
-    EXPECT_EQ(item->ReplaceItem(nullptr), QORResult::Fail);
-    EXPECT_EQ(item->ReplaceItem(model.second), QORResult::Ok);
-    EXPECT_FALSE(model.first);
-    for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(90, 90, 10));
-    EXPECT_TRUE(IsConsistent(model.Document()));
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "point between" : "point");
+        const Circles model{between};
+        const QORILqePatternItemInstance_var item = model.first;
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->ReplaceItem(nullptr), QORResult::Fail);
+        EXPECT_EQ(item->ReplaceItem(model.second), QORResult::Ok);
+        EXPECT_FALSE(model.first);
+        for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(90, 90, 10));
+        EXPECT_TRUE(IsConsistent(model.Document()));
+    }
 }
 
 TEST(PatternElement, ReplacingAPointExceptForSomeFeaturesKeepsItForThem) {
@@ -305,36 +313,10 @@ TEST(KnowledgePattern, AViewInADocumentOpenedAloneStandsForNoProductToReplaceOrD
 
 namespace {
 
-TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
-    const Plate first, second;
-    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
-    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
-    for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
-    const QORILqePatternItemInstance_var view = QORIUdfFactory_var(first.Container())->CreateExternalView(),
-                                         other = QORIUdfFactory_var(second.Container())->CreateExternalView();
-    const QORFrmEditor editor{document};
-    const auto partsOf = [&] {
-        std::vector<QORDocument_var> parts;
-        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
-            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
-        return parts;
-    };
-
-    EXPECT_EQ(view->UpdateItem(), QORResult::Ok);
-    EXPECT_EQ(view->ReplaceItem(other), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
-    EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
-    EXPECT_EQ(other->DeleteItem(), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
-}
-
-}  // namespace
-
-namespace {
-
-/// A plate whose document shows itself through an external view that it files and activates.
+/// A plate with an external view that its document files and activates, or that lies loose in it.
 struct ShownPlate : Plate {
-    ShownPlate() {
+    explicit ShownPlate(bool filed) {
+        if (!filed) return;
         const QORIDocumentExternalViews_var views =
             QORIExtendable_var(factory->GetExternalViewsRoot())->FindExtension(kExternalViews);
         EXPECT_EQ(views->AddExternalView(view), QORResult::Ok);
@@ -351,30 +333,33 @@ struct ShownPlate : Plate {
     QORILqePatternItemInstance_var view = factory->CreateExternalView();
 };
 
-TEST(KnowledgePattern, AnActivatedViewOfAPartInAnAssemblyStandsForTheInstanceOfThatPart) {
-    const ShownPlate first, second;
-    ASSERT_FALSE(first.Editable());
-    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
-    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
-    for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
-    const QORFrmEditor editor{document};
-    const auto partsOf = [&] {
-        std::vector<QORDocument_var> parts;
-        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
-            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
-        return parts;
-    };
+TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
+    for (const bool filed : {false, true}) {
+        SCOPED_TRACE(filed ? "filed and activated" : "loose");
+        const ShownPlate first{filed}, second{filed};
+        EXPECT_EQ(first.Editable(), !filed);
+        const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+        const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+        for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
+        const QORFrmEditor editor{document};
+        const auto partsOf = [&] {
+            std::vector<QORDocument_var> parts;
+            for (const auto& component : QORIProduct_var(assembly)->GetChildren())
+                parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+            return parts;
+        };
 
-    EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
-    EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
-    // The view still belongs to its part, which the assembly no longer holds.
-    EXPECT_TRUE(first.view);
-    EXPECT_FALSE(first.Editable());
-    EXPECT_EQ(first.view->DeleteItem(), QORResult::Fail);
-    EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
-    EXPECT_TRUE(IsConsistent(document));
+        EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
+        EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
+        EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
+        // The view still belongs to its part, which the assembly no longer holds.
+        EXPECT_TRUE(first.view);
+        EXPECT_EQ(first.Editable(), !filed);
+        EXPECT_EQ(first.view->DeleteItem(), QORResult::Fail);
+        EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
+        EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+        EXPECT_TRUE(IsConsistent(document));
+    }
 }
 
 }  // namespace
