@@ -349,7 +349,12 @@ TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
             return parts;
         };
 
+        std::vector<QORBaseUnknown_var> updated;
+        const auto listening =
+            QOREvents::Subscribe(QORPrdGetRootEventDispatcher(), kProductUpdated,
+                                 [&](const QORBaseUnknown_var& product) { updated.push_back(product); });
         EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
+        EXPECT_THAT(updated, ElementsAre(QORBaseUnknown_var{PrdGiveDocRootProduct(first.Document())}));
         EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
         EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
         // The view still belongs to its part, which the assembly no longer holds.
