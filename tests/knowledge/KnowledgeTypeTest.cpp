@@ -1,5 +1,6 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIAlias.h"
 #include "knowledge/QORIDynamicalType.h"
 #include "knowledge/QORIType.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
@@ -116,6 +117,20 @@ TEST(KnowledgeType, AcceptsARoleQuotedAsAWholeAndRefusesABackquoteInside) {
         ASSERT_EQ(reference->SetInputRole(centre, one.role), QORResult::Ok);
         EXPECT_EQ(Create(reference, "Quoted", "Feature"), one.answer);
     }
+}
+
+TEST(KnowledgeType, RefusesABackquoteInAnOutputName) {
+    const BossModel model;
+    const auto reference = BossFeature(model);
+    ASSERT_EQ(QORIUdfFeatureUser_var(reference)->AddOutput(model.boss.pocketSketch), QORResult::Ok);
+    ASSERT_EQ(QORIUdfFeatureUser_var(reference)->AddOutput(model.boss.padSketch), QORResult::Ok);
+    QOROptionalObjects outputs;
+    QOROptionalTexts names;
+    QORITemplateOutputs_var(reference)->GetListOutputs(outputs, names);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 2);
+    QORIAlias_var((*outputs)[1])->SetAlias("Ske`tch");
+    EXPECT_EQ(Create(reference, "QuotedOutput", "Feature"), Refusal("OutputsQuotes", {"Ske`tch", "`"}));
+    EXPECT_FALSE(Named("QuotedOutput"));
 }
 
 TEST(KnowledgeType, IsRefusedWhenTwoOfItsAttributesHaveOneName) {
