@@ -204,6 +204,19 @@ TEST(PatternElement, ReplacingAPointExceptForSomeFeaturesKeepsItForThem) {
     EXPECT_EQ(item->IsInPart(), QORResult::Ok);
 }
 
+TEST(PatternElement, AReplacementThatIsRefusedFailsAndKeepsThePoint) {
+    const Circles model;
+    const QORILqePatternItemInstance_var item = model.first;
+    // A circle cannot be centred on a plane.
+    EXPECT_EQ(item->ReplaceItem(model.TopPlane()), QORResult::Fail);
+    EXPECT_EQ(item->ReplaceItemExcept(model.TopPlane(), QORListValQORBaseUnknown_var{model.circles[0]}),
+              QORResult::Fail);
+    EXPECT_TRUE(model.first);
+    for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(30, 30, 10));
+
+    EXPECT_TRUE(IsConsistent(model.Document()));
+}
+
 TEST(PatternElement, RecordsItsPatternOverWhatItRecordedBefore) {
     const Plate plate;
     const QORILqePatternItemInstance_var item = plate.PointAt(10, 10);
