@@ -1,11 +1,15 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "WZMUtilities/QORLqePatternItemInstanceBase.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIExtendable.h"
 #include "knowledge/QORIInstance.h"
+#include "knowledge/QORIObjectRightsManager.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
+#include "templates/QORIDocExternalView.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORLqePattern.h"
+#include "templates/QORUdfTypes.h"
 #include "view/QORFrmEditor.h"
 
 namespace {
@@ -141,6 +145,9 @@ TEST(KnowledgePattern, AReplacementThatCannotBeMadeFailsAndKeepsTheItem) {
     EXPECT_EQ(boss->ReplaceItem(nullptr), QORResult::Fail);
     EXPECT_EQ(boss->ReplaceItem(boss), QORResult::Fail);
     EXPECT_EQ(boss->ReplaceItemExcept(boss, std::nullopt), QORResult::Fail);
+    const auto point = plate.PointAt(90, 30);
+    EXPECT_EQ(boss->ReplaceItem(point), QORResult::Fail);
+    EXPECT_EQ(boss->ReplaceItemExcept(point, std::nullopt), QORResult::Fail);
     EXPECT_TRUE(boss);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     EXPECT_EQ(boss->UpdateItem(), QORResult::Ok);
@@ -159,21 +166,29 @@ TEST(KnowledgePattern, ReplacesAUserFeatureButKeepsItWhenAskedTo) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
-/// A plate with two points and three circles about the first.
+/// A plate with two points and three circles about the first, which may lie between two others.
 struct Circles : Plate {
-    QORISpecObject_var first = PointAt(30, 30), second = PointAt(90, 90);
+    explicit Circles(bool lying = false) : between{lying} {}
+
+    bool between;
+    QORISpecObject_var first = between ? AddPointBetween(PointAt(20, 30), PointAt(40, 30), 0.5) : PointAt(30, 30),
+                       second = PointAt(90, 90);
     QORISpecObject_var circles[3] = {AddCircle(TopPlane(), first, 3), AddCircle(TopPlane(), first, 4),
                                      AddCircle(TopPlane(), first, 5)};
 };
 
 TEST(PatternElement, ReplacingAPointMovesAllThatStandsOnItAndDeletesIt) {
-    const Circles model;
-    const QORILqePatternItemInstance_var item = model.first;
-    EXPECT_EQ(item->ReplaceItem(nullptr), QORResult::Fail);
-    EXPECT_EQ(item->ReplaceItem(model.second), QORResult::Ok);
-    EXPECT_FALSE(model.first);
-    for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(90, 90, 10));
-    EXPECT_TRUE(IsConsistent(model.Document()));
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "point between" : "point");
+        const Circles model{between};
+        const QORILqePatternItemInstance_var item = model.first;
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->ReplaceItem(nullptr), QORResult::Fail);
+        EXPECT_EQ(item->ReplaceItem(model.second), QORResult::Ok);
+        EXPECT_FALSE(model.first);
+        for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(90, 90, 10));
+        EXPECT_TRUE(IsConsistent(model.Document()));
+    }
 }
 
 TEST(PatternElement, ReplacingAPointExceptForSomeFeaturesKeepsItForThem) {
@@ -187,6 +202,19 @@ TEST(PatternElement, ReplacingAPointExceptForSomeFeaturesKeepsItForThem) {
     EXPECT_THAT(PositionOf(model.circles[2]), IsAt(90, 90, 10));
     EXPECT_EQ(item->UpdateItem(), QORResult::Ok);
     EXPECT_EQ(item->IsInPart(), QORResult::Ok);
+}
+
+TEST(PatternElement, AReplacementThatIsRefusedFailsAndKeepsThePoint) {
+    const Circles model;
+    const QORILqePatternItemInstance_var item = model.first;
+    // A circle cannot be centred on a plane.
+    EXPECT_EQ(item->ReplaceItem(model.TopPlane()), QORResult::Fail);
+    EXPECT_EQ(item->ReplaceItemExcept(model.TopPlane(), QORListValQORBaseUnknown_var{model.circles[0]}),
+              QORResult::Fail);
+    EXPECT_TRUE(model.first);
+    for (const auto& circle : model.circles) EXPECT_THAT(PositionOf(circle), IsAt(30, 30, 10));
+
+    EXPECT_TRUE(IsConsistent(model.Document()));
 }
 
 TEST(PatternElement, RecordsItsPatternOverWhatItRecordedBefore) {
@@ -298,27 +326,58 @@ TEST(KnowledgePattern, AViewInADocumentOpenedAloneStandsForNoProductToReplaceOrD
 
 namespace {
 
-TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
-    const Plate first, second;
-    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
-    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
-    for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
-    const QORILqePatternItemInstance_var view = QORIUdfFactory_var(first.Container())->CreateExternalView(),
-                                         other = QORIUdfFactory_var(second.Container())->CreateExternalView();
-    const QORFrmEditor editor{document};
-    const auto partsOf = [&] {
-        std::vector<QORDocument_var> parts;
-        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
-            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
-        return parts;
-    };
+/// A plate with an external view that its document files and activates, or that lies loose in it.
+struct ShownPlate : Plate {
+    explicit ShownPlate(bool filed) {
+        if (!filed) return;
+        const QORIDocumentExternalViews_var views =
+            QORIExtendable_var(factory->GetExternalViewsRoot())->FindExtension(kExternalViews);
+        EXPECT_EQ(views->AddExternalView(view), QORResult::Ok);
+        EXPECT_EQ(views->ActivateExternalView(view), QORResult::Ok);
+    }
 
-    EXPECT_EQ(view->UpdateItem(), QORResult::Ok);
-    EXPECT_EQ(view->ReplaceItem(other), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
-    EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
-    EXPECT_EQ(other->DeleteItem(), QORResult::Ok);
-    EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+    bool Editable() const {
+        bool editable = true;
+        QORIObjectRightsRuntime_var(Document())->IsEditable(editable, {});
+        return editable;
+    }
+
+    QORIUdfFactory_var factory = Container();
+    QORILqePatternItemInstance_var view = factory->CreateExternalView();
+};
+
+TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
+    for (const bool filed : {false, true}) {
+        SCOPED_TRACE(filed ? "filed and activated" : "loose");
+        const ShownPlate first{filed}, second{filed};
+        EXPECT_EQ(first.Editable(), !filed);
+        const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+        const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+        for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
+        const QORFrmEditor editor{document};
+        const auto partsOf = [&] {
+            std::vector<QORDocument_var> parts;
+            for (const auto& component : QORIProduct_var(assembly)->GetChildren())
+                parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+            return parts;
+        };
+
+        std::vector<QORBaseUnknown_var> updated;
+        const auto listening =
+            QOREvents::Subscribe(QORPrdGetRootEventDispatcher(), kProductUpdated,
+                                 [&](const QORBaseUnknown_var& product) { updated.push_back(product); });
+        EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
+        EXPECT_THAT(updated, ElementsAre(QORBaseUnknown_var{PrdGiveDocRootProduct(first.Document())}));
+        EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
+        EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
+        // The view still belongs to its part, which the assembly no longer holds.
+        EXPECT_TRUE(first.view);
+        EXPECT_EQ(first.Editable(), !filed);
+        EXPECT_EQ(first.view->DeleteItem(), QORResult::Fail);
+        EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
+        EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+        EXPECT_TRUE(IsConsistent(document));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIAlias.h"
 #include "knowledge/QORIDynamicalType.h"
 #include "knowledge/QORIType.h"
+#include "mechanical/QORMmiKnowledgeServices.h"
 #include "runtime/QORMsgCatalog.h"
+#include "templates/QORIMetaInputs.h"
 #include "templates/QORITemplateOutputs.h"
 
 namespace {
@@ -19,9 +22,10 @@ void PrintTo(const Answer& answer, std::ostream* stream) {
     *stream << std::hex << static_cast<std::uint32_t>(answer.result) << " \"" << answer.message << "\"";
 }
 
-Answer Create(const QORIDynamicalType_var& type, const QORUnicodeString& name, const QORUnicodeString& superName) {
+Answer Create(const QORIDynamicalType_var& type, const QORUnicodeString& name, const QORUnicodeString& superName,
+              QORDynamicalTypeInputs inputs = QORDynamicalTypeInputs::Inputs) {
     Answer answer;
-    answer.result = type->CreateDynamicalType(name, superName, QORDynamicalTypeInputs::Inputs, answer.message);
+    answer.result = type->CreateDynamicalType(name, superName, inputs, answer.message);
     return answer;
 }
 
@@ -115,6 +119,20 @@ TEST(KnowledgeType, AcceptsARoleQuotedAsAWholeAndRefusesABackquoteInside) {
     }
 }
 
+TEST(KnowledgeType, RefusesABackquoteInAnOutputName) {
+    const BossModel model;
+    const auto reference = BossFeature(model);
+    ASSERT_EQ(QORIUdfFeatureUser_var(reference)->AddOutput(model.boss.pocketSketch), QORResult::Ok);
+    ASSERT_EQ(QORIUdfFeatureUser_var(reference)->AddOutput(model.boss.padSketch), QORResult::Ok);
+    QOROptionalObjects outputs;
+    QOROptionalTexts names;
+    QORITemplateOutputs_var(reference)->GetListOutputs(outputs, names);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 2);
+    QORIAlias_var((*outputs)[1])->SetAlias("Ske`tch");
+    EXPECT_EQ(Create(reference, "QuotedOutput", "Feature"), Refusal("OutputsQuotes", {"Ske`tch", "`"}));
+    EXPECT_FALSE(Named("QuotedOutput"));
+}
+
 TEST(KnowledgeType, IsRefusedWhenTwoOfItsAttributesHaveOneName) {
     const auto reference = BossFeature();
     int centre = 1;
@@ -123,6 +141,51 @@ TEST(KnowledgeType, IsRefusedWhenTwoOfItsAttributesHaveOneName) {
     EXPECT_EQ(Create(reference, "Clash", "Feature"),
               (Answer{QORResult::Fail,
                       QORMsgCatalog::BuildMessage("QORKnowledge", "AttributeRepeated", {"Clash", "Height"})}));
+}
+
+/// Those of the chain's names, with or without meta-inputs, that the type has as attributes, with their types.
+std::map<std::string, std::string> AttributesOf(const char* type) {
+    std::map<std::string, std::string> attributes;
+    for (const char* name : {"Start", "End", "Ends", "Nothing", "Ratio"}) {
+        if (const QORIType_var found = AttributeType(type, name)) attributes[name] = found->Name().Utf8();
+    }
+    return attributes;
+}
+
+TEST(KnowledgeType, ShowsTheInputsOfAMetaInputAsOneAttributeWhenAsked) {
+    using Attributes = std::map<std::string, std::string>;
+    QORTypeDictionary& types = QORGlobalFunctions::GetTypeDictionary();
+    if (!types.FindType(kPointType)) types.AddType(kPointType, Named("Feature"));
+    const Chain chain;
+    const auto reference = ChainFeature(chain);
+    const QORIMetaInputs_var metaInputs = reference;
+
+    // Without meta-inputs, each input stands for itself either way.
+    EXPECT_EQ(Create(reference, "PlainChain", "Feature", QORDynamicalTypeInputs::MetaInputs), Answer{});
+    EXPECT_EQ(AttributesOf("PlainChain"), (Attributes{{"Start", "Feature"}, {"End", "Feature"}, {"Ratio", "Real"}}));
+
+    QORBaseUnknown_var made, empty;
+    metaInputs->AddMetaInput("Ends", made);
+    metaInputs->AddMetaInput("Nothing", empty);
+    const QORIMetaInput_var ends = made;
+    ends->AddSubInput(chain.start);
+    ends->AddSubInput(chain.end);
+    ends->SetType(kPointType);
+    EXPECT_EQ(Create(reference, "GroupedChain", "Feature", QORDynamicalTypeInputs::MetaInputs), Answer{});
+    EXPECT_EQ(AttributesOf("GroupedChain"), (Attributes{{"Ends", kPointType}, {"Ratio", "Real"}}));
+    EXPECT_EQ(Create(reference, "PlainChain", "Feature", QORDynamicalTypeInputs::Inputs), Answer{});
+    EXPECT_EQ(AttributesOf("PlainChain"), (Attributes{{"Start", "Feature"}, {"End", "Feature"}, {"Ratio", "Real"}}));
+
+    // A meta-input without a type is a feature; the inputs that it leaves out follow it.
+    ends->SetType("");
+    ends->RemoveSubInput(chain.end);
+    EXPECT_EQ(Create(reference, "GroupedChain", "Feature", QORDynamicalTypeInputs::MetaInputs), Answer{});
+    EXPECT_EQ(AttributesOf("GroupedChain"), (Attributes{{"Ends", "Feature"}, {"End", "Feature"}, {"Ratio", "Real"}}));
+
+    ends->SetRole("En`ds");
+    EXPECT_EQ(Create(reference, "GroupedChain", "Feature", QORDynamicalTypeInputs::MetaInputs),
+              Refusal("InputsQuotes", {"En`ds", "`"}));
+    EXPECT_EQ(AttributesOf("GroupedChain"), (Attributes{{"Ends", "Feature"}, {"End", "Feature"}, {"Ratio", "Real"}}));
 }
 
 TEST(KnowledgeType, ADocumentTemplateLeavesTheSuffixOfItsPartNumbersOut) {

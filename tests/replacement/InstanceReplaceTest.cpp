@@ -130,6 +130,22 @@ TEST(InstanceReplace, RefusesATemplateWithoutTheParameterAndChangesNothing) {
     EXPECT_EQ(SnapshotOf(plate.Document()), before);
 }
 
+TEST(InstanceReplace, RefusesWhatIsNoTemplateAndChangesNothing) {
+    const Plate plate;
+    const QORITemplateInstanceReplace_var old = PlaceBoss(BossFeature(), plate);
+    const auto point = plate.PointAt(90, 30);
+    const std::string before = SnapshotOf(plate.Document());
+    QORUnicodeString message;
+    bool valuated = true;
+    old->SetReplaceOptions({.deleteOld = true});
+    EXPECT_EQ(old->ReplaceInstance(point, message, valuated), QORResult::Fail);
+    EXPECT_EQ(old->EndReplace(), QORResult::Fail);
+    EXPECT_FALSE(valuated);
+    EXPECT_TRUE(old);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+}
+
 TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
     const Chain ends{{}, 1};
     const auto reference = ChainFeature();

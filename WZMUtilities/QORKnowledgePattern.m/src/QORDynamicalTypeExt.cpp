@@ -5,6 +5,7 @@
 #include "knowledge/QORICkeParm.h"
 #include "knowledge/QORIDynamicalType.h"
 #include "knowledge/QORIType.h"
+#include "templates/QORIMetaInputs.h"
 #include "templates/QORITemplateOutputs.h"
 #include "templates/QORIUdfFeature.h"
 #include "templates/QORIUdfInstantiate.h"
@@ -51,7 +52,9 @@ struct Collection {
 
     bool Failed() const { return !refusal.IsEmpty(); }
 
-    void Add(const QORUnicodeString& name, const QORBaseUnknown_var& object, const QORMessage& quotesMessage) {
+    /// Typed after `object`, unless a type is given.
+    void Add(const QORUnicodeString& name, const QORBaseUnknown_var& object, const QORMessage& quotesMessage,
+             QORIType_var type = nullptr) {
         if (Failed()) return;
         if (const int position = BackquotePosition(name); position != 0) {
             refusal = quotesMessage(name, name.SubString(position - 1, 1));
@@ -59,7 +62,7 @@ struct Collection {
         }
         attributes.Append({.name = name,
                            .NLSName = name,
-                           .type = TypeOf(object),
+                           .type = type ? std::move(type) : TypeOf(object),
                            .shown = true,
                            .readOnly = false,
                            .persistent = true,
@@ -95,7 +98,9 @@ private:
         return QORResult::Ok;
     }
 
-    void CollectInputs(const QORIUdfInstantiate_var& instantiate, Collection& collection) const;
+    void CollectInputs(const QORIUdfInstantiate_var& instantiate, QORDynamicalTypeInputs mode,
+                       Collection& collection) const;
+    void CollectMetaInputs(const QORIMetaInputs_var& metaInputs, Collection& collection) const;
     void CollectParameters(Collection& collection) const;
     void CollectOutputs(Collection& collection) const;
     static QORIType_var CreateOrUpdate(const QORUnicodeString& name, const QORIType_var& superType,
@@ -103,7 +108,7 @@ private:
 };
 
 QORResult QORDynamicalTypeExt::CreateDynamicalType(const QORUnicodeString& name, const QORUnicodeString& superName,
-                                                   QORDynamicalTypeInputs /*inputs*/, QORUnicodeString& message) {
+                                                   QORDynamicalTypeInputs inputs, QORUnicodeString& message) {
     if (name.IsEmpty() || superName.IsEmpty()) {
         message = msg::kTypeEmpty();
         return QORResult::Fail;
@@ -123,7 +128,7 @@ QORResult QORDynamicalTypeExt::CreateDynamicalType(const QORUnicodeString& name,
     if (!Self().Answers<QORIAlias>() || !instantiate) return QORResult::Ok;
 
     Collection collection;
-    CollectInputs(instantiate, collection);
+    CollectInputs(instantiate, inputs, collection);
     CollectParameters(collection);
     CollectOutputs(collection);
     if (collection.Failed()) {
@@ -137,14 +142,46 @@ QORResult QORDynamicalTypeExt::CreateDynamicalType(const QORUnicodeString& name,
     return types.DeclareUserTypes(name, declared, message);
 }
 
-void QORDynamicalTypeExt::CollectInputs(const QORIUdfInstantiate_var& instantiate, Collection& collection) const {
-    QOROptionalObjects inputs;
-    QOROptionalTexts roles;
-    instantiate->GetOldInputs(inputs, roles);
+/// Each role with the input that it names, as far as there are inputs.
+void AddInputs(const QOROptionalObjects& inputs, const QOROptionalTexts& roles, Collection& collection) {
     for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
         const QORBaseUnknown_var input = inputs && number <= inputs->Size() ? (*inputs)[number] : nullptr;
         collection.Add((*roles)[number], input, msg::kInputsQuotes);
     }
+}
+
+void QORDynamicalTypeExt::CollectInputs(const QORIUdfInstantiate_var& instantiate, QORDynamicalTypeInputs mode,
+                                        Collection& collection) const {
+    // A template that cannot group its inputs shows each of them, whichever way is asked.
+    if (const QORIMetaInputs_var metaInputs = Self(); metaInputs && mode == QORDynamicalTypeInputs::MetaInputs) {
+        CollectMetaInputs(metaInputs, collection);
+        return;
+    }
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    instantiate->GetOldInputs(inputs, roles);
+    AddInputs(inputs, roles, collection);
+}
+
+/// Each meta-input that stands for inputs, typed as an element that may replace it must be, then each input that no
+/// meta-input covers.
+void QORDynamicalTypeExt::CollectMetaInputs(const QORIMetaInputs_var& metaInputs, Collection& collection) const {
+    QOROptionalObjects grouped;
+    QOROptionalTexts names;
+    metaInputs->GetMetaInputs(grouped, names, /*all=*/false);
+    for (int number = 1; number <= QOROrEmpty(grouped).Size(); ++number) {
+        const QORIMetaInput_var metaInput = (*grouped)[number];
+        QORUnicodeString typeName;
+        if (metaInput) metaInput->GetType(typeName);
+        QORIType_var type;
+        if (!typeName.IsEmpty()) type = QORGlobalFunctions::GetTypeDictionary().FindType(typeName);
+        const QORUnicodeString name = names && number <= names->Size() ? (*names)[number] : QORUnicodeString{};
+        collection.Add(name, (*grouped)[number], msg::kInputsQuotes, type);
+    }
+    QOROptionalObjects remaining;
+    QOROptionalTexts roles;
+    metaInputs->GetRemainingInputs(remaining, roles);
+    AddInputs(remaining, roles, collection);
 }
 
 void QORDynamicalTypeExt::CollectParameters(Collection& collection) const {

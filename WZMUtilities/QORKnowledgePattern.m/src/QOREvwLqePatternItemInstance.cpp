@@ -54,10 +54,15 @@ public:
 
     QORResult ReplaceItemExcept(const QORBaseUnknown_var&, const QOROptionalObjects&) override { return QORResult::Ok; }
 
+    /// Brings the product that the instance shows up to date, and tells the product structure of it.
     QORResult UpdateItem() override {
         const QORIProduct_var instance = Instance(Self());
         const QORIProduct_var reference = instance ? instance->GetReferenceProduct() : nullptr;
-        return OkOrFail(reference && QORCkeParmServices::Update(reference));
+        if (!reference) return QORResult::Fail;
+        const bool updated = QORCkeParmServices::Update(reference);
+        if (const QORBaseUnknown_var dispatcher = QORPrdGetRootEventDispatcher())
+            QOREvents::Raise(dispatcher, kProductUpdated, reference);
+        return OkOrFail(updated);
     }
 
     QORResult DeleteItem() override {

@@ -34,7 +34,7 @@ public:
 };
 
 const auto registration = QORRegister<QORSimpleTypesLqePatternItemInstance>("QORSimpleTypesLqePatternItemInstance")
-                              .On(kPoint, kLine, kCircle, kOffsetPlane, kAxisSystem)
+                              .On(kPoint, kPointBetween, kLine, kCircle, kOffsetPlane, kAxisSystem)
                               .As<QORILqePatternItemInstance>();
 
 }  // namespace

@@ -50,7 +50,9 @@ bool Includes(const Texts& all, const Texts& some) {
 
 bool AreCompatible(const QORBaseUnknown_var& old, const QORBaseUnknown_var& replacing) {
     const QORIUdfFeature_var oldFeature = old, newFeature = replacing;
-    if (!oldFeature || !newFeature) return true;
+    if (!oldFeature) return true;
+    // What stands on a template's outputs and parameters can only move to another template.
+    if (!newFeature) return false;
     const QOROptionalTexts oldOutputs = OutputNamesOf(old), newOutputs = OutputNamesOf(replacing);
     const Texts oldRoles = Published{oldFeature}.roles, newRoles = Published{newFeature}.roles;
     return oldOutputs && newOutputs && Includes(*newOutputs, *oldOutputs) && oldRoles.Size() <= newRoles.Size() &&

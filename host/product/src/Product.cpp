@@ -157,6 +157,9 @@ QORIProduct_var PrdGiveDocRootProduct(const QORDocument_var& document) {
     return roots.IsEmpty() || !roots[1]->GetPartNumberAsLiteral() ? nullptr : roots[1];
 }
 
+// The session hears of every product that it holds.
+QORBaseUnknown_var QORPrdGetRootEventDispatcher() { return QORDocumentServices::GetSession(); }
+
 bool QORPrdIsAProductFromQORPart(const QORIProduct_var& product) {
     return product && QORDocumentOf(product->GetReferenceProduct()).IsAKindOf(kPartDocument);
 }

@@ -52,6 +52,12 @@ using QORIAProducts_var = QORHandle<QORIAProducts>;
 /// The reference product of a part or product document; null for any other.
 QORIProduct_var PrdGiveDocRootProduct(const QORDocument_var& document);
 
+/// A reference product has been brought up to date; the subject is that product.
+inline constexpr QOREvent kProductUpdated{"ProductUpdated"};
+
+/// What raises the product structure's events about any product of the session.
+QORBaseUnknown_var QORPrdGetRootEventDispatcher();
+
 bool QORPrdIsAProductFromQORPart(const QORIProduct_var& product);
 
 /// Gives a new document its reference product, as its last root. `shape` is the part that it stands for, if any.
