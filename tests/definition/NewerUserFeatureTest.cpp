@@ -34,6 +34,15 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
         EXPECT_TRUE(entry.StartsWith("UserInputSpec")) << entry;
     EXPECT_FALSE((QORSpecAttribute{boss.reference, strUdfOrderedInputs}.TestAttributeValue()));
     EXPECT_THAT(PublishedRolesOf(boss.reference), ElementsAre("Height"));
+    // What is published is the reference's own copy; the part's parameter keeps its name.
+    QOROptionalObjects published;
+    boss.reference->GetParameters(published);
+    EXPECT_TRUE(QORISpecObject_var(QOROrEmpty(published)[1])->IsUnder(boss.reference));
+    const QORISpecObject_var inPart = boss.model.boss.Height();
+    const QORUnicodeString name = inPart->GetName();
+    EXPECT_EQ(boss.reference->SetParameterRole(inPart, "Tall"), QORResult::Ok);
+    EXPECT_THAT(PublishedRolesOf(boss.reference), ElementsAre("Tall"));
+    EXPECT_EQ(inPart->GetName(), name);
 
     const QORIUdfFeatureUser_var user = boss.reference;
     QOROptionalObjects outputs;
@@ -126,9 +135,11 @@ TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefini
     const QORApplicationFrame frame;
     const NewerChain newer;
     const int count = newer.chain.part.Container()->ListMembers().Size();
+    ASSERT_THAT(PublishedRolesOf(newer.reference), ElementsAre("Ratio"));
     for (int edit = 1; edit <= 2; ++edit) {
         Edit(newer.reference);
         EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+        EXPECT_THAT(PublishedRolesOf(newer.reference), ElementsAre("Ratio"));
         EXPECT_THAT(InputRolesOf(newer.reference), ElementsAre("Start", "End"));
         EXPECT_EQ(QORSpecAttribute(newer.reference, strUdfVersion).GetInteger(), 2);
         EXPECT_EQ(QORIUdfFeatureUserEdit_var(newer.reference)->GetVersion(), 1);
