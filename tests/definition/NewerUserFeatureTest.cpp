@@ -102,35 +102,6 @@ TEST(NewerUserFeature, KnowsItsComponentsAndWhatLiesInsideThem) {
     EXPECT_FALSE(internal);
 }
 
-/// A chain of the newer kind whose further outputs are its first and second points.
-struct NewerChain {
-    NewerChain() {
-        user->AddOutput(chain.points[1]);
-        user->AddOutput(chain.points[2]);
-        user->SetOutputRole(2, "Near");
-        user->SetOutputRole(3, "Far");
-    }
-
-    std::vector<std::string> Roles() const {
-        QOROptionalObjects outputs;
-        user->GetOutputs(outputs);
-        std::vector<std::string> roles;
-        for (int number = 2; number <= QOROrEmpty(outputs).Size(); ++number) {
-            QORUnicodeString role;
-            user->GetOutputRole(number, role);
-            roles.push_back(role.Utf8());
-        }
-        return roles;
-    }
-
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    Chain chain{{}, 3};
-    // The copies take the names that their sources have when the reference is defined.
-    bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
-    QORIUdfFeature_var reference = ChainFeature(chain);
-    QORIUdfFeatureUser_var user = reference;
-};
-
 TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {
     const QORApplicationFrame frame;
     const NewerChain newer;
