@@ -14,6 +14,7 @@
 #include "templates/QORUserServices.h"
 #include "view/QORIParentChildDescriptor.h"
 #include "view/QORIVisProperties.h"
+#include "view/QORModelEvents.h"
 #include "view/QORNavigController.h"
 
 namespace {
@@ -131,6 +132,28 @@ TEST(UserSpecPaste, LeavesTheSpecificationOfAPastedResultInItsResult) {
                      ->GetSetElements()
                      .value_or(QORListValQORISpecObject_var{})
                      .Contains(spec));
+}
+
+TEST(UserSpecCut, TakesAReferenceOutOfItsSetAndRedrawsTheSet) {
+    const NewerChain newer;
+    const QORIUdfFeatureSet_var set =
+        QORIUdfFactory_var(newer.chain.part.Container())->GetOrCreateTemplateSet(QORUdfSetKind::KnowledgeTemplates);
+    set->AddSetElement(QORISpecObject_var(newer.reference));
+    const QORTag tag = QORISpecObject_var(newer.reference)->GetTag();
+    int redrawn = 0;
+    const auto subscription = QOREvents::Subscribe(set, kRedraw, [&](const QORBaseUnknown_var&) { ++redrawn; });
+
+    QORICutAndPastable_var(newer.chain.part.Container())->BoundaryRemove({newer.reference}, nullptr);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_TRUE(set->GetSetElements().value_or(QORListValQORISpecObject_var{}).IsEmpty());
+    EXPECT_FALSE(newer.chain.part.Container()->FindByTag(tag));
+
+    // A feature that has no say of its own is deleted by the part, together with what lies below it.
+    const QORISpecObject_var last = newer.chain.Last();
+    const QORTag ratio = QORISpecObject_var(QORCke_GetParm(last, "Ratio"))->GetTag();
+    QORICutAndPastable_var(newer.chain.part.Container())->BoundaryRemove({last}, nullptr);
+    EXPECT_FALSE(newer.chain.part.Container()->FindByTag(ratio));
+    EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
 }
 
 TEST(UserSpecKnowledge, PublishesTheParametersAndFurtherOutputsOfAReference) {

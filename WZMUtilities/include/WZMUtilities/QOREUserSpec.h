@@ -15,9 +15,11 @@ public:
 };
 
 /// A pasted reference is filed in the set of pasted user features of its part, unless it came along inside a result.
+/// What a reference is cut from is redrawn.
 class ExportedByWZMUtilities QOREUserSpecCutAndPastable : public ObjectCCP_SPEC {
 public:
     void Update(const QORBaseUnknown_Associations& table, const QORPathElement& target) override;
+    void BoundaryRemove(const QORListValQORISpecObject_var& objects, const QORFormat* format) override;
 };
 
 /// The icon that the reference was given, else that of user features.

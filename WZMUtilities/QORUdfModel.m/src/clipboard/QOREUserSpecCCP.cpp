@@ -3,6 +3,7 @@
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
+#include "view/QORModelEvents.h"
 
 bool QOREUserSpecCCPable::CanBeDeleted(const QORListValQORBaseUnknown_var&, QORUnicodeString&) {
     // A hidden specification goes with its result.
@@ -23,6 +24,11 @@ void QOREUserSpecCutAndPastable::Update(const QORBaseUnknown_Associations& table
             set->AddSetElement(pasted);
     }
     ObjectCCP_SPEC::Update(table, target);
+}
+
+void QOREUserSpecCutAndPastable::BoundaryRemove(const QORListValQORISpecObject_var& objects, const QORFormat* format) {
+    if (const QORISpecObject_var father = QORISpecObject_var(Self())->GetFather()) QORRedraw(father);
+    ObjectCCP_SPEC::BoundaryRemove(objects, format);
 }
 
 namespace {
