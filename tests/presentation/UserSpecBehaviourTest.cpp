@@ -20,7 +20,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 QORListValQORBaseUnknown_var PublishedOf(const QORIUdfFeature_var& reference) {
     QOROptionalObjects parameters;
