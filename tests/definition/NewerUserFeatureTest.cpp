@@ -34,6 +34,15 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
         EXPECT_TRUE(entry.StartsWith("UserInputSpec")) << entry;
     EXPECT_FALSE((QORSpecAttribute{boss.reference, strUdfOrderedInputs}.TestAttributeValue()));
     EXPECT_THAT(PublishedRolesOf(boss.reference), ElementsAre("Height"));
+    // What is published is the reference's own copy; the part's parameter keeps its name.
+    QOROptionalObjects published;
+    boss.reference->GetParameters(published);
+    EXPECT_TRUE(QORISpecObject_var(QOROrEmpty(published)[1])->IsUnder(boss.reference));
+    const QORISpecObject_var inPart = boss.model.boss.Height();
+    const QORUnicodeString name = inPart->GetName();
+    EXPECT_EQ(boss.reference->SetParameterRole(inPart, "Tall"), QORResult::Ok);
+    EXPECT_THAT(PublishedRolesOf(boss.reference), ElementsAre("Tall"));
+    EXPECT_EQ(inPart->GetName(), name);
 
     const QORIUdfFeatureUser_var user = boss.reference;
     QOROptionalObjects outputs;
@@ -93,42 +102,15 @@ TEST(NewerUserFeature, KnowsItsComponentsAndWhatLiesInsideThem) {
     EXPECT_FALSE(internal);
 }
 
-/// A chain of the newer kind whose further outputs are its first and second points.
-struct NewerChain {
-    NewerChain() {
-        user->AddOutput(chain.points[1]);
-        user->AddOutput(chain.points[2]);
-        user->SetOutputRole(2, "Near");
-        user->SetOutputRole(3, "Far");
-    }
-
-    std::vector<std::string> Roles() const {
-        QOROptionalObjects outputs;
-        user->GetOutputs(outputs);
-        std::vector<std::string> roles;
-        for (int number = 2; number <= QOROrEmpty(outputs).Size(); ++number) {
-            QORUnicodeString role;
-            user->GetOutputRole(number, role);
-            roles.push_back(role.Utf8());
-        }
-        return roles;
-    }
-
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    Chain chain{{}, 3};
-    // The copies take the names that their sources have when the reference is defined.
-    bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
-    QORIUdfFeature_var reference = ChainFeature(chain);
-    QORIUdfFeatureUser_var user = reference;
-};
-
 TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {
     const QORApplicationFrame frame;
     const NewerChain newer;
     const int count = newer.chain.part.Container()->ListMembers().Size();
+    ASSERT_THAT(PublishedRolesOf(newer.reference), ElementsAre("Ratio"));
     for (int edit = 1; edit <= 2; ++edit) {
         Edit(newer.reference);
         EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+        EXPECT_THAT(PublishedRolesOf(newer.reference), ElementsAre("Ratio"));
         EXPECT_THAT(InputRolesOf(newer.reference), ElementsAre("Start", "End"));
         EXPECT_EQ(QORSpecAttribute(newer.reference, strUdfVersion).GetInteger(), 2);
         EXPECT_EQ(QORIUdfFeatureUserEdit_var(newer.reference)->GetVersion(), 1);

@@ -14,15 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-using Lines = std::vector<std::string>;
-
-/// "Title [icon]" for each child of an object.
-Lines ShownUnder(const QORINavigateObject_var& object) {
-    Lines lines;
-    for (const QORINavigateObject_var child : QOROrEmpty(object->GetChildren()))
-        lines.push_back((child->GetIdentificators().value()[1] + " [" + QORIconNameOf(child) + "]").Utf8());
-    return lines;
-}
 
 TEST(TemplateTree, ShowsTheSetAndItsTemplatesAlsoAfterReopening) {
     const BossModel model;

@@ -126,3 +126,10 @@ void PrintTo(QORResult result, std::ostream* stream) {
 void PrintTo(const QORMathVector& vector, std::ostream* stream) {
     *stream << "(" << vector.x << ", " << vector.y << ", " << vector.z << ")";
 }
+
+std::vector<std::string> ShownUnder(const QORINavigateObject_var& object) {
+    std::vector<std::string> lines;
+    for (const QORINavigateObject_var child : QOROrEmpty(object->GetChildren()))
+        lines.push_back((child->GetIdentificators().value()[1] + " [" + QORIconNameOf(child) + "]").Utf8());
+    return lines;
+}

@@ -9,6 +9,7 @@
 #include "document/QORDocumentServices.h"
 #include "feature/QORIAlias.h"
 #include "geometry/QORMath.h"
+#include "view/QORINavigateObject.h"
 
 /// Every link has its inverse and every inverse its link, nothing dangles, tags are unique, each feature has at most
 /// one father, and the solids of each body are chained in its order.
@@ -31,6 +32,9 @@ std::vector<std::string> NamesOf(const QORList<QORHandle<Interface>>& objects) {
     for (const auto& object : objects) names.push_back(QORAliasOf(object).Utf8());
     return names;
 }
+
+/// "Title [icon]" for each child that the tree shows under an object.
+std::vector<std::string> ShownUnder(const QORINavigateObject_var& object);
 
 MATCHER_P3(IsAt, x, y, z, "") { return (arg - QORMathPoint{1.0 * x, 1.0 * y, 1.0 * z}).Norm() < 1e-6; }
 MATCHER_P(IsAt, point, "") { return (arg - point).Norm() < 1e-6; }

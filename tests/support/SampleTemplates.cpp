@@ -48,6 +48,25 @@ QORIUdfFeature_var BossFeature(const BossModel& model) {
     return WithRoles(QORTemplateDefinition::UserFeature("Boss", model.boss.Features()), model);
 }
 
+NewerChain::NewerChain() {
+    user->AddOutput(chain.points[1]);
+    user->AddOutput(chain.points[2]);
+    user->SetOutputRole(2, "Near");
+    user->SetOutputRole(3, "Far");
+}
+
+std::vector<std::string> NewerChain::Roles() const {
+    QOROptionalObjects outputs;
+    user->GetOutputs(outputs);
+    std::vector<std::string> roles;
+    for (int number = 2; number <= QOROrEmpty(outputs).Size(); ++number) {
+        QORUnicodeString role;
+        user->GetOutputRole(number, role);
+        roles.push_back(role.Utf8());
+    }
+    return roles;
+}
+
 void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks) {
     const QORIUdfFeatureUserEdit_var edit = reference;
     QOROptionalObjects sources;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "runtime/QORLevelFlags.h"
 #include "support/SampleModels.h"
 #include "templates/QORIUdfFactory.h"
+#include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplateDefinition.h"
 
 /// The chain as a copy template "Chain": inputs "Start" and "End", parameter "Ratio".
@@ -24,6 +29,22 @@ QORIUdfFeature_var BossTemplate(const BossModel& model = BossModel{});
 /// The same two as user features. Nine points of the chain are hidden, so that the last is its only output.
 QORIUdfFeature_var ChainFeature(const Chain& chain = Chain{});
 QORIUdfFeature_var BossFeature(const BossModel& model = BossModel{});
+
+/// A chain of three points as a user feature of the newer kind, whose further outputs are its first and second points,
+/// "Near" and "Far".
+struct NewerChain {
+    NewerChain();
+
+    /// The roles of the further outputs.
+    std::vector<std::string> Roles() const;
+
+    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    Chain chain{{}, 3};
+    // The copies take the names that their sources have when the reference is defined.
+    bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
+    QORIUdfFeature_var reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var user = reference;
+};
 
 /// Defines a user feature anew as the edit command does: from `picks`, or else from the same features as before.
 void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks = {});

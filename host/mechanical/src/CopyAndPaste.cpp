@@ -66,6 +66,17 @@ public:
 
     QORClipboardContent Extract(const Features& features) override { return QORClipboardContent{features}; }
 
+    void BoundaryRemove(const Features& objects, const QORFormat* format) override {
+        for (const auto& feature : QORClipboardContent{objects}.BoundaryExtract()) {
+            // One deleted along with another is gone, and answers nothing any more.
+            if (const QORICutAndPastable_var own = feature) {
+                own->BoundaryRemove({feature}, format);
+            } else if (const LifeCycleObject_var living = feature) {
+                living->remove();
+            }
+        }
+    }
+
     Features Paste(const Features& features, const QORPathElement& target, const QORFormat& format) override {
         Features pasted;
         QORScopeExit undo{[&] {
@@ -209,6 +220,12 @@ const auto parts = QORRegister<QOREPartCutAndPastable>("QOREPartCutAndPastable")
 
 void ObjectCCP_SPEC::Update(const QORBaseUnknown_Associations&, const QORPathElement&) {
     QOREvents::Raise(Self(), kCopied);
+}
+
+void ObjectCCP_SPEC::BoundaryRemove(const Features& objects, const QORFormat*) {
+    for (const LifeCycleObject_var living : objects) {
+        if (living) living->remove();
+    }
 }
 
 Features ImplementationCCP_SPEC::SpecBoundaryConvert(const QORListValQORBaseUnknown_var& objects,

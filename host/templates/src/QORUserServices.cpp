@@ -246,6 +246,23 @@ QORResult QORUserServices::IsHiddenSpecInstance(const QORBaseUnknown_var& featur
     return OkOrFalse(holder && holder.GetName() == QORUdfKeys::strUserFeatureSpec);
 }
 
+QORResult QORUserServices::IsUserSpecParameters(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& child) {
+    const QORIUdfFeature_var reference = feature;
+    if (!child || !reference || !feature.IsAKindOf(kUserFeatureSpec)) return QORResult::Fail;
+    QOROptionalObjects parameters;
+    reference->GetParameters(parameters);
+    return OkOrFail(QOROrEmpty(parameters).Contains(child));
+}
+
+QORResult QORUserServices::IsSpecUnderHiddenSet(const QORBaseUnknown_var& feature) {
+    for (QORISpecObject_var above = feature; above; above = above->GetFather()) {
+        if (IsHiddenSpecInstance(above) == QORResult::Ok ||
+            QORUserServicesSet::IsHiddenSpecInstanceSet(above) == QORResult::Ok)
+            return QORResult::Ok;
+    }
+    return QORResult::False;
+}
+
 void QORUserServices::ReplugFirstResultIN(const QORISpecObject_var& spec, const QORISpecObject_var& result) {
     const QORSpecAttribute entry{spec, QORUdfKeys::strShapeIn};
     const QORSpecAttribute resultIn{result, QORUdfKeys::strResultIN};

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char kUserFeatureIcon[] = "I_NewUdf";
-
 bool IsOutputOf(const QORBaseUnknown_var& child) { return QORMmiUdfServices::IsAUserFeatureOutput(child); }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Messages.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/ComponentsTable.h"
 #include "definition/QOREUdfFeature.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
@@ -43,6 +44,21 @@ public:
         return QORResult::Ok;
     }
 
+    // A parameter picked in the part stands for its copy inside the reference: that copy is the one that is renamed
+    // to its role, and the one that the placed copies of the reference carry along. The part is left as it was.
+    QORResult AddParameter(const QORBaseUnknown_var& parameter) override {
+        return QOREUdfFeature::AddParameter(Internal(parameter));
+    }
+    QORResult RemoveParameter(const QORBaseUnknown_var& parameter) override {
+        return QOREUdfFeature::RemoveParameter(Internal(parameter));
+    }
+    QORResult GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) override {
+        return QOREUdfFeature::GetParameterRole(Internal(parameter), role);
+    }
+    QORResult SetParameterRole(const QORBaseUnknown_var& parameter, const QORUnicodeString& role) override {
+        return QOREUdfFeature::SetParameterRole(Internal(parameter), role);
+    }
+
     /// Exchanges the tags and roles of two inputs. A position outside the inputs is refused.
     QORResult SwapOrderedInputsPosition(int first, int second) override {
         const QORSpecAttribute roles{Self(), strUdfInputsRole};
@@ -53,6 +69,13 @@ public:
         for (const int offset : {-1, 0}) std::swap(entries[2 * first + offset], entries[2 * second + offset]);
         roles.SetStrings(entries);
         return QORResult::Ok;
+    }
+
+private:
+    /// The copy of a feature of the part, or the object itself when it is no such feature.
+    QORBaseUnknown_var Internal(const QORBaseUnknown_var& object) const {
+        const QORISpecObject_var internal = ComponentsTable{Self()}.Internal(object);
+        return internal ? QORBaseUnknown_var{internal} : object;
     }
 };
 

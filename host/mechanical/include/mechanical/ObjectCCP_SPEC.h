@@ -17,6 +17,8 @@ public:
     QORClipboardContent Extract(const QORListValQORISpecObject_var& features) override {
         return Container()->Extract(features);
     }
+    /// Deletes them in the way that their types ask for.
+    void BoundaryRemove(const QORListValQORISpecObject_var& objects, const QORFormat* format) override;
     QORListValQORISpecObject_var Paste(const QORListValQORISpecObject_var& features, const QORPathElement& target,
                                        const QORFormat& format) override {
         return Container()->Paste(features, target, format);

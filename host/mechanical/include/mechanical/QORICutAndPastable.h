@@ -20,6 +20,9 @@ public:
     /// Takes out of `objects` those that are not to be copied by themselves, in a format if one is given.
     virtual void BoundaryExtract(QORListValQORISpecObject_var& objects, const QORFormat* format) = 0;
     virtual QORClipboardContent Extract(const QORListValQORISpecObject_var& features) = 0;
+    /// The end of a cut: deletes `objects`, each with all below it, in a format if one is given. In a container, a
+    /// feature that answers this too deletes itself.
+    virtual void BoundaryRemove(const QORListValQORISpecObject_var& objects, const QORFormat* format) = 0;
     /// Copies and places in one go, and answers the topmost copies. When it throws, nothing has been pasted.
     virtual QORListValQORISpecObject_var Paste(const QORListValQORISpecObject_var& features,
                                                const QORPathElement& target, const QORFormat& format) = 0;

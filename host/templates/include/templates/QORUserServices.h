@@ -17,6 +17,11 @@ public:
     /// `Ok` for the specification that a placed result keeps, `False` for a reference of the newer kind, `Fail` for
     /// anything else.
     static QORResult IsHiddenSpecInstance(const QORBaseUnknown_var& feature);
+    /// `Ok` when `child` is one of the parameters that a reference of the newer kind publishes, else `Fail`.
+    static QORResult IsUserSpecParameters(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& child);
+    /// `Ok` when a feature lies where a part keeps what its placed results hide: in a result's specification, or in a
+    /// set that hides specifications. `False` otherwise.
+    static QORResult IsSpecUnderHiddenSet(const QORBaseUnknown_var& feature);
     /// Makes the first solid inside a result's specification build on what enters the result through "ResultIN".
     static void ReplugFirstResultIN(const QORISpecObject_var& spec, const QORISpecObject_var& result);
 };

@@ -1,0 +1,221 @@
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "WZMUtilities/QORUserParmPublisherAdapter.h"
+#include "knowledge/QORIParmPublisher.h"
+#include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIVisuChildren.h"
+#include "own_feature/OwnFeatureTypes.h"
+#include "runtime/QORMsgCatalog.h"
+#include "runtime/QORScopeExit.h"
+#include "support/Checks.h"
+#include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfTypes.h"
+#include "templates/QORUserServices.h"
+#include "view/QORIParentChildDescriptor.h"
+#include "view/QORIVisProperties.h"
+#include "view/QORModelEvents.h"
+#include "view/QORNavigController.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+QORListValQORBaseUnknown_var PublishedOf(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects parameters;
+    reference->GetParameters(parameters);
+    return QOROrEmpty(std::move(parameters));
+}
+
+/// The boss placed on a new plate as a solid result of the example application.
+struct PlacedBoss {
+    QORISpecObject_var Spec() const { return QORUserServicesResult::GetSpecInstance(result); }
+
+    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    BossModel model;
+    QORIUdfFeature_var reference = BossFeature(model);
+    bool typed = Succeeded(QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid));
+    Plate plate;
+    QORISpecObject_var result = QORTemplatePlacement{reference, plate.Part()}
+                                    .SetInput("Support", plate.TopPlane())
+                                    .SetInput("Centre", plate.PointAt(100, 100))
+                                    .Finish()
+                                    .Last();
+};
+
+TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
+    const NewerChain newer;
+    EXPECT_THAT(ShownUnder(newer.reference),
+                ElementsAre("Ratio = 0.5 [I_RealParameter]", "Near [I_UDFOutput]", "Far [I_UDFOutput]"));
+
+    QORIVisProperties_var(PublishedOf(newer.reference)[1])->SetShowAttr(QORShowAttr::Hidden);
+    EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]", "Far [I_UDFOutput]"));
+
+    // A node whose output is one no more has no title.
+    const QORINavigateObject_var far = QORINavigateObject_var(newer.reference)->GetChildren().value()[2];
+    QOROptionalObjects outputs;
+    newer.user->GetOutputs(outputs);
+    newer.user->RemoveOutput((*outputs)[3]);
+    EXPECT_FALSE(far->GetIdentificators());
+    EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]"));
+}
+
+TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
+    const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORINavigateObject_var reference = BossFeature(model);
+    EXPECT_THAT(ShownUnder(reference), ElementsAre("Height = 8 [I_RealParameter]"));
+    EXPECT_EQ(reference->GetIdentificators().value()[1], "Boss");
+}
+
+TEST(UserSpecTree, ShowsNoHiddenSpecification) {
+    const PlacedBoss placed;
+    ASSERT_TRUE(placed.Spec());
+    EXPECT_FALSE(QORINavigateObject_var(placed.Spec())->GetChildren());
+    const QORNavigController tree{placed.plate.Part()};
+    EXPECT_TRUE(tree.FindNode(placed.result));
+    EXPECT_FALSE(tree.FindNode(placed.Spec()));
+}
+
+TEST(UserSpecIcon, IsThatOfUserFeaturesUntilOneIsGiven) {
+    const NewerChain newer;
+    const QORIIcon_var icon = newer.reference;
+    QORUnicodeString name;
+    EXPECT_EQ(icon->GetIconName(name), QORResult::Ok);
+    EXPECT_EQ(name, "I_NewUdf");
+    EXPECT_EQ(icon->SetIconName("I_Chain"), QORResult::Ok);
+    EXPECT_EQ(QORIconNameOf(newer.reference), "I_Chain");
+    EXPECT_EQ(QORSpecAttribute(newer.reference, strUdfIcon).GetString(), "I_Chain");
+}
+
+TEST(UserSpecCopy, AReferenceIsDeletedButNeverCopiedAndAHiddenSpecificationIsNotDeletedAlone) {
+    const PlacedBoss placed;
+    const QORICCPable_var reference = placed.reference;
+    QORUnicodeString message;
+    EXPECT_TRUE(reference->CanBeDeleted({}, message));
+    EXPECT_TRUE(message.IsEmpty());
+    EXPECT_FALSE(reference->CanBeCopied({}, message));
+    EXPECT_EQ(message, (QORMessage{"QORUdfFeatureError", "ImpossibleCopyUDF"}()));
+
+    message = {};
+    EXPECT_FALSE(QORICCPable_var(placed.Spec())->CanBeDeleted({}, message));
+    EXPECT_TRUE(message.IsEmpty());
+}
+
+TEST(UserSpecPaste, FilesAPastedReferenceInTheSetOfPastedUserFeatures) {
+    const NewerChain newer;
+    const QORPartModeller other;
+    const auto pasted =
+        QORICutAndPastable_var(other.Container())
+            ->Paste({newer.reference}, QORPathOf(other.Part()), *QORFormat::GetRegisteredFormat(QORFormat::kLinked));
+    ASSERT_EQ(pasted.Size(), 1);
+    const QORIUdfFeatureSet_var set = pasted[1]->GetFather();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->GetSetKind(), QORUdfSetKind::PastedUserFeatures);
+    EXPECT_THAT(set->GetSetElements().value(), ElementsAre(pasted[1]));
+    EXPECT_TRUE(IsConsistent(other.Document()));
+}
+
+TEST(UserSpecPaste, LeavesTheSpecificationOfAPastedResultInItsResult) {
+    const PlacedBoss placed;
+    const auto pasted = QORICutAndPastable_var(placed.plate.Container())
+                            ->Paste({placed.result}, QORPathOf(placed.plate.Part()),
+                                    *QORFormat::GetRegisteredFormat(QORFormat::kLinked));
+    ASSERT_EQ(pasted.Size(), 1);
+    const QORISpecObject_var spec = QORUserServicesResult::GetSpecInstance(pasted[1]);
+    ASSERT_TRUE(spec);
+    EXPECT_NE(spec, placed.Spec());
+    EXPECT_EQ(spec->GetFather(), pasted[1]);
+    EXPECT_FALSE(QORIUdfFactory_var(placed.plate.Container())
+                     ->GetOrCreateTemplateSet(QORUdfSetKind::PastedUserFeatures)
+                     ->GetSetElements()
+                     .value_or(QORListValQORISpecObject_var{})
+                     .Contains(spec));
+}
+
+TEST(UserSpecCut, TakesAReferenceOutOfItsSetAndRedrawsTheSet) {
+    const NewerChain newer;
+    const QORIUdfFeatureSet_var set =
+        QORIUdfFactory_var(newer.chain.part.Container())->GetOrCreateTemplateSet(QORUdfSetKind::KnowledgeTemplates);
+    set->AddSetElement(QORISpecObject_var(newer.reference));
+    const QORTag tag = QORISpecObject_var(newer.reference)->GetTag();
+    int redrawn = 0;
+    const auto subscription = QOREvents::Subscribe(set, kRedraw, [&](const QORBaseUnknown_var&) { ++redrawn; });
+
+    QORICutAndPastable_var(newer.chain.part.Container())->BoundaryRemove({newer.reference}, nullptr);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_TRUE(set->GetSetElements().value_or(QORListValQORISpecObject_var{}).IsEmpty());
+    EXPECT_FALSE(newer.chain.part.Container()->FindByTag(tag));
+
+    // A feature that has no say of its own is deleted by the part, together with what lies below it.
+    const QORISpecObject_var last = newer.chain.Last();
+    const QORTag ratio = QORISpecObject_var(QORCke_GetParm(last, "Ratio"))->GetTag();
+    QORICutAndPastable_var(newer.chain.part.Container())->BoundaryRemove({last}, nullptr);
+    EXPECT_FALSE(newer.chain.part.Container()->FindByTag(ratio));
+    EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+}
+
+TEST(UserSpecKnowledge, PublishesTheParametersAndFurtherOutputsOfAReference) {
+    const NewerChain newer;
+    const QORIParmPublisher_var publisher = newer.reference;
+    const auto ratio = PublishedOf(newer.reference)[1];
+    QOROptionalObjects outputs;
+    newer.user->GetOutputElements(outputs);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 2);
+
+    QORListValQORISpecObject_var parameters, features, all;
+    publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
+    EXPECT_THAT(parameters, ElementsAre(ratio));
+    publisher->GetDirectChildren(QORIdOf<QORISpecObject>(), features);
+    EXPECT_THAT(features, ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+    publisher->GetAllChildren(QORIdOf<QORISpecObject>(), all);
+    EXPECT_EQ(all, features);
+    EXPECT_THAT(QORPublished<QORISpecObject>(publisher, QORVisitDepth::Recursive),
+                ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+}
+
+/// The adapter as an application would use it unchanged, for the results of one placement only.
+struct PlainPublisher final : QORUserParmPublisherAdapter {
+    static inline QORBaseUnknown_var applies;
+};
+const auto plainPublisher = QORRegister<PlainPublisher>("PlainPublisher")
+                                .On(kUserFeatureResult)
+                                .AsWhen<QORIParmPublisher>([](const QORBaseUnknown_var& result) {
+                                    return PlainPublisher::applies && result == PlainPublisher::applies;
+                                });
+
+TEST(UserParmPublisherAdapter, PublishesTheParametersOfAPlacedResult) {
+    const PlacedBoss placed;
+    PlainPublisher::applies = placed.result;
+    const QORScopeExit forget{[] { PlainPublisher::applies = nullptr; }};
+    QORBaseUnknown_var height;
+    QORIUdfFeatureInstance_var(placed.result)->GetParameter("Height", height);
+    ASSERT_TRUE(height);
+
+    const QORIParmPublisher_var publisher = placed.result;
+    QORListValQORISpecObject_var parameters;
+    publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
+    EXPECT_THAT(parameters, ElementsAre(height));
+    EXPECT_THAT(QORPublished<QORICkeParm>(publisher, QORVisitDepth::Recursive), ElementsAre(height));
+}
+
+TEST(UserSpecVisibleChild, ShowsThePublishedParametersApart) {
+    const NewerChain newer;
+    const QORISpecVisibleChild_var visible = newer.reference;
+    EXPECT_EQ(visible->VisibilityChildStatus(PublishedOf(newer.reference)[1]), QORChildStatus::Apart);
+    const auto component = QORISpecObject_var(newer.reference)->ListComponents()[1];
+    EXPECT_EQ(visible->VisibilityChildStatus(component), QORChildStatus::WithFather);
+    EXPECT_EQ(visible->VisibilityChildStatus(newer.chain.Ratio()), QORChildStatus::WithFather);
+    EXPECT_EQ(visible->VisibilityChildStatus(nullptr), QORChildStatus::WithFather);
+}
+
+TEST(UserSpecParentChild, ListsTheComponentsOfAReferenceAmongItsChildren) {
+    const NewerChain newer;
+    const QORISpecObject_var reference = newer.reference;
+    const auto children = QORParentChildServices::ListChildren(reference);
+    for (const auto& component : reference->ListComponents()) EXPECT_TRUE(children.Contains(component));
+    // An ordinary feature has only its users as children.
+    EXPECT_THAT(QORParentChildServices::ListChildren(newer.chain.points[1]), ElementsAre(newer.chain.points[2]));
+}
+
+}  // namespace
