@@ -2,6 +2,7 @@
 #include "knowledge/QORICkeParm.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "own_feature/OwnFeatureTypes.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -148,6 +149,23 @@ TEST(UserResult, IsCopiedAsAResultOnlyInTheKindsThatItsImportFormatsOffer) {
         // What is pasted is the boss alone: its pad without the pocket's share of it.
         EXPECT_NEAR(other.Volume(), Plate::kVolume + (pasted ? std::numbers::pi * 32 * 8 : 0), 1e-6);
     }
+}
+
+TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePlateAsItWas) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORIUdfFeature_var reference = BossFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    Plate plate;
+    {
+        QORTemplatePlacement placement{reference, plate.Part()};
+        placement.SetInput("Support", plate.TopPlane()).SetInput("Centre", plate.PointAt(100, 100));
+        const QORFaultOverride fault{QORFaultSite::FeatureCreation, 1};
+        EXPECT_FALSE(QORTry([&] { placement.Finish(); }));
+        EXPECT_TRUE(fault.HasFailed());
+    }
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume, 1e-6);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 
 TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
