@@ -55,6 +55,8 @@ void RegisterType(std::string_view result, std::string_view output) {
         .As<QORIMf3DBehavior, QORIMf3DBehavior2>();
     QORRegister<QORUserResultVisuChildrenAdapter>("QORUserResultVisuChildrenAdapter").On(result).As<QORIVisuChildren>();
     QORRegister<QOREUserResultIcon>("QOREUserResultIcon").On(result).As<QORIIcon>();
+    QORRegister<QOREUserResultNavigateObject>("QOREUserResultNavigateObject").On(result).As<QORINavigateObject>();
+    QORRegister<QOREUserResultCutAndPastable>("QOREUserResultCutAndPastable").On(result).As<QORICutAndPastable>();
     QORRegister<QOREUserResultMechProperties>("QOREUserResultMechProperties").On(result).As<QORIMechanicalProperties>();
     QORRegister<QOREUserResultVisibleChild>("QOREUserResultVisibleChild")
         .On(result)
@@ -84,6 +86,9 @@ const bool registered = [] {
     QORRegister<QORShapeFeatureAdapter>("QORShapeFeatureAdapter")
         .On("UserFeatureMechanicalShapeFeature")
         .As<QORIShapeFeatureBody, QORIPrtProceduralView>();
+    QORRegister<QORUserResultImportFormatAdapter>("QORUserResultImportFormatAdapter")
+        .On("UserFeatureMechanicalShapeFeature")
+        .As<QORIMmiImportFormat>();
     QORRegister<QORUserResultInputDescriptionAdapter>("QORUserResultInputDescriptionAdapter")
         .On("UserFeatureMechanicalShapeFeature")
         .As<QORIInputDescription>();

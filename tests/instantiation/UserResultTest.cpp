@@ -1,5 +1,8 @@
+#include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
+#include "mechanical/QORICutAndPastable.h"
 #include "own_feature/OwnFeatureTypes.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -7,6 +10,7 @@
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
 #include "templates/QORUserServices.h"
+#include "view/QORINavigateObject.h"
 
 namespace {
 
@@ -103,6 +107,77 @@ TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     const auto outline = QORSpecAttribute{QORUserServicesResult::GetSpecInstance(placed.result), "UdfComponents"};
     EXPECT_THAT(PositionOf(outline.GetSpecObject(1)), IsAt(40, 40, 10));
     EXPECT_TRUE(IsConsistent(placed.plate.Document()));
+}
+
+TEST(UserResult, APastedResultHasASpecInstanceOfItsOwnThatGoesWithIt) {
+    PlacedResult placed;
+    const auto sourceSpec = QORUserServicesResult::GetSpecInstance(placed.result);
+    const QORISpecObject_var copy = QORICutAndPastable_var(placed.plate.Part()->GetFeatContainer())
+                                        ->Paste({placed.result}, QORPathOf(placed.plate.MainBody()),
+                                                *QORFormat::GetRegisteredFormat(QORFormat::kLinked))[1];
+    ASSERT_TRUE(copy);
+    const auto copySpec = QORUserServicesResult::GetSpecInstance(copy);
+    ASSERT_TRUE(copySpec);
+    EXPECT_NE(copySpec, sourceSpec);
+    EXPECT_EQ(QORSpecAttribute(copy, "UserFeatureSpec").GetSpecObject(), copySpec);
+    EXPECT_EQ(QORUserServicesResult::GetSpecInstance(placed.result), sourceSpec);
+
+    const QORIUdfFeatureInstance_var pasted = copy;
+    ASSERT_EQ(pasted->SetNewInput("Centre", QORPathOf(placed.plate.PointAt(40, 40))), QORResult::Ok);
+    PlacedResult::Height(copy)->Valuate(12);
+    EXPECT_EQ(PlacedResult::InnerHeight(copy)->AsReal(), 12);
+    EXPECT_EQ(PlacedResult::InnerHeight(placed.result)->AsReal(), 8);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
+
+    LifeCycleObject_var(copy)->remove();
+    EXPECT_FALSE(copySpec);
+    EXPECT_TRUE(sourceSpec);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    EXPECT_TRUE(IsConsistent(placed.plate.Document()));
+}
+
+TEST(UserResult, IsCopiedAsAResultOnlyInTheKindsThatItsImportFormatsOffer) {
+    for (const auto& [format, pasted] :
+         {std::pair{QORFormat::kBreakLink, false}, {QORFormat::kResult, true}, {QORFormat::kResultWithoutLink, true}}) {
+        SCOPED_TRACE(format);
+        PlacedResult placed;
+        Plate other;
+        const auto copies =
+            QORICutAndPastable_var(other.Part()->GetFeatContainer())
+                ->Paste({placed.result}, QORPathOf(other.MainBody()), *QORFormat::GetRegisteredFormat(format));
+        EXPECT_EQ(copies.Size(), pasted ? 1 : 0);
+        // What is pasted is the boss alone: its pad without the pocket's share of it.
+        EXPECT_NEAR(other.Volume(), Plate::kVolume + (pasted ? std::numbers::pi * 32 * 8 : 0), 1e-6);
+    }
+}
+
+TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePlateAsItWas) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORIUdfFeature_var reference = BossFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    Plate plate;
+    {
+        QORTemplatePlacement placement{reference, plate.Part()};
+        placement.SetInput("Support", plate.TopPlane()).SetInput("Centre", plate.PointAt(100, 100));
+        const QORFaultOverride fault{QORFaultSite::FeatureCreation, 1};
+        EXPECT_FALSE(QORTry([&] { placement.Finish(); }));
+        EXPECT_TRUE(fault.HasFailed());
+    }
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume, 1e-6);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
+    PlacedResult placed;
+    const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());
+    std::vector<std::string> names;
+    for (const auto& child : children) {
+        const QORIAlias_var alias = child;
+        names.push_back(alias ? alias->GetAlias().Utf8() : "(unnamed)");
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Height"));
+    EXPECT_EQ(QOROrEmpty(QORINavigateObject_var(placed.result)->GetIdentificators())[1], "Boss");
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "WZMUtilities/QORIUserResultPrivate.h"
 #include "WZMUtilities/QORUserFeatureAdapters.h"
 #include "feature/QORIAlias.h"
+#include "mechanical/ObjectCCP_SPEC.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "templates/QORITemplateOutputs.h"
 #include "templates/QORIUdfFeature.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "view/QORINavigateObject.h"
+
+class QORUdfFeatureVirtualNode;
 
 /// The late type that the user-result extensions are registered for; no feature is of it.
 inline constexpr std::string_view kNullLateType = "QORNull";
@@ -165,4 +168,33 @@ class ExportedByWZMUtilities QOREUserResultOutputSlaveGeometry : public QORExten
 public:
     bool IsSlave() const override { return true; }
     QORISpecObject_var IsSlaveTo() const;
+};
+
+/// What the tree shows under a result: the components of its specification in one node when that is a white box, the
+/// parameters that it publishes but its activity, and its own children but its outputs, which show under their own
+/// nodes.
+class ExportedByWZMUtilities QOREUserResultNavigateObject : public QORExtension<QORINavigateObject> {
+public:
+    QOREUserResultNavigateObject();
+    ~QOREUserResultNavigateObject() override;
+
+    QOROptionalTexts GetIdentificators() override;
+    QOROptionalObjects GetChildren() override;
+
+private:
+    /// `Fail` without a specification, `False` when it keeps its components to itself.
+    QORResult AddWhiteBoxChildren(QORListValQORBaseUnknown_var& children);
+    void AddPublishedParameters(QORListValQORBaseUnknown_var& children) const;
+    void AddDirectChildren(QORListValQORBaseUnknown_var& children) const;
+
+    QORHandle<QORUdfFeatureVirtualNode> whiteBox_;
+    bool coupled_ = false;
+};
+
+/// A result is copied and deleted with its specification. With its links it may always be copied; as a result only
+/// in the kinds that its import formats offer. A pasted result takes its inputs from the copy of its specification.
+class ExportedByWZMUtilities QOREUserResultCutAndPastable : public ObjectCCP_SPEC {
+public:
+    void BoundaryExtract(QORListValQORISpecObject_var& objects, const QORFormat* format) override;
+    void Update(const QORBaseUnknown_Associations& table, const QORPathElement& target) override;
 };

@@ -5,6 +5,7 @@
 #include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalFeature.h"
+#include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIVisuChildren.h"
 #include "mechanical/QORMf3DGeometricalElement.h"
 #include "templates/QORUserServices.h"
@@ -68,6 +69,10 @@ public:
 private:
     QORISpecObject_var InputFeature() const;
 };
+
+/// A result may be pasted as an import or a datum, as other features are. An application that keeps its results to
+/// themselves registers no import formats for its type.
+class ExportedByWZMUtilities QORUserResultImportFormatAdapter : public QOREMmiImportFormatAdaptor {};
 
 /// Brings the result's coupling and specification up to date before the result itself updates.
 class ExportedByWZMUtilities QORUserResultUpdateAdapter : public QORSpecUpdateAdapter {

@@ -115,6 +115,12 @@ private:
             for (const auto& member : QORIDescendants_var(feature)->GetDirectChildren())
                 AppendResultOf(member, format, results);
         } else if (feature.Answers<QORIGeometricalElement>() || feature.Answers<QORIMechanicalTool>()) {
+            // A feature that has a say in its own copy may keep its result to itself.
+            if (const QORICutAndPastable_var own = feature) {
+                Features kept{feature};
+                own->BoundaryExtract(kept, &format);
+                if (kept.IsEmpty()) return;
+            }
             const bool linked = format.GetName() == QORFormat::kResult;
             results.Append(linked ? QORMfImportServices::CreateImport(feature, Self())
                                   : QORMfImportServices::CreateDatum(feature, Self()));

@@ -1,5 +1,6 @@
 #include "WZMUtilities/QORUserFeatureAdapters.h"
 
+#include "WZMUtilities/QOREUserResult.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "templates/QORUdfKeys.h"
 #include "templates/QORUserServicesDrafting.h"
@@ -152,3 +153,11 @@ QORResult QORUserResultVisuChildrenAdapter::GetChildrenToVisualize(QOROptionalOb
     for (const auto& output : outputs.GetSpecObjects()) shown.Append(output);
     return OkOrFail(members && outputs);
 }
+
+namespace {
+
+const auto importFormats = QORRegister<QORUserResultImportFormatAdapter>("QORUserResultImportFormatAdapter")
+                               .On(kNullLateType)
+                               .As<QORIMmiImportFormat>();
+
+}  // namespace

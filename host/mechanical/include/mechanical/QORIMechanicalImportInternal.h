@@ -15,6 +15,29 @@ public:
 };
 using QORIMechanicalImportInternal_var = QORHandle<QORIMechanicalImportInternal>;
 
+/// How the result of a feature can be pasted elsewhere: as an import that follows it, or as a datum.
+enum class QORMmiImportKind { WithLink = 1, WithoutLink = 2 };
+
+/// The kinds of result that a feature lets be pasted of itself.
+class QORIMmiImportFormat : public QORInterface {
+public:
+    virtual bool IsFormatAvailable(QORMmiImportKind kind) = 0;
+    virtual QORList<QORMmiImportKind> GetAvailableFormats() = 0;
+};
+using QORIMmiImportFormat_var = QORHandle<QORIMmiImportFormat>;
+
+/// What a feature usually offers: both kinds.
+class QOREMmiImportFormatAdaptor : public QORExtension<QORIMmiImportFormat> {
+public:
+    bool IsFormatAvailable(QORMmiImportKind kind) override {
+        const auto kinds = GetAvailableFormats();
+        return std::ranges::find(kinds, kind) != kinds.end();
+    }
+    QORList<QORMmiImportKind> GetAvailableFormats() override {
+        return {QORMmiImportKind::WithLink, QORMmiImportKind::WithoutLink};
+    }
+};
+
 /// Makes results without history. The new feature has no father; it is a solid feature when its source is one, or is
 /// a body.
 class QORMfImportServices {
