@@ -28,8 +28,17 @@ QORInterfaceId QORInternInterface(const std::type_info& type) {
 
 QORLateType::QORLateType(std::string_view name) : name_{name}, entries_{new Entries} {}
 
-const QORLateType& QORLateType::Named(std::string_view name) {
+namespace {
+
+std::map<std::string, QORLateType, std::less<>>& LateTypes() {
     static auto& types = *new std::map<std::string, QORLateType, std::less<>>;
+    return types;
+}
+
+}  // namespace
+
+const QORLateType& QORLateType::Named(std::string_view name) {
+    auto& types = LateTypes();
     auto found = types.find(name);
     if (found == types.end()) found = types.emplace(name, QORLateType{name}).first;
     return found->second;
@@ -54,6 +63,18 @@ void QORDictionary::Add(std::string_view lateType, QORInterfaceId interface, con
     const auto index = static_cast<std::size_t>(interface);
     if (byInterface.size() <= index) byInterface.resize(index + 1);
     byInterface[index].push_back(entry);
+}
+
+std::vector<QORDictionary::Registration> QORDictionary::List() {
+    std::vector<Registration> list;
+    for (const auto& [name, type] : LateTypes()) {
+        const auto& byInterface = type.entries_->byInterface;
+        for (std::size_t index = 0; index < byInterface.size(); ++index) {
+            for (const Entry& entry : byInterface[index])
+                list.push_back({name, static_cast<QORInterfaceId>(index), &entry});
+        }
+    }
+    return list;
 }
 
 const QORDictionary::Entry* QORDictionary::Find(QORBaseUnknown& impl, QORInterfaceId interface) {
