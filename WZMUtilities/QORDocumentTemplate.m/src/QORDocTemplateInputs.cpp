@@ -5,7 +5,6 @@
 #include "WZMUtilities/QORDocTemplateKeys.h"
 #include "mechanical/QORMcoReplaceObject.h"
 #include "product/QORIPrdObjectPublisher.h"
-#include "runtime/QOREnvironment.h"
 #include "templates/QORUdfTypes.h"
 
 namespace {

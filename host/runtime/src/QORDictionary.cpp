@@ -65,6 +65,18 @@ void QORDictionary::Add(std::string_view lateType, QORInterfaceId interface, con
     byInterface[index].push_back(entry);
 }
 
+std::vector<QORDictionary::Registration> QORDictionary::List() {
+    std::vector<Registration> list;
+    for (const auto& [name, type] : LateTypes()) {
+        const auto& byInterface = type.entries_->byInterface;
+        for (std::size_t index = 0; index < byInterface.size(); ++index) {
+            for (const Entry& entry : byInterface[index])
+                list.push_back({name, static_cast<QORInterfaceId>(index), &entry});
+        }
+    }
+    return list;
+}
+
 const QORDictionary::Entry* QORDictionary::Find(QORBaseUnknown& impl, QORInterfaceId interface) {
     if (impl.deleted_) return nullptr;
     const auto index = static_cast<std::size_t>(interface);

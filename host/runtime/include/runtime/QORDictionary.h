@@ -40,6 +40,15 @@ public:
 
     static void Add(std::string_view lateType, QORInterfaceId interface, const Entry& entry);
 
+    /// An entry with what it was added for.
+    struct Registration {
+        std::string_view lateType;
+        QORInterfaceId interface;
+        const Entry* entry;
+    };
+    /// Every entry, late type by late type in the order of their names, and within one in the order of addition.
+    static std::vector<Registration> List();
+
 private:
     friend class QORBaseUnknown;
 
