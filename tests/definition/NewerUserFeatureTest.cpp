@@ -62,6 +62,20 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
     EXPECT_TRUE(IsConsistent(boss.model.plate.Document()));
 }
 
+TEST(NewerUserFeature, RefusesAnEmptyDefinitionOnceWhateverTheLevelFlag) {
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        const QORLevelFlagOverride level{QORUdfLevelManager::USERFEATURE_CHECK_EMPTY_CREATION, checked};
+        const NewerBoss boss;
+        QORUnicodeString report;
+        EXPECT_EQ(boss.reference->VerifyComponents(QORListValQORBaseUnknown_var{}, report), QORResult::Fail);
+        const std::string text = report.Utf8();
+        const std::string empty = "needs at least one component";
+        ASSERT_NE(text.find(empty), std::string::npos) << text;
+        EXPECT_EQ(text.find(empty, text.find(empty) + 1), std::string::npos) << text;
+    }
+}
+
 TEST(NewerUserFeature, SwapsInputsInTheirRoleListAndRefusesAPositionOutsideThem) {
     const NewerBoss boss;
     const QORIUdfFeaturePrivate_var order = boss.reference;

@@ -36,6 +36,8 @@ QORResult QOREUdfFeature::VerifyComponents(const QOROptionalObjects& components,
         return QORResult::Fail;
     }
     sound &= Succeeded(VerifyPicked(components, report));
+    if (QORUdfLevelManager::USERFEATURE_CHECK_EMPTY_CREATION.IsOn())
+        sound &= Succeeded(VerifyNotEmpty(components, report));
     if (!sound) return QORResult::Fail;
 
     // In the middle of an edit there are no inputs to judge the order by; it waits for the new definition.
@@ -81,11 +83,13 @@ QORResult QOREUdfFeature::VerifyPicked(const QOROptionalObjects& components, QOR
                  QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn();
     sound &= Succeeded(Common().VerifyExternalLink(components, report));
     sound &= Succeeded(Common().VerifyDatum(components, report));
-    if (QORUdfLevelManager::USERFEATURE_CHECK_EMPTY_CREATION.IsOn() && QOROrEmpty(components).IsEmpty()) {
-        report += msg::kErrorEmpty();
-        return QORResult::Fail;
-    }
     return OkOrFail(sound);
+}
+
+QORResult QOREUdfFeature::VerifyNotEmpty(const QOROptionalObjects& components, QORUnicodeString& report) {
+    if (!QOROrEmpty(components).IsEmpty()) return QORResult::Ok;
+    report += msg::kErrorEmpty();
+    return QORResult::Fail;
 }
 
 QORResult QOREUdfFeature::GetListInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) {

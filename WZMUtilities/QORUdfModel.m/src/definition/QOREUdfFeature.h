@@ -32,6 +32,8 @@ protected:
     QORResult VerifyStoredComponents(QORUnicodeString& report) const;
     QORResult VerifyInputs(QORUnicodeString& report) const;
     QORResult VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report) const;
+    /// Refuses a definition without components.
+    static QORResult VerifyNotEmpty(const QOROptionalObjects& components, QORUnicodeString& report);
 
 private:
     /// For a feature that lists its parameters themselves: the names that they had before they took their roles.

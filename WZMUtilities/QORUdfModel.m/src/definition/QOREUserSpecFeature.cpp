@@ -20,13 +20,11 @@ public:
             report += reason;
             return QORResult::Fail;
         }
-        if (Failed(VerifyInputs(report))) return QORResult::Fail;
-        QORResult result = VerifyPicked(components, report);
-        if (QOROrEmpty(components).IsEmpty()) {
-            report += msg::kErrorEmpty();
-            result = QORResult::Fail;
-        }
-        return result;
+        // An input that cannot stand in for itself does not keep the picked features from being judged.
+        bool sound = Succeeded(VerifyInputs(report));
+        sound &= Succeeded(VerifyPicked(components, report));
+        sound &= Succeeded(VerifyNotEmpty(components, report));
+        return OkOrFail(sound);
     }
 
     QORResult GetListInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) override {
