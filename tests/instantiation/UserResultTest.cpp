@@ -1,6 +1,7 @@
 #include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
 #include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIMove.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
@@ -178,6 +179,37 @@ TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
     }
     EXPECT_THAT(names, testing::ElementsAre("Height"));
     EXPECT_EQ(QOROrEmpty(QORINavigateObject_var(placed.result)->GetIdentificators())[1], "Boss");
+}
+
+TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
+    const NewerChain newer;
+    QORIUdfFeatureUser_var(newer.reference)->SetType(OwnFeatureTypes::kWireframe);
+    const QORPartModeller part;
+    const auto end = part.AddPoint({0, 2048, 0});
+    const QORIUdfFeatureInstance_var result = QORTemplatePlacement{newer.reference, part.Part()}
+                                                  .SetInput("Start", part.AddPoint({0, 0, 0}))
+                                                  .SetInput("End", end)
+                                                  .Finish()
+                                                  .Last();
+    ASSERT_TRUE(result);
+    QORBaseUnknown_var near, far, none;
+    ASSERT_EQ(result->GetOutput("Near", near), QORResult::Ok);
+    ASSERT_EQ(result->GetOutput("Far", far), QORResult::Ok);
+    EXPECT_EQ(result->GetOutput("Nothing", none), QORResult::Fail);
+    // The main result is the result itself, not one of its outputs.
+    QORUnicodeString main;
+    newer.user->GetOutputRole(1, main);
+    EXPECT_EQ(result->GetOutput(main, none), QORResult::Fail);
+    EXPECT_THAT(PositionOf(near), IsAt(0, 1024, 0));
+    EXPECT_THAT(PositionOf(far), IsAt(0, 1536, 0));
+    EXPECT_THAT(PositionOf(QORISpecObject_var(result)), IsAt(0, 1792, 0));
+
+    QORIMove_var(end)->Move({0, 1024, 0});
+    part.Part()->Update();
+    EXPECT_THAT(PositionOf(near), IsAt(0, 1536, 0));
+    EXPECT_THAT(PositionOf(far), IsAt(0, 2304, 0));
+    EXPECT_THAT(PositionOf(QORISpecObject_var(result)), IsAt(0, 2688, 0));
+    EXPECT_TRUE(IsConsistent(part.Document()));
 }
 
 }  // namespace
