@@ -1,5 +1,7 @@
 #include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
+#include "knowledge/QORICkeRelation.h"
+#include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMove.h"
 #include "own_feature/OwnFeatureTypes.h"
@@ -92,6 +94,39 @@ TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndO
     PlacedResult::Height(result)->Valuate(16);
     EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 16);
     EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(16), 1e-6);
+    EXPECT_TRUE(IsConsistent(reopened.Document()));
+}
+
+TEST(UserResult, FollowsAFormulaThatDrivesItsSpecInstanceAndRefusesValuesOfItsOwnAlsoAfterSaveAndOpen) {
+    const TemporaryFolder folder;
+    PlacedResult placed;
+    const QORISpecObject_var part = placed.plate.Part();
+    const QORICkeParm_var base = QORICkeParmFactory_var(part->GetFeatContainer())->CreateLiteral("Base", 10.0);
+    QORIParmPublisher_var(part)->Append(base);
+    const auto formula = QORICkeRelationFactory_var(part->GetFeatContainer())
+                             ->CreateFormula(PlacedResult::InnerHeight(placed.result), 2, {{1, base}});
+    QORIParmPublisher_var(QORUserServicesResult::GetSpecInstance(placed.result))->Append(formula);
+    part->Update();
+    EXPECT_EQ(PlacedResult::Height(placed.result)->AsReal(), 12);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+
+    base->Valuate(14);
+    part->Update();
+    EXPECT_EQ(PlacedResult::Height(placed.result)->AsReal(), 16);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(16), 1e-6);
+    EXPECT_EQ(PlacedResult::Height(placed.result)->Valuate(20), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::InnerHeight(placed.result)->AsReal(), 16);
+
+    const QORPartModeller reopened{folder.Reopen(placed.plate.Document())};
+    const auto result = reopened.Find("Boss");
+    EXPECT_EQ(PlacedResult::Height(result)->AsReal(), 16);
+    QORICkeParm_var(reopened.Find("Base"))->Valuate(4);
+    reopened.Part()->Update();
+    EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 6);
+    EXPECT_EQ(PlacedResult::Height(result)->AsReal(), 6);
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(20), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 6);
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
