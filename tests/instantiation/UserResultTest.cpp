@@ -1,6 +1,9 @@
 #include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
+#include "knowledge/QORICkeRelation.h"
+#include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIMove.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
@@ -94,6 +97,39 @@ TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndO
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
+TEST(UserResult, FollowsAFormulaThatDrivesItsSpecInstanceAndRefusesValuesOfItsOwnAlsoAfterSaveAndOpen) {
+    const TemporaryFolder folder;
+    PlacedResult placed;
+    const QORISpecObject_var part = placed.plate.Part();
+    const QORICkeParm_var base = QORICkeParmFactory_var(part->GetFeatContainer())->CreateLiteral("Base", 10.0);
+    QORIParmPublisher_var(part)->Append(base);
+    const auto formula = QORICkeRelationFactory_var(part->GetFeatContainer())
+                             ->CreateFormula(PlacedResult::InnerHeight(placed.result), 2, {{1, base}});
+    QORIParmPublisher_var(QORUserServicesResult::GetSpecInstance(placed.result))->Append(formula);
+    part->Update();
+    EXPECT_EQ(PlacedResult::Height(placed.result)->AsReal(), 12);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(12), 1e-6);
+
+    base->Valuate(14);
+    part->Update();
+    EXPECT_EQ(PlacedResult::Height(placed.result)->AsReal(), 16);
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(16), 1e-6);
+    EXPECT_EQ(PlacedResult::Height(placed.result)->Valuate(20), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::InnerHeight(placed.result)->AsReal(), 16);
+
+    const QORPartModeller reopened{folder.Reopen(placed.plate.Document())};
+    const auto result = reopened.Find("Boss");
+    EXPECT_EQ(PlacedResult::Height(result)->AsReal(), 16);
+    QORICkeParm_var(reopened.Find("Base"))->Valuate(4);
+    reopened.Part()->Update();
+    EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 6);
+    EXPECT_EQ(PlacedResult::Height(result)->AsReal(), 6);
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(20), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::InnerHeight(result)->AsReal(), 6);
+    EXPECT_TRUE(IsConsistent(reopened.Document()));
+}
+
 TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     PlacedResult placed;
     const QORIUdfFeatureInstance_var instance = placed.result;
@@ -178,6 +214,37 @@ TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
     }
     EXPECT_THAT(names, testing::ElementsAre("Height"));
     EXPECT_EQ(QOROrEmpty(QORINavigateObject_var(placed.result)->GetIdentificators())[1], "Boss");
+}
+
+TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
+    const NewerChain newer;
+    QORIUdfFeatureUser_var(newer.reference)->SetType(OwnFeatureTypes::kWireframe);
+    const QORPartModeller part;
+    const auto end = part.AddPoint({0, 2048, 0});
+    const QORIUdfFeatureInstance_var result = QORTemplatePlacement{newer.reference, part.Part()}
+                                                  .SetInput("Start", part.AddPoint({0, 0, 0}))
+                                                  .SetInput("End", end)
+                                                  .Finish()
+                                                  .Last();
+    ASSERT_TRUE(result);
+    QORBaseUnknown_var near, far, none;
+    ASSERT_EQ(result->GetOutput("Near", near), QORResult::Ok);
+    ASSERT_EQ(result->GetOutput("Far", far), QORResult::Ok);
+    EXPECT_EQ(result->GetOutput("Nothing", none), QORResult::Fail);
+    // The main result is the result itself, not one of its outputs.
+    QORUnicodeString main;
+    newer.user->GetOutputRole(1, main);
+    EXPECT_EQ(result->GetOutput(main, none), QORResult::Fail);
+    EXPECT_THAT(PositionOf(near), IsAt(0, 1024, 0));
+    EXPECT_THAT(PositionOf(far), IsAt(0, 1536, 0));
+    EXPECT_THAT(PositionOf(QORISpecObject_var(result)), IsAt(0, 1792, 0));
+
+    QORIMove_var(end)->Move({0, 1024, 0});
+    part.Part()->Update();
+    EXPECT_THAT(PositionOf(near), IsAt(0, 1536, 0));
+    EXPECT_THAT(PositionOf(far), IsAt(0, 2304, 0));
+    EXPECT_THAT(PositionOf(QORISpecObject_var(result)), IsAt(0, 2688, 0));
+    EXPECT_TRUE(IsConsistent(part.Document()));
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ void QOREUserResultPrivate::OnChangeValueInternal(const QORBaseUnknown_var& resu
     if (!inside || !shown) return;
     const Silenced silenced{coupling};
     if (inside->Relation()) {
+        // The result's parameter is read-only while a relation drives the one inside, so that nobody else sets it;
+        // this copy is its one writer. The access is set again below.
+        shown->SetAccess(QORCkeAccess::User);
         shown->Valuate(inside->Value());
     } else if (inside->Value() != shown->Value()) {
         // What the result shows wins over a value set inside directly.

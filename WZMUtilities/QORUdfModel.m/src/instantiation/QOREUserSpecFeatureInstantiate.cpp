@@ -154,9 +154,13 @@ private:
                Succeeded(application->AggregateResult({destination, QORMmiPositioning::None}, message, made));
     }
 
-    /// A new destination takes a new specification; the earlier one goes.
+    /// A new destination takes a new specification; the earlier one goes, and so do the outputs made from it, which
+    /// would otherwise stay on the result showing features that are gone.
     void RemoveInstance() override {
-        if (instance_ && result_) QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.Unset();
+        if (instance_ && result_) {
+            QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.Unset();
+            QORUserServicesAttributes::UnsetAttributeValue({result_, QORUdfKeys::strUserFeatureOutputs});
+        }
         QOREUdfFeatureInstantiate::RemoveInstance();
     }
 
