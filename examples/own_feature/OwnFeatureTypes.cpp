@@ -16,7 +16,7 @@ class Builder final : public QORUserFeatureBuilderAdapter {
 public:
     QORUnicodeString GetType() override { return Type; }
 
-    /// Serves the references of its type word, and their specifications.
+    /// Serves the references of its type word, and their spec instances.
     static bool Serves(const QORBaseUnknown_var& reference) {
         QORUnicodeString type;
         const QORIUdfFeatureUser_var user = reference;

@@ -18,11 +18,11 @@ class QORUdfFeatureVirtualNode;
 /// The late type that the user-result extensions are registered for; no feature is of it.
 inline constexpr std::string_view kNullLateType = "QORNull";
 
-// A placed user feature of the newer kind is a result of the application's type and its hidden specification. These
+// A placed user feature of the newer kind is a result of the application's type and its hidden spec instance. These
 // extensions make the result answer as a placed template. They serve no type by themselves: an application registers
 // them, or classes derived from them, for its own result and output types.
 
-/// The result as a placed instance: inputs as its specification names them, parameters and outputs its own. The
+/// The result as a placed instance: inputs as its spec instance names them, parameters and outputs its own. The
 /// operations by role resolve the position and call the positional one, so that an override of it is used.
 class ExportedByWZMUtilities QOREUserResultInstance
     : public QORExtension<QORIUdfFeatureInstance, QORIUdfFeatureInstancePrivate> {
@@ -52,9 +52,9 @@ public:
     QORResult GetInternalComponents(QOROptionalObjects& components) override;
 
 private:
-    /// `Init` when the specification is not known yet.
+    /// `Init` when the spec instance is not known yet.
     QORResult EnsureSpecInstance();
-    /// The position of the input of `role`, from 1; 0 when there is none or no specification.
+    /// The position of the input of `role`, from 1; 0 when there is none or no spec instance.
     int InputPosition(const QORUnicodeString& role);
 
     QORIUdfFeature_var specInstance_;
@@ -66,7 +66,7 @@ public:
     QORResult GetListOutputs(QOROptionalObjects& outputs, QOROptionalTexts& names) override;
 };
 
-/// Keeps the parameters that a result shows in step with those of its specification, both ways: a value set on the
+/// Keeps the parameters that a result shows in step with those of its spec instance, both ways: a value set on the
 /// result goes inside, one set inside comes back unless a relation drives it, in which case the result follows. Once
 /// its callbacks are made it lives as long as the result.
 class ExportedByWZMUtilities QOREUserResultPrivate
@@ -97,7 +97,7 @@ private:
     bool active_ = true;
 };
 
-/// Pushes the result's parameters into its specification before one of its outputs updates.
+/// Pushes the result's parameters into its spec instance before one of its outputs updates.
 class ExportedByWZMUtilities QOREUserResultOutputUpdate : public QORUserResultUpdateAdapter {
 public:
     QORResult Update() override;
@@ -113,14 +113,14 @@ protected:
     static QORUnicodeString GetOutAttributeName() { return "ResultOUT"; }
 };
 
-/// The icon of a result is its specification's, "I_NewUdf" when that has none.
+/// The icon of a result is its spec instance's, "I_NewUdf" when that has none.
 class ExportedByWZMUtilities QOREUserResultIcon : public QORExtension<QORIIcon> {
 public:
     QORResult GetIconName(QORUnicodeString& name) override;
     QORResult SetIconName(const QORUnicodeString& name) override;
 };
 
-/// A result is never switched off by itself: its specification carries the activity.
+/// A result is never switched off by itself: its spec instance carries the activity.
 class ExportedByWZMUtilities QOREUserResultMechProperties : public QORExtension<QORIMechanicalProperties> {
 public:
     bool IsInactive() override { return false; }
@@ -170,7 +170,7 @@ public:
     QORISpecObject_var IsSlaveTo() const;
 };
 
-/// What the tree shows under a result: the components of its specification in one node when that is a white box, the
+/// What the tree shows under a result: the components of its spec instance in one node when that is a white box, the
 /// parameters that it publishes but its activity, and its own children but its outputs, which show under their own
 /// nodes.
 class ExportedByWZMUtilities QOREUserResultNavigateObject : public QORExtension<QORINavigateObject> {
@@ -182,7 +182,7 @@ public:
     QOROptionalObjects GetChildren() override;
 
 private:
-    /// `Fail` without a specification, `False` when it keeps its components to itself.
+    /// `Fail` without a spec instance, `False` when it keeps its components to itself.
     QORResult AddWhiteBoxChildren(QORListValQORBaseUnknown_var& children);
     void AddPublishedParameters(QORListValQORBaseUnknown_var& children) const;
     void AddDirectChildren(QORListValQORBaseUnknown_var& children) const;
@@ -191,8 +191,8 @@ private:
     bool coupled_ = false;
 };
 
-/// A result is copied and deleted with its specification. With its links it may always be copied; as a result only
-/// in the kinds that its import formats offer. A pasted result takes its inputs from the copy of its specification.
+/// A result is copied and deleted with its spec instance. With its links it may always be copied; as a result only
+/// in the kinds that its import formats offer. A pasted result takes its inputs from the copy of its spec instance.
 class ExportedByWZMUtilities QOREUserResultCutAndPastable : public ObjectCCP_SPEC {
 public:
     void BoundaryExtract(QORListValQORISpecObject_var& objects, const QORFormat* format) override;

@@ -5,9 +5,9 @@
 #include "view/QORINavigateObject.h"
 
 // Behaviours of the features of late type "UserFeatureSpec": the references of the newer kind of user feature, and the
-// specifications that their placed results keep hidden.
+// spec instances that their placed results keep hidden.
 
-/// A reference may be deleted but never copied; a hidden specification is not deleted by itself.
+/// A reference may be deleted but never copied; a hidden spec instance is not deleted by itself.
 class ExportedByWZMUtilities QOREUserSpecCCPable : public QORExtension<QORICCPable> {
 public:
     bool CanBeDeleted(const QORListValQORBaseUnknown_var& others, QORUnicodeString& message) override;

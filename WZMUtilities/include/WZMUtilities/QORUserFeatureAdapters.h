@@ -74,13 +74,13 @@ private:
 /// themselves registers no import formats for its type.
 class ExportedByWZMUtilities QORUserResultImportFormatAdapter : public QOREMmiImportFormatAdaptor {};
 
-/// Brings the result's coupling and specification up to date before the result itself updates.
+/// Brings the result's coupling and spec instance up to date before the result itself updates.
 class ExportedByWZMUtilities QORUserResultUpdateAdapter : public QORSpecUpdateAdapter {
 public:
     QORResult Update() override;
 
 protected:
-    /// Reads the specification of the result into `specInstance_`; `Fail` when it has none.
+    /// Reads the spec instance of the result into `specInstance_`; `Fail` when it has none.
     QORResult CacheUserSpecInstance();
 
     QORISpecObject_var specInstance_;

@@ -46,7 +46,7 @@ QORPathElement FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeStr
     return named.Size() == 1 ? QORPathOf(named[1]) : QORPathElement{};
 }
 
-/// A result that was copied or read couples its parameters with its specification again, and follows its activity.
+/// A result that was copied or read couples its parameters with its spec instance again, and follows its activity.
 class QOREUserResultRestore final : public QORExtension<QORIParmRestore> {
 public:
     void Restore() override {

@@ -88,7 +88,7 @@ void QOREUserResultNavigateObject::AddDirectChildren(Objects& children) const {
 }
 
 void QOREUserResultCutAndPastable::BoundaryExtract(QORListValQORISpecObject_var& objects, const QORFormat* format) {
-    // The specification goes wherever the result goes.
+    // The spec instance goes wherever the result goes.
     if (const auto spec = SpecLinkOf(Self())) objects.Append(spec);
     if (!format) return;
     if (!IsCopyAllowed(Self(), *format)) {
@@ -101,14 +101,14 @@ void QOREUserResultCutAndPastable::BoundaryExtract(QORListValQORISpecObject_var&
 void QOREUserResultCutAndPastable::Update(const QORBaseUnknown_Associations& table, const QORPathElement& target) {
     const QORISpecObject_var copy = Self();
     QORUserServicesAttributes::UnsetAttributeValue({copy, QORMechanicalKeys::strResultIN});
-    // The link may still name the specification of the source.
+    // The link may still name the spec instance of the source.
     const QORSpecAttribute link{copy, QORUdfKeys::strUserFeatureSpecLink};
     const QORISpecObject_var linked = link.GetSpecObject();
-    if (!linked) throw QORError{"The copied user feature has no specification."};
+    if (!linked) throw QORError{"The copied user feature has lost the hidden copy of its template."};
     const QORISpecObject_var own = table.IsAssociatedTo(linked);
     if (own) link.SetSpecObject(own);
     if (Failed(QORUserServicesInputs::ReportInputsSpec(own ? own : linked, copy)))
-        throw QORError{"The copied user feature cannot take the inputs of its specification."};
+        throw QORError{"The copied user feature cannot take the inputs of the hidden copy of its template."};
     ObjectCCP_SPEC::Update(table, target);
 }
 

@@ -33,7 +33,7 @@ QORChildStatus QOREUserResultVisibleChild::VisibilityChildStatus(const QORBaseUn
 }
 
 bool QOREUserResultVisibleChild::HideChild(const QORBaseUnknown_var& child) {
-    // The specification, its components and the parameters that the result copies are never shown by themselves.
+    // The spec instance, its components and the parameters that the result copies are never shown by themselves.
     return child && (Succeeded(QORUserServices::IsHiddenSpecInstance(child)) ||
                      Succeeded(QORUserServicesResult::IsUserResultParameters(Self(), child)));
 }

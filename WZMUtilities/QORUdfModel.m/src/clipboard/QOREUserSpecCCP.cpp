@@ -6,7 +6,7 @@
 #include "view/QORModelEvents.h"
 
 bool QOREUserSpecCCPable::CanBeDeleted(const QORListValQORBaseUnknown_var&, QORUnicodeString&) {
-    // A hidden specification goes with its result.
+    // A hidden spec instance goes with its result.
     return QORUserServices::IsHiddenSpecInstance(Self()) != QORResult::Ok;
 }
 

@@ -24,7 +24,7 @@ namespace {
 using Common = QOREUdfFeatureCommon;
 
 /// Places a user feature of the newer kind. What is placed is a result of the application's type, made when the
-/// first destination is known; the reference is copied as the result's specification, on which the inputs are
+/// first destination is known; the reference is copied as the result's spec instance, on which the inputs are
 /// replaced. The result is what is named, inserted, made current and reported.
 class QOREUserSpecFeatureInstantiate final : public QOREUdfFeatureInstantiate {
 public:
@@ -154,7 +154,7 @@ private:
                Succeeded(application->AggregateResult({destination, QORMmiPositioning::None}, message, made));
     }
 
-    /// A new destination takes a new specification; the earlier one goes, and so do the outputs made from it, which
+    /// A new destination takes a new spec instance; the earlier one goes, and so do the outputs made from it, which
     /// would otherwise stay on the result showing features that are gone.
     void RemoveInstance() override {
         if (instance_ && result_) {

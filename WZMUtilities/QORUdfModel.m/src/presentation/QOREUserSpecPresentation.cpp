@@ -23,7 +23,7 @@ QORResult QOREUserSpecIcon::SetIconName(const QORUnicodeString& name) {
 
 namespace {
 
-/// A reference shows its parameters, then one node for each output but the main one. A hidden specification shows
+/// A reference shows its parameters, then one node for each output but the main one. A hidden spec instance shows
 /// nothing.
 class QOREUserSpecNavigateObject final : public QORExtension<QORINavigateObject> {
 public:

@@ -22,7 +22,7 @@ inline const QORUnicodeString strOutputsElts = "UdfOutputsElts";
 inline const QORUnicodeString strVersion = "UdfVersion";
 inline const QORUnicodeString strActivityImpacts = "UdfActivityImpacts";
 
-// A placed user feature of the newer kind is a result of the application's type, which keeps its specification.
+// A placed user feature of the newer kind is a result of the application's type, which keeps its spec instance.
 inline const QORUnicodeString strUserFeatureSpec = "UserFeatureSpec";
 inline const QORUnicodeString strUserFeatureSpecLink = "UserFeatureSpecLink";
 inline const QORUnicodeString strUserFeatureOutputs = "UserFeatureOutputs";

@@ -42,7 +42,7 @@ public:
 
 class QORUserServicesSet {
 public:
-    /// `Ok` for the set in which a part hides the specifications of its placed user features, else `False`.
+    /// `Ok` for the set in which a part hides the spec instances of its placed user features, else `False`.
     static QORResult IsHiddenSpecInstanceSet(const QORBaseUnknown_var& set);
     /// The property that marks that set.
     static inline const QORUnicodeString kHiddenSpecInstances = "HiddenSpecInstances";

@@ -14,15 +14,15 @@ class QORUserServices {
 public:
     /// Gives `target` the looks and the marks of `source`.
     static void TransferProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target);
-    /// `Ok` for the specification that a placed result keeps, `False` for a reference of the newer kind, `Fail` for
+    /// `Ok` for the spec instance that a placed result keeps, `False` for a reference of the newer kind, `Fail` for
     /// anything else.
     static QORResult IsHiddenSpecInstance(const QORBaseUnknown_var& feature);
     /// `Ok` when `child` is one of the parameters that a reference of the newer kind publishes, else `Fail`.
     static QORResult IsUserSpecParameters(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& child);
-    /// `Ok` when a feature lies where a part keeps what its placed results hide: in a result's specification, or in a
-    /// set that hides specifications. `False` otherwise.
+    /// `Ok` when a feature lies where a part keeps what its placed results hide: in a result's spec instance, or in a
+    /// set that hides spec instances. `False` otherwise.
     static QORResult IsSpecUnderHiddenSet(const QORBaseUnknown_var& feature);
-    /// Makes the first solid inside a result's specification build on what enters the result through "ResultIN".
+    /// Makes the first solid inside a result's spec instance build on what enters the result through "ResultIN".
     static void ReplugFirstResultIN(const QORISpecObject_var& spec, const QORISpecObject_var& result);
 };
 
@@ -37,7 +37,7 @@ public:
 };
 using QORIUserFeatureBuilder_var = QORHandle<QORIUserFeatureBuilder>;
 
-/// Couples the parameters of a user result with those of its specification. Making it again is harmless.
+/// Couples the parameters of a user result with those of its spec instance. Making it again is harmless.
 class QORIUserResultCallbacks : public QORInterface {
 public:
     virtual QORResult CreateParametersCallbacks(const QORBaseUnknown_var& result) = 0;
@@ -48,13 +48,13 @@ class QORUserServicesInputs {
 public:
     /// The first name of the form "UserInputSpec" and a number that the reference has no attribute of.
     static QORUnicodeString GetNextUserInputName(const QORISpecObject_var& reference);
-    /// Gives a result, under the same names, the values that the input attributes of its specification designate.
+    /// Gives a result, under the same names, the values that the input attributes of its spec instance designate.
     static QORResult ReportInputsSpec(const QORISpecObject_var& spec, const QORISpecObject_var& result);
 };
 
 class QORUserServicesUpdate {
 public:
-    /// What a result needs before it builds: its coupling and an up-to-date specification.
+    /// What a result needs before it builds: its coupling and an up-to-date spec instance.
     static QORResult OnUpdate(const QORBaseUnknown_var& result);
 };
 
@@ -120,7 +120,7 @@ public:
     /// The result of the application's type for a reference of the newer kind; null when no application builds it.
     static QORISpecObject_var InstApplicativeResult(const QORISpecObject_var& reference,
                                                     const QORIContainer_var& container);
-    /// One new output of the application's type for each further output of the specification, each pointing at its
+    /// One new output of the application's type for each further output of the spec instance, each pointing at its
     /// internal output through "UserFeatureComponent".
     static QORResult InstApplicativeOutputs(const QORISpecObject_var& spec, const QORIContainer_var& container,
                                             QORListValQORISpecObject_var& outputs);
@@ -149,11 +149,11 @@ class QORUserServicesResult {
 public:
     /// The feature that an output stands for in the current configuration; null when there is none.
     static QORISpecObject_var GetInternalOutput(const QORISpecObject_var& output);
-    /// The specification that a result keeps, or that the result of an output keeps; null when there is none.
+    /// The spec instance that a result keeps, or that the result of an output keeps; null when there is none.
     static QORISpecObject_var GetSpecInstance(const QORBaseUnknown_var& result);
-    /// The main output of a result's specification; null when there is none.
+    /// The main output of a result's spec instance; null when there is none.
     static QORISpecObject_var GetMainOutput(const QORBaseUnknown_var& result);
-    /// Couples the result's parameters with its specification's, for as long as the result lives.
+    /// Couples the result's parameters with its spec instance's, for as long as the result lives.
     static void CreateCallBacks(const QORBaseUnknown_var& result);
     /// `Ok` when `child` is one of the parameters that the result shows as its own.
     static QORResult IsUserResultParameters(const QORBaseUnknown_var& result, const QORBaseUnknown_var& child);
