@@ -145,11 +145,10 @@ TEST(InsertionPlace, WarnsOfWhatGoesElsewhereAndCutsALongListOfNames) {
     const Plate plate;
     Steps steps{BossTemplate(model)};
     const std::string warning = "These go to their usual place instead of the chosen one (After Plate):\n";
-    for (const auto& [length, shown] :
-         {std::pair{999, std::string(999, 'x')}, {1000, std::string(299, 'x') + " ..."}}) {
+    for (const auto& [length, shownLength, cut] : {std::tuple{999, 999, ""}, {1000, 299, " ..."}}) {
         Named(model.boss.formula, std::string(length, 'x').c_str());
         EXPECT_EQ(steps.InsertAt(plate.pad, "After"), QORResult::Ok);
-        EXPECT_EQ(steps.Message(), warning + shown);
+        EXPECT_EQ(steps.Message(), warning + std::string(shownLength, 'x') + cut);
         EXPECT_EQ(steps.error.GetSeverity(), QORUdfSeverity::Warning);
         EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), plate.pad);
     }
