@@ -116,6 +116,22 @@ TEST(NewerUserFeature, KnowsItsComponentsAndWhatLiesInsideThem) {
     EXPECT_FALSE(internal);
 }
 
+TEST(NewerUserFeature, TakesNoNewMainOutputOnceTheStoredOneIsGone) {
+    const NewerChain newer;
+    QOROptionalObjects outputs;
+    newer.user->GetOutputs(outputs);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+    ASSERT_EQ(newer.user->RemoveOutput((*outputs)[3]), QORResult::Ok);
+    ASSERT_EQ(newer.user->RemoveOutput((*outputs)[2]), QORResult::Ok);
+    QORISpecObject_var((*outputs)[1])->Remove();
+    const QORSpecAttribute stored{newer.reference, strUdfOutputs};
+    ASSERT_TRUE(stored.TestAttributeValue());
+
+    EXPECT_EQ(newer.user->AddOutput(newer.chain.points[1]), QORResult::Fail);
+    EXPECT_EQ(stored.GetListSize(), 1);
+    EXPECT_TRUE(stored.GetSpecObjects().IsEmpty());
+}
+
 TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {
     const QORApplicationFrame frame;
     const NewerChain newer;

@@ -245,6 +245,20 @@ TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
     EXPECT_THAT(PositionOf(far), IsAt(0, 2304, 0));
     EXPECT_THAT(PositionOf(QORISpecObject_var(result)), IsAt(0, 2688, 0));
     EXPECT_TRUE(IsConsistent(part.Document()));
+
+    // Nothing links the outputs to the result, so only the result's update puts them out of date with it.
+    const QORISpecObject_var nearFeature = near, farFeature = far, resultFeature = result;
+    ASSERT_TRUE(nearFeature->IsUpToDate() && farFeature->IsUpToDate() && resultFeature->IsUpToDate());
+    resultFeature->SetUpToDate(false);
+    EXPECT_FALSE(resultFeature->IsUpToDate());
+    EXPECT_FALSE(nearFeature->IsUpToDate());
+    EXPECT_FALSE(farFeature->IsUpToDate());
+    resultFeature->SetUpToDate(true);
+    EXPECT_TRUE(resultFeature->IsUpToDate());
+    EXPECT_FALSE(nearFeature->IsUpToDate());
+    farFeature->Update();
+    EXPECT_TRUE(farFeature->IsUpToDate());
+    EXPECT_THAT(PositionOf(far), IsAt(0, 2304, 0));
 }
 
 }  // namespace

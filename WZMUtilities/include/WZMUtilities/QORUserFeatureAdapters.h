@@ -74,10 +74,12 @@ private:
 /// themselves registers no import formats for its type.
 class ExportedByWZMUtilities QORUserResultImportFormatAdapter : public QOREMmiImportFormatAdaptor {};
 
-/// Brings the result's coupling and spec instance up to date before the result itself updates.
+/// Brings the result's coupling and spec instance up to date before the result itself updates. A result put out of
+/// date puts its outputs out of date first.
 class ExportedByWZMUtilities QORUserResultUpdateAdapter : public QORSpecUpdateAdapter {
 public:
     QORResult Update() override;
+    QORResult SetUpToDate(bool upToDate) override;
 
 protected:
     /// Reads the spec instance of the result into `specInstance_`; `Fail` when it has none.

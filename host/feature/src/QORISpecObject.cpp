@@ -1,5 +1,6 @@
 #include "Container.h"
 #include "feature/QORIAlias.h"
+#include "feature/QORISpecUpdate.h"
 
 namespace {
 
@@ -155,13 +156,7 @@ bool QORISpecObject::DependsOn(const QORISpecObject_var& other) const {
     return reached.contains(wanted);
 }
 
-void QORISpecObject::SetUpToDate(bool upToDate) {
-    if (upToDate) {
-        Data(Carrier()).upToDate = true;
-    } else {
-        Data(Carrier()).MarkOutOfDate();
-    }
-}
+void QORISpecObject::SetUpToDate(bool upToDate) { QORISpecUpdate_var(Carrier())->SetUpToDate(upToDate); }
 
 const QORListValQORBaseUnknown_var& QORISpecObject::GetImplementationValue() const { return Data(Carrier()).results; }
 

@@ -161,6 +161,16 @@ QORResult QORSpecUpdateAdapter::Update() {
     return QORResult::Ok;
 }
 
+QORResult QORSpecUpdateAdapter::SetUpToDate(bool upToDate) {
+    Feature& feature = Feature::Of(Self());
+    if (upToDate) {
+        feature.upToDate = true;
+    } else {
+        feature.MarkOutOfDate();
+    }
+    return QORResult::Ok;
+}
+
 QORResult QORISpecObject::Update() {
     UpdateWalk{}.Run({QORBaseUnknown_var{Carrier()}});
     return QORResult::Ok;

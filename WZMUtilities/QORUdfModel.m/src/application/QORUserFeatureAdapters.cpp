@@ -141,6 +141,16 @@ QORResult QORUserResultUpdateAdapter::Update() {
     return QORSpecUpdateAdapter::Update();
 }
 
+QORResult QORUserResultUpdateAdapter::SetUpToDate(bool upToDate) {
+    if (!upToDate) {
+        const QORSpecAttribute outputs{Self(), QORUdfKeys::strUserFeatureOutputs};
+        for (const auto& output : outputs.GetSpecObjects()) {
+            if (const QORISpecUpdate_var update = output) update->SetUpToDate(false);
+        }
+    }
+    return QORSpecUpdateAdapter::SetUpToDate(upToDate);
+}
+
 QORResult QORUserResultVisuChildrenAdapter::GetChildrenToVisualize(QOROptionalObjects& children) {
     auto& shown = QOREnsure(children);
     const QORINavigateObject_var node = Self();

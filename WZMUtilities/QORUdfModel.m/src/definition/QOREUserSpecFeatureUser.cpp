@@ -25,8 +25,7 @@ public:
     }
     QORResult SetBlackBox(QORUdfBlackBox value) override {
         if (static_cast<unsigned>(value) > 2) return QORResult::Fail;
-        Attribute(strUdfBlackBox).SetInteger(static_cast<int>(value));
-        return QORResult::Ok;
+        return OkOrFail(QORTry([&] { Attribute(strUdfBlackBox).SetInteger(static_cast<int>(value)); }));
     }
     QORResult SetAllowExplode(bool) override { return QORResult::NotImplemented; }
     QORResult GetAllowExplode(bool&) override { return QORResult::NotImplemented; }
@@ -73,14 +72,17 @@ public:
         const QORSpecAttribute outputs = Attribute(strUdfOutputs);
         if (!internal || !outputs) return QORResult::Fail;
         const auto present = outputs.GetSpecObjects();
-        if (present.Contains(internal)) return QORResult::Fail;
+        // A list that holds only what deleted features left has lost its main output: nothing may take its place.
+        const bool stored = outputs.TestAttributeValue();
+        if (stored && (present.IsEmpty() || present.Contains(internal))) return QORResult::Fail;
         const int count = present.Size();
         // Only the main output may be a solid.
         const bool isSolid = QORIsASolid(proposed);
         if (isSolid && count != 0) return QORResult::InvalidArgument;
-        outputs.SetSpecObject(internal);
+        if (!QORTry([&] { outputs.SetSpecObject(internal); })) return QORResult::Fail;
         if (count == 0 && !isSolid) QORUserServices::TransferProperties(internal, Self());
-        Attribute(strUdfOutputsRole).SetString(GetUdfSpecDisplayName(proposed));
+        if (!QORTry([&] { Attribute(strUdfOutputsRole).SetString(GetUdfSpecDisplayName(proposed)); }))
+            return QORResult::Fail;
         dimensions_[count + 1] = QORUdfGetDimension(internal);
         return QORResult::Ok;
     }

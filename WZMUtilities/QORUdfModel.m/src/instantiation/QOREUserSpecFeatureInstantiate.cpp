@@ -205,7 +205,9 @@ private:
         if (roles.Size() < 2) return;
         roles.RemovePosition(1);
         for (int number = 1; number <= outputs.Size(); ++number) {
-            if (number <= roles.Size()) QORIAlias_var(outputs[number])->SetAlias(roles[number]);
+            // An output that takes no name keeps the one it has.
+            if (const QORIAlias_var alias = outputs[number]; alias && number <= roles.Size())
+                alias->SetAlias(roles[number]);
             const QORISpecObject_var component =
                 QORSpecAttribute{outputs[number], QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
             if (component && !QORIsASolid(component)) QORUserServices::TransferProperties(component, outputs[number]);

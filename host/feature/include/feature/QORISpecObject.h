@@ -51,7 +51,7 @@ public:
     bool IsUpToDate() const;
     /// Whether a change of `other` would reach this feature, or it is this feature.
     bool DependsOn(const QORISpecObject_var& other) const;
-    /// Marking a feature out of date marks all that depends on it.
+    /// Marking a feature out of date marks all that depends on it. Its update extension (`QORISpecUpdate`) decides.
     void SetUpToDate(bool upToDate);
 
     /// What the last build gave. It is not saved.

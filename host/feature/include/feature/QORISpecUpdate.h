@@ -43,6 +43,8 @@ using QORIBuild_var = QORHandle<QORIBuild>;
 class QORISpecUpdate : public QORInterface {
 public:
     virtual QORResult Update() = 0;
+    /// Marks the feature up to date, or out of date together with all that depends on it. A type may mark more.
+    virtual QORResult SetUpToDate(bool upToDate) = 0;
 };
 using QORISpecUpdate_var = QORHandle<QORISpecUpdate>;
 
@@ -50,6 +52,7 @@ using QORISpecUpdate_var = QORHandle<QORISpecUpdate>;
 class QORSpecUpdateAdapter : public QORExtension<QORISpecUpdate> {
 public:
     QORResult Update() override;
+    QORResult SetUpToDate(bool upToDate) override;
 };
 
 /// Why the last update of a feature failed.
