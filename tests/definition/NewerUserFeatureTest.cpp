@@ -76,6 +76,22 @@ TEST(NewerUserFeature, RefusesAnEmptyDefinitionOnceWhateverTheLevelFlag) {
     }
 }
 
+TEST(NewerUserFeature, RefusesAFaceMadeOutsideAlsoWhereFacesAreReroutedAtPlacement) {
+    const QORLevelFlagOverride rerouting{QORUdfLevelManager::UDF_PROTO("REROUTEBREP"), true};
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const BossModel model;
+        const QORIUdfFeature_var reference = BossFeature(model);
+        const QORListValQORBaseUnknown_var components{
+            model.boss.pad, Named(model.plate.AddOffsetPlane(QORPickFace(model.boss.pad, {10, 10, 10}), 1), "Above")};
+        QORUnicodeString report;
+        const QORResult result = reference->VerifyComponents(components, report);
+        EXPECT_THAT(report.Utf8(), testing::HasSubstr("depends on Plate, which is not a component"));
+        EXPECT_EQ(result == QORResult::Fail, newer) << report.Utf8();
+    }
+}
+
 TEST(NewerUserFeature, SwapsInputsInTheirRoleListAndRefusesAPositionOutsideThem) {
     const NewerBoss boss;
     const QORIUdfFeaturePrivate_var order = boss.reference;

@@ -27,6 +27,7 @@ QORResult QOREUdfFeature::SetComponents(const QOROptionalObjects& components) {
 
 QORResult QOREUdfFeature::VerifyComponents(const QOROptionalObjects& components, QORUnicodeString& report) {
     if (Failed(VerifyStoredComponents(report))) return QORResult::Fail;
+    ReportMissingOutputs(report);
     bool sound = Succeeded(VerifyInputs(report));
 
     const Objects expanded =
@@ -35,7 +36,7 @@ QORResult QOREUdfFeature::VerifyComponents(const QOROptionalObjects& components,
         report += reason;
         return QORResult::Fail;
     }
-    sound &= Succeeded(VerifyPicked(components, report));
+    sound &= Succeeded(VerifyPicked(components, report, FaceCheck::UnlessRerouted));
     if (QORUdfLevelManager::USERFEATURE_CHECK_EMPTY_CREATION.IsOn())
         sound &= Succeeded(VerifyNotEmpty(components, report));
     if (!sound) return QORResult::Fail;
@@ -58,10 +59,14 @@ QORResult QOREUdfFeature::VerifyStoredComponents(QORUnicodeString& report) const
         report += reason;
         return QORResult::Fail;
     }
+    return QORResult::Ok;
+}
+
+void QOREUdfFeature::ReportMissingOutputs(QORUnicodeString& report) const {
+    if (QOROrEmpty(Common().GetInternalComponents()).IsEmpty()) return;
     QOROptionalObjects outputs;
     QORIUdfFeatureUser_var(Self())->GetOutputs(outputs);
     if (QOROrEmpty(outputs).IsEmpty()) report += msg::kErrorNoOutputs();
-    return QORResult::Ok;
 }
 
 /// Each input must be able to stand in for itself.
@@ -78,9 +83,10 @@ QORResult QOREUdfFeature::VerifyInputs(QORUnicodeString& report) const {
     return errors.ReportUnder(msg::kErrorReplaceKO, report);
 }
 
-QORResult QOREUdfFeature::VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report) const {
+QORResult QOREUdfFeature::VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report,
+                                       FaceCheck faces) const {
     bool sound = Succeeded(Common().VerifyBRep(components, report, QOREUdfFeatureCommon::BRepCheck::Errors)) ||
-                 QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn();
+                 (faces == FaceCheck::UnlessRerouted && QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn());
     sound &= Succeeded(Common().VerifyExternalLink(components, report));
     sound &= Succeeded(Common().VerifyDatum(components, report));
     return OkOrFail(sound);

@@ -29,9 +29,15 @@ public:
     QORResult GetChildrenVisibilityMode(QORUdfChildrenVisibility& mode) override;
 
 protected:
+    /// Whether a face that cannot be rerouted fails the picked features, or only does so unless faces are rerouted at
+    /// placement.
+    enum class FaceCheck { Strict, UnlessRerouted };
+
     QORResult VerifyStoredComponents(QORUnicodeString& report) const;
+    /// Warns of a stored definition without outputs.
+    void ReportMissingOutputs(QORUnicodeString& report) const;
     QORResult VerifyInputs(QORUnicodeString& report) const;
-    QORResult VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report) const;
+    QORResult VerifyPicked(const QOROptionalObjects& components, QORUnicodeString& report, FaceCheck faces) const;
     /// Refuses a definition without components.
     static QORResult VerifyNotEmpty(const QOROptionalObjects& components, QORUnicodeString& report);
 

@@ -20,9 +20,10 @@ public:
             report += reason;
             return QORResult::Fail;
         }
+        ReportMissingOutputs(report);
         // An input that cannot stand in for itself does not keep the picked features from being judged.
         bool sound = Succeeded(VerifyInputs(report));
-        sound &= Succeeded(VerifyPicked(components, report));
+        sound &= Succeeded(VerifyPicked(components, report, FaceCheck::Strict));
         sound &= Succeeded(VerifyNotEmpty(components, report));
         return OkOrFail(sound);
     }
