@@ -1,6 +1,7 @@
 # What `cmake --install` lays out, and the package that an outside project finds with find_package(WZMUtilities):
 #   WZMUtilities::WZMUtilities  the template library; linking it brings the host along
 #   WZMUtilities::QORHost       the modeler that the library plugs into, for applications that model themselves
+#   qor_embed_resources()       builds an application's own message and feature catalogs into its program
 # The message texts and feature catalogs are built into the two shared objects, so nothing else is installed for them.
 include(CMakePackageConfigHelpers)
 
@@ -22,4 +23,7 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WZMUtilitiesConfigV
     COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WZMUtilitiesConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/WZMUtilitiesConfigVersion.cmake
+    DESTINATION ${QOR_INSTALL_CMAKEDIR} COMPONENT Development)
+# The function and the script it runs stay side by side, as the function looks for the script beside itself.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/Resources.cmake ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake
     DESTINATION ${QOR_INSTALL_CMAKEDIR} COMPONENT Development)
