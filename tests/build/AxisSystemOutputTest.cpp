@@ -75,6 +75,15 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_EQ(type, QORVisGeomType::Assembly);
     QORIVisProperties_var(placed_)->IsGeomTypeDefined(type);
     EXPECT_EQ(type, QORVisGeomType::Point);
+    QORIVisProperties_var(axes_)->GetSubTypeFromPath(QORPathOf(axes_), type);
+    EXPECT_EQ(type, QORVisGeomType::Assembly);
+    QORIVisProperties_var(placed_)->GetSubTypeFromPath(QORPathOf(placed_), type);
+    EXPECT_EQ(type, QORVisGeomType::Point);
+    int axesColour = 0, pointColour = 0;
+    QORIVisProperties_var(axes_)->GetStandardProperties(QORVisProperty::Colour, axesColour);
+    QORIVisProperties_var(placed_)->GetStandardProperties(QORVisProperty::Colour, pointColour);
+    EXPECT_EQ(axesColour, 0xFFFFFF);
+    EXPECT_NE(pointColour, axesColour);
 
     EXPECT_FALSE(placed_.Answers<QORIMf3DAxisSystem>());
     EXPECT_EQ(QORCoordinateSystem_var(placed_)->GetOrigin(plane.origin), QORResult::Fail);

@@ -3,6 +3,7 @@
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "view/QORINavigateObject.h"
+#include "view/QORNavigController.h"
 
 namespace {
 
@@ -31,7 +32,19 @@ TEST(StopUpdate, StopsTheUpdateOfItsBodyWithItsMessageWhileItIsActive) {
     EXPECT_EQ(message, "");
     stop->SetMessage("Check the plate first.");
     EXPECT_THAT(NamesOf(QORPublished<QORICkeParm>(stop, QORVisitDepth::Recursive)), testing::ElementsAre("Message"));
+    EXPECT_EQ(QORIIcon_var(stop)->SetIconName("I_Mine"), QORResult::Fail);
     EXPECT_EQ(QORIconNameOf(stop), "I_Update");
+    // It is shown in the tree under the body that it stops, with what it holds.
+    const QORNavigController tree{plate.Part()};
+    const auto node = tree.FindNode(stop);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->GetImageName(), "I_Update");
+    const QORIParmPublisher_var held = stop;
+    QORListValQORISpecObject_var direct, all;
+    held->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
+    held->GetAllChildren(QORIdOf<QORICkeParm>(), all);
+    EXPECT_THAT(NamesOf(all), testing::ElementsAre("Message"));
+    EXPECT_EQ(all, direct);
 
     plate.pad->SetUpToDate(false);
     EXPECT_THAT(ErrorOf([&] { plate.Volume(); }), testing::HasSubstr("Check the plate first."));

@@ -6,14 +6,23 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(CopyAndDelete, AReferenceIsNotCopiedAndAnOutputIsNotDeletedAlone) {
-    const Chain model, ends{{}, 0};
-    const auto reference = ChainFeature(model);
-    QORIUdfFeatureUser_var(reference)->AddOutput(model.points[1]);
-    const QORIUdfFeatureInstance_var placed = PlaceChain(reference, ends);
-    QORBaseUnknown_var output;
-    placed->GetOutput(1, output);
+/// A chain feature with its first point as output, placed once.
+class CopyAndDelete : public testing::Test {
+protected:
+    CopyAndDelete() { QORIUdfFeatureInstance_var(placed)->GetOutput(1, output); }
 
+    static QORIUdfFeature_var WithOutput(const QORIUdfFeatureUser_var& reference, const QORISpecObject_var& output) {
+        reference->AddOutput(output);
+        return reference;
+    }
+
+    const Chain model, ends{{}, 0};
+    const QORIUdfFeature_var reference = WithOutput(ChainFeature(model), model.points[1]);
+    const QORISpecObject_var placed = PlaceChain(reference, ends);
+    QORBaseUnknown_var output;
+};
+
+TEST_F(CopyAndDelete, AReferenceIsNotCopiedAndAnOutputIsNotDeletedAlone) {
     QORUnicodeString message;
     EXPECT_TRUE(QORICCPable_var(placed)->CanBeCopied({}, message));
     EXPECT_TRUE(QORICCPable_var(output)->CanBeCopied({}, message));
@@ -29,11 +38,31 @@ TEST(CopyAndDelete, AReferenceIsNotCopiedAndAnOutputIsNotDeletedAlone) {
     message = "";
     EXPECT_FALSE(QORICCPable_var(output)->CanBeDeleted({output, placed}, message));
     EXPECT_EQ(message, "");
-    EXPECT_FALSE(QORIMechanicalCCP_var(reference)->IsCopyable());
-    EXPECT_FALSE(QORIMechanicalCCP_var(output)->IsDeletable({}));
 }
 
-TEST(CopyAndDelete, AUserFeatureInsideAnotherIsNotDeleted) {
+TEST_F(CopyAndDelete, AnswersTheMechanicalCommandsAsTheGeneralOnes) {
+    const struct {
+        const char* what;
+        QORISpecObject_var feature;
+        bool copyable, deletableAlone;
+    } cases[] = {
+        {"reference", reference, false, true},
+        {"instance", placed, true, true},
+        {"output", output, true, false},
+    };
+    for (const auto& [what, feature, copyable, deletableAlone] : cases) {
+        SCOPED_TRACE(what);
+        const QORIMechanicalCCP_var commands = feature;
+        EXPECT_EQ(commands->IsCopyable(), copyable);
+        EXPECT_EQ(commands->IsDraggable(), copyable);
+        EXPECT_EQ(commands->IsDeletable({}), deletableAlone);
+        EXPECT_TRUE(commands->ListCompanions().IsEmpty());
+        EXPECT_THAT(commands->GetAnchorPoint(), IsAt(0, 0, 0));
+        EXPECT_THAT(commands->GetAnchorDirection(), IsAt(1, 0, 0));
+    }
+}
+
+TEST(UserFeatureDeletion, IsRefusedInsideAnotherUserFeature) {
     QORUnicodeString message;
     EXPECT_FALSE(QORICCPable_var(Inside(Wrapped(BossFeature()), "UdfFeature"))->CanBeDeleted({}, message));
     EXPECT_EQ(message, "");

@@ -51,6 +51,11 @@ TEST(UserFeatureDisplay, ShowsItsInsideOnlyAsAWhiteBox) {
         const QORIUdfFeaturePrivate_var dialog = boss;
         dialog->SetChildrenVisibilityMode(QORUdfChildrenVisibility::Hidden);
         EXPECT_EQ(children->VisibilityChildStatus(pad), QORChildStatus::Apart);
+
+        // Only its outputs are analysed as features of their own.
+        const QORIMfAnalyseComponent_var analysis = boss;
+        EXPECT_TRUE(analysis->IsAnalysedApart("UdfOutputsElts"));
+        EXPECT_FALSE(analysis->IsAnalysedApart("UdfComponents"));
     }
 }
 
@@ -63,6 +68,15 @@ TEST(UserFeatureDisplay, NamesItsSolidsOnlyAtOldLevels) {
     CreateConfigDataOnUDF(boss, QORUdfConfigLevel::Solids);
     QORIMfAgregatedTool_var(boss)->GetAgregatedShapes(shapes);
     EXPECT_THAT(shapes.value(), ElementsAre(Inside(boss, kPad), Inside(boss, kPocket)));
+
+    // Its solids are named, but it names no single tool that holds them.
+    const QORIMfAgregatedTool_var aggregate = boss;
+    QORISpecObject_var tool = plate.pad;
+    EXPECT_EQ(aggregate->GetAgregatedTool(tool), QORResult::Fail);
+    EXPECT_FALSE(tool);
+    EXPECT_EQ(aggregate->SetAgregatedTool(plate.pad), QORResult::Fail);
+    aggregate->GetAgregatedShapes(shapes);
+    EXPECT_EQ(shapes.value().Size(), 2);
 }
 
 TEST(UserFeatureDisplay, FindsTheDimensionsInsideIt) {
@@ -147,18 +161,25 @@ TEST(UserFeatureTolerancing, ReachesIntoANestedUserFeature) {
 }
 
 TEST(TemplatePreview, ComesAtTheAskedSize) {
-    const auto reference = ChainTemplate();
-    const QORIObjectPreview_var preview = reference;
-    std::optional<QORPixelImage> image;
-    EXPECT_EQ(preview->GetObjectPreview(22, 23, image), QORResult::Fail);
+    for (const auto& reference : {ChainTemplate(), ChainFeature()}) {
+        SCOPED_TRACE(QORAliasOf(reference).Utf8());
+        const QORIObjectPreview_var preview = reference;
+        std::optional<QORPixelImage> image;
+        EXPECT_EQ(preview->GetObjectPreview(22, 23, image), QORResult::Fail);
+        EXPECT_FALSE(QORIDocumentPreview_var(reference)->GetDocumentPreview(22, 23));
 
-    reference->SetPreview(QORPixelImage{64, 64});
-    preview->GetObjectPreview(22, 23.9, image);
-    EXPECT_EQ(image, QORPixelImage(22, 23));
-    preview->GetObjectPreview(22, 22, image);
-    EXPECT_EQ(image.value().GetWidth(), 22);
-    EXPECT_NE(image, QORPixelImage(22, 22));
-    EXPECT_EQ(preview->GetObjectPreview(-1, 1e30, image), QORResult::Fail);
+        reference->SetPreview(QORPixelImage{64, 64});
+        preview->GetObjectPreview(22, 23.9, image);
+        EXPECT_EQ(image, QORPixelImage(22, 23));
+        EXPECT_EQ(QORIDocumentPreview_var(reference)->GetDocumentPreview(22, 23.9), image);
+        preview->GetObjectPreview(22, 22, image);
+        EXPECT_EQ(image.value().GetWidth(), 22);
+        EXPECT_NE(image, QORPixelImage(22, 22));
+        EXPECT_EQ(preview->GetObjectPreview(-1, 1e30, image), QORResult::Fail);
+        // The picture is the template's own, and stays with it.
+        EXPECT_EQ(preview->ReleasePreview(), QORResult::Ok);
+        EXPECT_EQ(preview->GetObjectPreview(22, 23, image), QORResult::Ok);
+    }
 }
 
 TEST(UserFeatureCommands, MoveItByItsInputsAndNoteWhatItDuplicates) {
@@ -166,7 +187,14 @@ TEST(UserFeatureCommands, MoveItByItsInputsAndNoteWhatItDuplicates) {
     const auto boss = PlaceBoss(BossFeature(), plate);
     const auto parents = QORIAncestry_var(boss)->ListMovableParents();
     ASSERT_THAT(parents, ElementsAre(InputOf(boss, "Centre")));
+    QORListValQORBaseUnknown_var listed;
+    EXPECT_EQ(QORIAncestry_var(boss)->GetMovableParents(listed), QORResult::Ok);
+    EXPECT_EQ(listed, parents);
     QORIMove_var(parents[1])->Move({20, 0, 0});
+    EXPECT_TRUE(QORPickFace(boss, {54, 30, 18}));
+    // Dragged by itself, it is redrawn where its inputs keep it.
+    QORIMove_var(boss)->Move({0, 50, 0});
+    EXPECT_THAT(QORIMove_var(boss)->GetMovedObjects(), ElementsAre(boss));
     EXPECT_TRUE(QORPickFace(boss, {54, 30, 18}));
 
     const QORIWZMDuplicate_var duplicate = boss;

@@ -1,6 +1,8 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
+#include "knowledge/QORIType.h"
 #include "presentation/BareFeatures.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "templates/QORUdfServices.h"
@@ -116,6 +118,14 @@ TEST(TemplateSet, IsSearchedOneLevelDeepAndNotChangedAsAGroup) {
     EXPECT_EQ(group->GetNumberOfChildren(), 0);
     EXPECT_THAT(NamesOf(group->GetAllChildren()), ElementsAre("Reference"));
     EXPECT_THAT(NamesOf(group->GetDirectChildren(QORIdOf<QORIUdfFeatureSet>())), IsEmpty());
+
+    const auto other = Bare(part, kUdfFeature, "Other");
+    group->Prepend(other);
+    group->AddChild(other, 1);
+    group->MoveChild(reference, 1);
+    EXPECT_EQ(group->GetPosition(reference), 0);
+    EXPECT_FALSE(group->GetChildAtPosition(1));
+    EXPECT_THAT(NamesOf(set->GetSetElements().value()), ElementsAre("Reference"));
 }
 
 TEST(TemplateSet, StaysOutOfTheTreeWhenItHidesInstances) {
@@ -172,6 +182,25 @@ TEST(UserFeatureTree, IsNotSearchedBelowAChildOfAnotherKind) {
     feature->Append(chain.set);
     EXPECT_EQ(feature->GetAllChildren().Size(), 11);
     EXPECT_THAT(NamesOf(feature->GetAllChildren(QORIdOf<QORIGeometricalElement>())), IsEmpty());
+}
+
+TEST(UserFeatureAlias, NamesAnInstanceAndItsOutputsInTheWordsOfTheirTypeUnderItsLevel) {
+    QORGlobalFunctions::GetTypeDictionary().AddType("Approach path", nullptr, {{"Start", "Departure"}});
+    const Chain model, ends{{}, 0};
+    const auto reference = ChainFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType("Approach path");
+    QORIUdfFeatureUser_var(reference)->AddOutput(model.points[1]);
+    const QORIUdfFeatureInstance_var placed = PlaceChain(reference, ends);
+    QORBaseUnknown_var output;
+    placed->GetOutput(1, output);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        const QORLevelFlagOverride level{QORCkeVersion13, on};
+        for (const QORISpecObject_var labelled : {QORBaseUnknown_var{placed}, output}) {
+            EXPECT_EQ(QORAliasOf(Named(labelled, "Start")), on ? "Departure" : "Start");
+            EXPECT_EQ(QORAliasOf(Named(labelled, "End")), "End");
+        }
+    }
 }
 
 TEST(UserFeatureAlias, RenamesAReferenceButOnlyLabelsAnInstance) {
