@@ -79,7 +79,8 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_EQ(type, QORVisGeomType::Assembly);
     QORIVisProperties_var(placed_)->GetSubTypeFromPath(QORPathOf(placed_), type);
     EXPECT_EQ(type, QORVisGeomType::Point);
-    int axesColour = 0, pointColour = 0;
+    int axesColour = 0;
+    int pointColour = 0;
     QORIVisProperties_var(axes_)->GetStandardProperties(QORVisProperty::Colour, axesColour);
     QORIVisProperties_var(placed_)->GetStandardProperties(QORVisProperty::Colour, pointColour);
     EXPECT_EQ(axesColour, 0xFFFFFF);

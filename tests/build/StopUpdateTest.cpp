@@ -40,7 +40,8 @@ TEST(StopUpdate, StopsTheUpdateOfItsBodyWithItsMessageWhileItIsActive) {
     ASSERT_TRUE(node);
     EXPECT_EQ(node->GetImageName(), "I_Update");
     const QORIParmPublisher_var held = stop;
-    QORListValQORISpecObject_var direct, all;
+    QORListValQORISpecObject_var direct;
+    QORListValQORISpecObject_var all;
     held->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
     held->GetAllChildren(QORIdOf<QORICkeParm>(), all);
     EXPECT_THAT(NamesOf(all), testing::ElementsAre("Message"));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "build/PlacedFeatures.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMechanicalCCP.h"
@@ -16,7 +18,8 @@ protected:
         return reference;
     }
 
-    const Chain model, ends{{}, 0};
+    const Chain model;
+    const Chain ends{{}, 0};
     const QORIUdfFeature_var reference = WithOutput(ChainFeature(model), model.points[1]);
     const QORISpecObject_var placed = PlaceChain(reference, ends);
     QORBaseUnknown_var output;
@@ -41,14 +44,16 @@ TEST_F(CopyAndDelete, AReferenceIsNotCopiedAndAnOutputIsNotDeletedAlone) {
 }
 
 TEST_F(CopyAndDelete, AnswersTheMechanicalCommandsAsTheGeneralOnes) {
-    const struct {
+    struct Case {
         const char* what;
         QORISpecObject_var feature;
-        bool copyable, deletableAlone;
-    } cases[] = {
-        {"reference", reference, false, true},
-        {"instance", placed, true, true},
-        {"output", output, true, false},
+        bool copyable;
+        bool deletableAlone;
+    };
+    const std::array cases{
+        Case{"reference", reference, false, true},
+        Case{"instance", placed, true, true},
+        Case{"output", output, true, false},
     };
     for (const auto& [what, feature, copyable, deletableAlone] : cases) {
         SCOPED_TRACE(what);

@@ -76,7 +76,7 @@ TEST(UserFeatureDisplay, NamesItsSolidsOnlyAtOldLevels) {
     EXPECT_FALSE(tool);
     EXPECT_EQ(aggregate->SetAgregatedTool(plate.pad), QORResult::Fail);
     aggregate->GetAgregatedShapes(shapes);
-    EXPECT_EQ(shapes.value().Size(), 2);
+    EXPECT_EQ(QOROrEmpty(shapes).Size(), 2);
 }
 
 TEST(UserFeatureDisplay, FindsTheDimensionsInsideIt) {
@@ -140,7 +140,9 @@ TEST(UserFeatureTolerancing, DimensionsPublishedParametersOnItsOwnFaces) {
     EXPECT_TRUE(QORIBRepAccess_var(geometry[1].GetLeaf())->IsSameCell(*QORPickFace(boss, {34, 30, 18})));
 
     QORIDimCst_var dimension;
-    generator->GetDimension(height, dimension);
+    EXPECT_EQ(generator->GetDimension(QORCke_GetParm(Inside(boss, kPocket), "Depth"), dimension), QORResult::Fail);
+    EXPECT_FALSE(dimension);
+    EXPECT_EQ(generator->GetDimension(height, dimension), QORResult::Ok);
     EXPECT_EQ(dimension, constraint);
 }
 
@@ -204,6 +206,8 @@ TEST(UserFeatureCommands, MoveItByItsInputsAndNoteWhatItDuplicates) {
     duplicate->SetDuplicatedElement(nullptr);
     EXPECT_FALSE(QORSpecAttribute(boss, "WZMDupElt").TestAttributeValue());
     EXPECT_EQ(duplicate->GetDuplicationParameter(), HeightOf(boss));
+    duplicate->SetDuplicationSupport(plate.TopPlane());
+    EXPECT_FALSE(duplicate->GetDuplicationSupport());
 
     bool replacable = true;
     QORIReplacable_var(boss)->IsReplacable("UdfParameters", replacable);
@@ -232,6 +236,13 @@ TEST(RemovedElement, KeepsTheDimensionOfWhatItStandsFor) {
         EXPECT_EQ(removed->GetDimension(kept), QORResult::Ok);
         EXPECT_EQ(kept, dimension);
     }
+    // Neither nothing nor a parameter has a dimension; the one kept stays.
+    for (const QORBaseUnknown_var& element :
+         {QORBaseUnknown_var{}, QORBaseUnknown_var{plate.AddParameter("Length", 1.0)}})
+        EXPECT_EQ(removed->SetRemovedElement(element), QORResult::Fail);
+    int kept = -1;
+    removed->GetDimension(kept);
+    EXPECT_EQ(kept, 3);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(TemplateSet, IsSearchedOneLevelDeepAndNotChangedAsAGroup) {
     group->MoveChild(reference, 1);
     EXPECT_EQ(group->GetPosition(reference), 0);
     EXPECT_FALSE(group->GetChildAtPosition(1));
-    EXPECT_THAT(NamesOf(set->GetSetElements().value()), ElementsAre("Reference"));
+    EXPECT_THAT(NamesOf(QOROrEmpty(set->GetSetElements())), ElementsAre("Reference"));
 }
 
 TEST(TemplateSet, StaysOutOfTheTreeWhenItHidesInstances) {
@@ -186,7 +186,8 @@ TEST(UserFeatureTree, IsNotSearchedBelowAChildOfAnotherKind) {
 
 TEST(UserFeatureAlias, NamesAnInstanceAndItsOutputsInTheWordsOfTheirTypeUnderItsLevel) {
     QORGlobalFunctions::GetTypeDictionary().AddType("Approach path", nullptr, {{"Start", "Departure"}});
-    const Chain model, ends{{}, 0};
+    const Chain model;
+    const Chain ends{{}, 0};
     const auto reference = ChainFeature(model);
     QORIUdfFeatureUser_var(reference)->SetType("Approach path");
     QORIUdfFeatureUser_var(reference)->AddOutput(model.points[1]);
