@@ -1,5 +1,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORStartUp.h"
 
 namespace {
 
@@ -46,6 +48,31 @@ TEST(Activity, OfAnOutputIsThatOfItsUserFeature) {
     chain->Activate();
     EXPECT_THAT(PositionOf(output), IsAt(512, 0, 0));
     EXPECT_THAT(PositionOf(chain), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));
+}
+
+TEST(Activity, LeavesWhatASketchHoldsToTheSketch) {
+    const Plate plate;
+    const QORIMechanicalProperties_var placed = PlaceBoss(BossFeature(), plate);
+    // A set among its components, with a point and what a sketch would hold.
+    const auto set = plate.AddSet(QORSetType::Unordered);
+    QORSpecAttribute{placed, "UdfComponents"}.SetSpecObject(set);
+    const auto point = plate.AddPoint({});
+    ASSERT_EQ(point->GetFather(), set);
+    for (const char* type : {"SketchElement", "Constraint2D"})
+        QORIDescendants_var(set)->Append(QORCreateFeature(plate.Container(), kApplicationsCatalog, type, type));
+
+    placed->InActivate();
+    const QORSpecAttribute impacts{placed, strUdfActivityImpacts};
+    EXPECT_TRUE(QORIsInactive(point));
+    EXPECT_TRUE(impacts.GetSpecObjects().Contains(point));
+    for (const char* type : {"SketchElement", "Constraint2D"}) {
+        SCOPED_TRACE(type);
+        const auto held = plate.Container()->FindByName(type)[1];
+        EXPECT_FALSE(QORIsInactive(held));
+        EXPECT_FALSE(impacts.GetSpecObjects().Contains(held));
+    }
+    placed->Activate();
+    EXPECT_FALSE(QORIsInactive(point));
 }
 
 }  // namespace
