@@ -1,8 +1,11 @@
 #include <array>
 
 #include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORStartUp.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "mechanical/QORIMechanicalCCP.h"
+#include "templates/QORUdfTypes.h"
 
 namespace {
 
@@ -71,6 +74,24 @@ TEST(UserFeatureDeletion, IsRefusedInsideAnotherUserFeature) {
     QORUnicodeString message;
     EXPECT_FALSE(QORICCPable_var(Inside(Wrapped(BossFeature()), "UdfFeature"))->CanBeDeleted({}, message));
     EXPECT_EQ(message, "");
+}
+
+TEST(UserFeatureDeletion, IsRefusedInAGeometricalSetThatIsClosedToTheUser) {
+    for (const bool isPrivate : {false, true}) {
+        SCOPED_TRACE(isPrivate);
+        const QORPartModeller part;
+        const auto owner = QORCreateFeature(part.Container(), kApplicationsCatalog, "GeometricalFeatureWithASet");
+        QORIDescendants_var(part.MainBody())->Append(owner);
+        const auto set = QORCreateFeature(part.Container(), kMechanicalCatalog, kWZMTool);
+        QORSpecAttribute{owner, "Set"}.SetSpecObject(set);
+        QORSpecAttribute{owner, "SetIsPrivate"}.SetBoolean(isPrivate);
+        const auto feature = QORCreateFeature(part.Container(), "QORUdfDesign.feat", kUdfFeature);
+        QORIDescendants_var(set)->Append(feature);
+
+        QORUnicodeString message;
+        EXPECT_EQ(QORICCPable_var(feature)->CanBeDeleted({}, message), !isPrivate);
+        EXPECT_EQ(message, "");
+    }
 }
 
 TEST(AdvancedPaste, IsFinishedByEachTopmostCopyUnlessLinksAreBroken) {
