@@ -50,6 +50,26 @@ TEST(Activity, OfAnOutputIsThatOfItsUserFeature) {
     EXPECT_THAT(PositionOf(chain), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));
 }
 
+TEST(Activity, IsMadeAnewWhereItsParameterIsGone) {
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        const Plate plate;
+        const QORIMechanicalProperties_var placed = PlaceBoss(BossFeature(), plate);
+        const QORSpecAttribute activity{placed, strUdfActivity};
+        activity.Unset();
+        EXPECT_FALSE(placed->IsInactive());
+
+        active ? placed->Activate() : placed->InActivate();
+        const QORICkeParm_var parameter = activity.GetSpecObject();
+        ASSERT_TRUE(parameter);
+        EXPECT_EQ(QORAliasOf(parameter), "Activity");
+        EXPECT_EQ(parameter->AsBoolean(), active);
+        EXPECT_EQ(placed->IsInactive(), !active);
+        EXPECT_EQ(QORIsInactive(Inside(placed, kPad)), !active);
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + (active ? Boss::Volume(8) : 0), kTolerance);
+    }
+}
+
 TEST(Activity, LeavesWhatASketchHoldsToTheSketch) {
     const Plate plate;
     const QORIMechanicalProperties_var placed = PlaceBoss(BossFeature(), plate);
