@@ -7,6 +7,7 @@
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORIMove.h"
 #include "mechanical/QORIVisuChildren.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORUdfConfiguration.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORIDocumentPreview.h"
@@ -163,7 +164,8 @@ TEST(UserFeatureTolerancing, ReachesIntoANestedUserFeature) {
 }
 
 TEST(TemplatePreview, ComesAtTheAskedSize) {
-    for (const auto& reference : {ChainTemplate(), ChainFeature()}) {
+    const BracketTemplate bracket;
+    for (const QORIUdfFeature_var& reference : {ChainTemplate(), ChainFeature(), QORIUdfFeature_var{bracket.Open()}}) {
         SCOPED_TRACE(QORAliasOf(reference).Utf8());
         const QORIObjectPreview_var preview = reference;
         std::optional<QORPixelImage> image;
