@@ -94,6 +94,17 @@ TEST(TemplateSet, TakesNameAndIconFromItsKind) {
     }
 }
 
+TEST(TemplateSet, OfAProductIsShownByItsKindWithItsElements) {
+    const QORIUdfFactory_var factory = QORDocumentServices::New(kProductDocument)->GetMainContainer();
+    const QORINavigateObject_var copies = factory->GetOrCreateTemplateSet(QORUdfSetKind::CopyTemplates);
+    const auto made = factory->CreateCopyTemplate();
+    EXPECT_EQ(QORIconNameOf(copies), "I_Template");
+    EXPECT_EQ(copies->GetIdentificators(), QORListValQORUnicodeString{"Copy Templates"});
+    EXPECT_EQ(QOROrEmpty(copies->GetChildren()), QORListValQORBaseUnknown_var{made});
+    EXPECT_EQ(QORIconNameOf(factory->GetOrCreateTemplateSet(QORUdfSetKind::CopyTemplateInstances)),
+              "I_InstantiateTemplate");
+}
+
 TEST(TemplateSet, IsRedrawnOnceItHoldsANewElement) {
     const QORPartModeller part;
     const auto set = TemplateSet(part, QORUdfSetKind::CopyTemplates);
