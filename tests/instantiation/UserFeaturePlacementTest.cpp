@@ -13,7 +13,6 @@
 namespace {
 
 using enum QORResult;
-using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -28,9 +27,6 @@ QORISpecObject_var Finish(const Instantiation& placing) {
     EXPECT_EQ(placing->EndInstantiate(), Ok);
     return elements.value()[1];
 }
-
-/// Matches a snapshot in which a link other than that to a reference leads out of the document.
-auto HasAnotherFarLink() { return ContainsRegex(" ([^U ]|Udf[^R])[^ =]*=[^ ]*\\(far\\)"); }
 
 TEST(UserFeaturePlacement, ABossGoesToTheEndOfABodyOrBetweenItsSolidsInAnyPart) {
     for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {

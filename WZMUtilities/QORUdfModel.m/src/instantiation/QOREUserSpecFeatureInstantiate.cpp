@@ -77,7 +77,8 @@ public:
 
     QORResult Instantiate(const QORBaseUnknown_var& destination) override {
         if (!result_ || !instance_) return QORResult::Fail;
-        if (result_->GetFather()) return QORResult::Ok;
+        // Inputs chosen once the result is in place are those that it must present.
+        if (result_->GetFather()) return QORUserServicesInputs::ReportInputsSpec(instance_, result_);
         const KnowledgePhase phase{KnowledgePhase::Copying};
         result_->SetAutoNameFather(destination_.part);
         RestoreInsertionPoint();
@@ -103,6 +104,7 @@ public:
         }
         if (const QORITerTechResUpdateEvents_var results = Reference()) results->Watch(nullptr);
         if (instance_) {
+            if (result_) QORUserServicesInputs::ReportInputsSpec(instance_, result_);
             StandMetaInputsOnInstance();
             CutLinksInto(QORDocumentOf(Reference()));
         }

@@ -1,0 +1,112 @@
+#include "document/QORDocumentServices.h"
+#include "document/QORIExternalLink.h"
+#include "feature/QORIAlias.h"
+#include "instantiation/Instantiation.h"
+#include "own_feature/OwnFeatureTypes.h"
+#include "product/QORIProduct.h"
+#include "runtime/QORLevelFlags.h"
+#include "support/Snapshot.h"
+#include "templates/QORMmrDuplicateObject.h"
+
+namespace {
+
+using enum QORResult;
+using testing::Not;
+
+/// The chain as each kind of template that an instantiation dialog shows.
+struct Kind {
+    const char* name;
+    QORIUdfFeature_var (*make)(const Chain&);
+    bool copiesComponents;
+    bool newer;
+};
+
+/// Its result is of an application's type; the kind's level flag stays on while it is used.
+QORIUdfFeature_var NewerChainFeature(const Chain& chain) {
+    const auto reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kWireframe);
+    return reference;
+}
+
+const Kind kChainKinds[]{
+    {"copy template", ChainTemplate, true, false},
+    {"user feature", ChainFeature, false, false},
+    {"newer user feature", NewerChainFeature, false, true},
+};
+
+TEST(DialogView, EveryKindPreviewsThePartItComesFromAndOnlyCopiesShowATreeInGraphMode) {
+    for (const bool graphMode : {false, true}) {
+        const QORLevelFlagOverride level{QORClonsetGraphMode, graphMode};
+        for (const auto& [name, make, copiesComponents, newer] : kChainKinds) {
+            SCOPED_TRACE(std::string{name} + (graphMode ? " in graph mode" : ""));
+            const QORLevelFlagOverride kind{QORUdfLevelManager::NEW_USERFEATURE, newer};
+            const Chain chain;
+            const QORIUdfUIInstantiate_var view{make(chain)};
+            QORString interfaceName;
+            QORUdfPreviewMode mode{};
+            EXPECT_EQ(view->GetPreviewInterfaces(interfaceName, mode), Ok);
+            const bool tree = graphMode && copiesComponents;
+            EXPECT_EQ(interfaceName, tree ? "QORINavigateObject" : "QORI3DGeoVisu");
+            EXPECT_EQ(mode, tree ? QORUdfPreviewMode::Tree : QORUdfPreviewMode::Geometry3D);
+            QORBaseUnknown_var preview;
+            EXPECT_EQ(view->GetPreviewObject(preview), Ok);
+            EXPECT_EQ(preview, chain.part.Part());
+            QORUnicodeString text;
+            EXPECT_NE(view->GetPreviewText(text), Ok);
+        }
+    }
+}
+
+TEST(DialogView, AGenericTemplatePreviewsTheRootOfItsDocumentAndKeepsItsOneFormat) {
+    const SumModel sum;
+    QORBaseUnknown_var preview;
+    EXPECT_EQ(QORIUdfUIInstantiate_var(sum.reference)->GetPreviewObject(preview), Ok);
+    EXPECT_EQ(preview, sum.source);
+
+    const QORISpecObject_var target = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const QORIUdfInstantiate_var instantiate{sum.reference};
+    EXPECT_EQ(instantiate->GetOldInput(1), nullptr);
+    const Instantiation placing{sum.reference, target};
+    EXPECT_EQ(placing->GetOldInput(1), sum.width);
+    EXPECT_EQ(placing->GetOldInput(2), nullptr);
+    EXPECT_EQ(placing->SetCurrentFormat("Specifications"), Fail);
+    QORUnicodeString format;
+    EXPECT_EQ(placing->GetCurrentFormat(format), Ok);
+    EXPECT_EQ(format, "Specifications");
+}
+
+TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreCut) {
+    for (const auto& [name, make, copiesComponents, newer] : kChainKinds) {
+        SCOPED_TRACE(name);
+        const QORLevelFlagOverride kind{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const Chain chain;
+        const auto reference = make(chain);
+        const ChainSite site;
+        const Instantiation placing{reference, site.Part()};
+        QOROptionalObjects links;
+        if (copiesComponents) {
+            EXPECT_EQ(placing->GetExternalLinks(links), Ok);
+        }
+        ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+
+        // "End" is still the template's own, in another document.
+        ASSERT_EQ(placing->GetExternalLinks(links), Ok);
+        ASSERT_TRUE(links);
+        EXPECT_FALSE(links->IsEmpty());
+        for (const auto& link : *links) EXPECT_TRUE(link.Answers<QORIExternalLink>());
+
+        ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+        if (copiesComponents) {
+            EXPECT_EQ(placing->UpdatePreview(), Ok);
+        } else {
+            ASSERT_EQ(placing.Instantiate(), Ok);
+        }
+        ASSERT_EQ(placing->GetExternalLinks(links), Ok);
+        EXPECT_TRUE(QOROrEmpty(links).IsEmpty());
+        EXPECT_EQ(placing->EndInstantiate(), Ok);
+        EXPECT_THAT(SnapshotOf(site.Document()), Not(HasAnotherFarLink()));
+    }
+}
+
+}  // namespace
