@@ -23,15 +23,15 @@ struct Kind {
 
 /// Its result is of an application's type; the kind's level flag stays on while it is used.
 QORIUdfFeature_var NewerChainFeature(const Chain& chain) {
-    const auto reference = ChainFeature(chain);
+    auto reference = ChainFeature(chain);
     QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kWireframe);
     return reference;
 }
 
-const Kind kChainKinds[]{
-    {"copy template", ChainTemplate, true, false},
-    {"user feature", ChainFeature, false, false},
-    {"newer user feature", NewerChainFeature, false, true},
+const std::array kChainKinds{
+    Kind{"copy template", ChainTemplate, true, false},
+    Kind{"user feature", ChainFeature, false, false},
+    Kind{"newer user feature", NewerChainFeature, false, true},
 };
 
 TEST(DialogView, EveryKindPreviewsThePartItComesFromAndOnlyCopiesShowATreeInGraphMode) {
