@@ -110,3 +110,66 @@ TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreC
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogView, ToolsAndDuplicationsHaveNoParametersToOfferAndNoModesToChoose) {
+    const Chain chain;
+    const QORPartModeller source;
+    const auto formula =
+        source.AddFormula(source.AddParameter("Result", 0.0), 1, {{2, source.AddParameter("Term", 3.0)}});
+    const auto request = QORMake<QORMmrDuplicateObject>(QORListValQORBaseUnknown_var{chain.points});
+    const struct {
+        const char* name;
+        QORBaseUnknown_var placed;
+        QORUnicodeString displayName;
+        QORBaseUnknown_var preview;
+    } cases[]{{"set", chain.set, "Chain", chain.part.Part()},
+              {"relation", formula, QORICkeNaming_var(formula)->GetKnowledgeName(), nullptr},
+              {"duplication", request, "Duplicate Selection", chain.part.Part()}};
+    for (const auto& [name, placed, displayName, preview] : cases) {
+        SCOPED_TRACE(name);
+        const QORIUdfInstantiate_var instantiate{placed};
+        QORUnicodeString shown;
+        EXPECT_EQ(instantiate->GetDisplayName(shown), Ok);
+        EXPECT_EQ(shown, displayName);
+        QOROptionalObjects parameters;
+        QOROptionalTexts roles;
+        EXPECT_EQ(instantiate->GetParameters(parameters, roles), Ok);
+        EXPECT_FALSE(parameters);
+        EXPECT_FALSE(roles);
+        QORBaseUnknown_var previewed;
+        EXPECT_EQ(QORIUdfUIInstantiate_var(placed)->GetPreviewObject(previewed), preview ? Ok : Fail);
+        EXPECT_EQ(previewed, preview);
+        QOROptionalTexts modes, texts;
+        const QORIUdfInstantiatePrivate_var modesOf{placed};
+        if (placed != request) {
+            EXPECT_EQ(modesOf->GetInstantiationModes(modes, texts), Fail);
+        }
+    }
+}
+
+TEST(DialogView, ADuplicationTakesEveryPickAndNamesItsInputsAfterThem) {
+    const Chain chain;
+    const auto request = QORMake<QORMmrDuplicateObject>(QORListValQORBaseUnknown_var{chain.points});
+    const QORIUdfFeature_var asTemplate{request};
+    QORListValQORBaseUnknown_var components;
+    QORUnicodeString message;
+    EXPECT_EQ(asTemplate->AddComponents(QORPathOf(chain.end), components, message), Ok);
+    EXPECT_TRUE(components.Contains(chain.end));
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    ASSERT_EQ(asTemplate->GetListInputs(inputs, roles), Ok);
+    ASSERT_EQ(QOROrEmpty(roles).Size(), 2);
+    for (const int number : {1, 2}) {
+        QORUnicodeString role;
+        EXPECT_EQ(asTemplate->GetInputRole(number, role), Ok);
+        EXPECT_EQ(role, (*roles)[number]);
+    }
+    EXPECT_EQ(asTemplate->SetInputRole(2, "Goal"), Ok);
+    QORUnicodeString role;
+    asTemplate->GetInputRole(2, role);
+    EXPECT_EQ(role, "Goal");
+}
+
+}  // namespace
