@@ -119,14 +119,15 @@ TEST(DialogView, ToolsAndDuplicationsHaveNoParametersToOfferAndNoModesToChoose) 
     const auto formula =
         source.AddFormula(source.AddParameter("Result", 0.0), 1, {{2, source.AddParameter("Term", 3.0)}});
     const auto request = QORMake<QORMmrDuplicateObject>(QORListValQORBaseUnknown_var{chain.points});
-    const struct {
+    struct Case {
         const char* name;
         QORBaseUnknown_var placed;
         QORUnicodeString displayName;
         QORBaseUnknown_var preview;
-    } cases[]{{"set", chain.set, "Chain", chain.part.Part()},
-              {"relation", formula, QORICkeNaming_var(formula)->GetKnowledgeName(), nullptr},
-              {"duplication", request, "Duplicate Selection", chain.part.Part()}};
+    };
+    const std::array cases{Case{"set", chain.set, "Chain", chain.part.Part()},
+                           Case{"relation", formula, QORICkeNaming_var(formula)->GetKnowledgeName(), nullptr},
+                           Case{"duplication", request, "Duplicate Selection", chain.part.Part()}};
     for (const auto& [name, placed, displayName, preview] : cases) {
         SCOPED_TRACE(name);
         const QORIUdfInstantiate_var instantiate{placed};
@@ -141,7 +142,8 @@ TEST(DialogView, ToolsAndDuplicationsHaveNoParametersToOfferAndNoModesToChoose) 
         QORBaseUnknown_var previewed;
         EXPECT_EQ(QORIUdfUIInstantiate_var(placed)->GetPreviewObject(previewed), preview ? Ok : Fail);
         EXPECT_EQ(previewed, preview);
-        QOROptionalTexts modes, texts;
+        QOROptionalTexts modes;
+        QOROptionalTexts texts;
         const QORIUdfInstantiatePrivate_var modesOf{placed};
         if (placed != request) {
             EXPECT_EQ(modesOf->GetInstantiationModes(modes, texts), Fail);
