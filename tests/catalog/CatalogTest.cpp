@@ -142,4 +142,21 @@ TEST(Catalog, WithoutSavingTheCatalogIsFilledAndClosed) {
     EXPECT_TRUE(std::ranges::none_of(open, [](const auto& document) { return document.IsAKindOf(kCatalogDocument); }));
 }
 
+TEST(Catalog, ATemplateGivesItsNumberOfInputsAndNoOtherNumberOrFlag) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    for (const QORIUdfFeature_var& reference : {part.copy, part.feature}) {
+        const QORICatalogSynchronize_var source{reference};
+        ASSERT_TRUE(source);
+        int count = 0;
+        EXPECT_EQ(source->GetKeywordIntegerValue("Inputs number", count), QORResult::Ok);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(source->GetKeywordIntegerValue("Outputs number", count), QORResult::Fail);
+        double real = 0;
+        EXPECT_EQ(source->GetKeywordRealValue("Inputs number", real), QORResult::Fail);
+        bool flag = false;
+        EXPECT_EQ(source->GetKeywordBooleanValue("Allow explode", flag), QORResult::Fail);
+    }
+}
+
 }  // namespace

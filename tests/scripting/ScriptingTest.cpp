@@ -311,8 +311,13 @@ TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutput
     EXPECT_EQ(count, 0);
     QORBaseUnknown_var output;
     EXPECT_EQ(boss->GetOutputFromPosition(1, output), Fail);
+    EXPECT_EQ(boss->GetOutput(L"Main result", output), Fail);
+    EXPECT_EQ(output, nullptr);
 
     // A new input, and a new value, given as a macro holds them.
+    EXPECT_EQ(boss->PutInputData(L"Centre", macro.plate.PointAt(100, 60)), Ok);
+    EXPECT_EQ(boss->GetInputData(L"Centre", centre), Ok);
+    EXPECT_THAT(PositionOf(centre), IsAt(100, 60, 10));
     EXPECT_EQ(boss->PutInput(L"Centre", macro.plate.PointAt(140, 60)), Ok);
     EXPECT_EQ(boss->PutInput(L"Apex", macro.plate.PointAt(0, 0)), Fail);
     EXPECT_EQ(boss->PutInput(L"Centre", nullptr), Fail);
