@@ -390,3 +390,23 @@ TEST(InstanceFactory, APointMadeInTheBodyAfterAnInstanceGoesBeforeTheNextCopies)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InstanceFactory, UnderTheOldPlacementTheDestinationIsThePartItself) {
+    // A death test gives the switch a process that has not read it yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("Old_VB_QX_Instantiate", "", 1);
+            const SavedBoss saved;
+            const Macro macro{saved};
+            macro.Place(60, 100);
+            EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+            EXPECT_TRUE(IsConsistent(macro.plate.Document()));
+            std::_Exit(testing::Test::HasFailure());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
