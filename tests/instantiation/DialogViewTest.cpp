@@ -2,6 +2,7 @@
 #include "document/QORIExternalLink.h"
 #include "feature/QORIAlias.h"
 #include "instantiation/Instantiation.h"
+#include "mechanical/QORICutAndPastable.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORLevelFlags.h"
@@ -172,6 +173,29 @@ TEST(DialogView, ADuplicationTakesEveryPickAndNamesItsInputsAfterThem) {
     QORUnicodeString role;
     asTemplate->GetInputRole(2, role);
     EXPECT_EQ(role, "Goal");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogView, ARepeatedCopyLeavesThePartReadyToPasteAgainWhereTheFirstWent) {
+    const QORLevelFlagOverride level{QORUdfLevelManager::CLONSET_QZM9SP1};
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat);
+        const Chain chain;
+        const auto reference = ChainTemplate(chain);
+        const ChainSite site;
+        site.AddSet(QORSetType::Ordered);
+        const auto before = site.AddPoint({1, 0, 0});
+        site.SetCurrentFeature(before);
+        const auto placing = site.Begin(reference);
+        ASSERT_EQ(QORIUdfInstantiatePrivate_var(placing.object)->SetRepeatMode(repeat), Ok);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+        EXPECT_EQ(QORIPrtContCCPManagement_var(site.Container())->GetRepeatTarget(), repeat ? before : nullptr);
+        EXPECT_EQ(QORIMechanicalFeature_var(before)->GetNext(), placing->GetInstantiated(chain.points[1]));
+        EXPECT_EQ(placing->EndInstantiate(), Ok);
+    }
 }
 
 }  // namespace
