@@ -85,9 +85,6 @@ TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreC
         const ChainSite site;
         const Instantiation placing{reference, site.Part()};
         QOROptionalObjects links;
-        if (copiesComponents) {
-            EXPECT_EQ(placing->GetExternalLinks(links), Ok);
-        }
         ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
         ASSERT_EQ(placing.Instantiate(), Ok);
 
@@ -97,7 +94,8 @@ TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreC
         EXPECT_FALSE(links->IsEmpty());
         for (const auto& link : *links) EXPECT_TRUE(link.Answers<QORIExternalLink>());
 
-        ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+        // The part has a point of the same name.
+        ASSERT_EQ(placing->UseIdenticalName(site.Part()), Ok);
         if (copiesComponents) {
             EXPECT_EQ(placing->UpdatePreview(), Ok);
         } else {
@@ -105,6 +103,11 @@ TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreC
         }
         ASSERT_EQ(placing->GetExternalLinks(links), Ok);
         EXPECT_TRUE(QOROrEmpty(links).IsEmpty());
+        // One copy takes a name; ten do not.
+        EXPECT_EQ(placing->SetDisplayName("Tip"), copiesComponents ? Fail : Ok);
+        if (!copiesComponents) {
+            EXPECT_EQ(QORAliasOf(placing->GetInstantiated(reference)), "Tip");
+        }
         EXPECT_EQ(placing->EndInstantiate(), Ok);
         EXPECT_THAT(SnapshotOf(site.Document()), Not(HasAnotherFarLink()));
     }

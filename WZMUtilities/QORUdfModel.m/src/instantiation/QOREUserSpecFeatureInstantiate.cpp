@@ -30,10 +30,21 @@ class QOREUserSpecFeatureInstantiate final : public QOREUdfFeatureInstantiate {
 public:
     ~QOREUserSpecFeatureInstantiate() override { QOREUserSpecFeatureInstantiate::Reset(); }
 
+    /// The namesakes go to the specification copy, as the inputs that the user picks; they do not count as set.
     QORResult UseIdenticalName(const QORBaseUnknown_var& destination) override {
-        return QORUserServicesInstanciate::UseIdenticalName(
-            instance_, setInputs_,
-            destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part});
+        const Common inputs{instance_};
+        int count = 0;
+        if (!instance_ || Failed(inputs.GetInputsNumber(count))) return QORResult::Fail;
+        const QORISpecObject_var root =
+            destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part};
+        const KnowledgePhase phase{KnowledgePhase::Copying};
+        for (int number = 1; number <= count; ++number) {
+            if (setInputs_.Contains(number)) continue;
+            const auto namesake =
+                QORUserServicesInstanciate::FindNamesake(inputs.GetInput(number), inputs.GetInputRole(number), root);
+            if (!namesake.IsEmpty()) inputs.ManageNewInput(number, namesake, QORUdfReplaceMode::Apply);
+        }
+        return QORResult::Ok;
     }
 
     QORResult GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) override {
