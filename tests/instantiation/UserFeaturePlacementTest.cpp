@@ -8,6 +8,7 @@
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
+#include "view/QORApplicationFrame.h"
 #include "view/QORFrmEditor.h"
 
 namespace {
@@ -348,6 +349,28 @@ TEST(UserFeaturePlacement, BuildsAtEveryLevelAndLinksToItsReferenceWhereThatIsOn
         EXPECT_EQ(reference == chain, QORUdfLevelManager::USERFEATURE_LINK_REFERENCE.IsOn());
         EXPECT_TRUE(IsConsistent(site.Document()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserFeaturePlacement, APreviewWarnsOfAFailedUpdateAndOkReportsItAsAnError) {
+    const QORApplicationFrame frame;
+    const Plate plate;
+    const Instantiation placing{BossFeature(), plate.Part()};
+    placing.SetInput("Support", plate.TopFace());
+    placing.SetInput("Centre", plate.PointAt(30, 30));
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    EXPECT_EQ(placing->OnOk(), Ok);
+    EXPECT_TRUE(frame.GetShown().empty());
+
+    placing.Parameter("Height")->Valuate(0);
+    EXPECT_EQ(placing->OnPreview(), Ok);
+    EXPECT_EQ(placing->OnOk(), Ok);
+    ASSERT_EQ(frame.GetShown().size(), 2U);
+    EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
+    EXPECT_EQ(frame.GetShown()[1].style, QORDlgNotify::Style::Error);
 }
 
 }  // namespace
