@@ -266,12 +266,15 @@ TEST(InstanceFactory, TheHooksSeeEveryCallWithItsJournalNumberAndResult) {
     macro.Place(60, 100);
     QORScriptText name;
     macro.factory->get_Name(name);
+    QORBaseUnknown_var parent;
+    EXPECT_EQ(macro.factory->get_Parent(parent), Ok);
     macro.factory->SetInsertionMode(L"Sideways");
     macro.factory->CloseReference();
     EXPECT_EQ(name, L"QORIAInstanceFactory");
-    EXPECT_THAT(journal.before, testing::ElementsAre(2, 4, 5, 5, 7, 8, 12, 3, 9));
+    EXPECT_EQ(parent, QORIAPart_var{macro.plate.Part()});
+    EXPECT_THAT(journal.before, testing::ElementsAre(2, 4, 5, 5, 7, 8, 12, 11, 3, 9));
     EXPECT_EQ(journal.after.size(), journal.before.size());
-    EXPECT_EQ(journal.after[7], std::pair(3, Fail));
+    EXPECT_EQ(journal.after[8], std::pair(3, Fail));
 }
 
 TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutputs) {
