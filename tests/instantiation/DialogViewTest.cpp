@@ -96,9 +96,9 @@ TEST(DialogView, ListsTheLinksThatStillLeadIntoTheTemplatesDocumentUntilTheyAreC
 
         // The part has a point of the same name.
         ASSERT_EQ(placing->UseIdenticalName(site.Part()), Ok);
-        if (copiesComponents) {
-            EXPECT_EQ(placing->UpdatePreview(), Ok);
-        } else {
+        // Copies follow new inputs in a preview; a user feature is placed again.
+        EXPECT_EQ(placing->UpdatePreview(), Ok);
+        if (!copiesComponents) {
             ASSERT_EQ(placing.Instantiate(), Ok);
         }
         ASSERT_EQ(placing->GetExternalLinks(links), Ok);
