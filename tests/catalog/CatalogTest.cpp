@@ -1,6 +1,7 @@
 #include "WZMUtilities/QORUdfCatalog.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "view/QORGraphNode.h"
@@ -157,6 +158,24 @@ TEST(Catalog, ATemplateGivesItsNumberOfInputsAndNoOtherNumberOrFlag) {
         bool flag = false;
         EXPECT_EQ(source->GetKeywordBooleanValue("Allow explode", flag), QORResult::Fail);
     }
+}
+
+TEST(Catalog, WithoutAdvancedUserFeaturesADescriptionTellsNothingOfExploding) {
+    const QORLevelFlagOverride basic{QORUdfLevelManager::USERFEATURE_ADVANCED, false};
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, ""), QORResult::Ok);
+    const auto catalog = CatalogAt(file);
+    QORICatalogChapter_var chapter;
+    catalog->GetChapter("2 inputs  ", chapter);
+    ASSERT_TRUE(chapter);
+    EXPECT_THAT(
+        chapter->ListKeywords(),
+        testing::ElementsAre(QORCatalogKeyword{"Name", "String"}, QORCatalogKeyword{"Input 1", "String"},
+                             QORCatalogKeyword{"Input 2", "String"}, QORCatalogKeyword{"Outputs number", "Integer"}));
+    QORUnicodeString value;
+    EXPECT_EQ(DescriptionIn(catalog, "2 inputs  ")->GetStringValue("Allow explode", value), QORResult::Fail);
 }
 
 }  // namespace
