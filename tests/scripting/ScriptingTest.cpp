@@ -15,14 +15,19 @@ namespace {
 
 using enum QORResult;
 
-/// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss".
+/// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss"; or as a
+/// user feature that also gives the sketch of its pocket as the output "Hole".
 struct SavedBoss {
-    enum class Kinds { UserFeature, Both };
+    enum class Kinds { UserFeature, Both, WithHole };
 
     explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
         const BossModel model;
         if (kinds == Kinds::Both) BossTemplate(model);
-        BossFeature(model);
+        const QORIUdfFeatureUser_var feature = BossFeature(model);
+        if (kinds == Kinds::WithHole) {
+            EXPECT_EQ(feature->AddOutput(model.boss.pocketSketch), QORResult::Ok);
+            feature->SetOutputRole(2, "Hole");
+        }
         QORDocumentServices::SaveAs(model.plate.Document(), file);
         QORDocumentServices::Close(model.plate.Document());
     }
@@ -410,6 +415,26 @@ TEST(InstanceFactory, UnderTheOldPlacementTheDestinationIsThePartItself) {
             std::_Exit(testing::Test::HasFailure());
         },
         testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacedFeatureScripting, AMacroFindsAnOutputByItsRole) {
+    const SavedBoss saved{SavedBoss::Kinds::WithHole};
+    const Macro macro{saved};
+    const QORIAHybridShapeInstance_var boss = macro.Place(60, 100);
+    ASSERT_TRUE(boss);
+    int count = 0;
+    EXPECT_EQ(boss->GetOutputsNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    QORBaseUnknown_var hole, first;
+    ASSERT_EQ(boss->GetOutput(L"Hole", hole), Ok);
+    EXPECT_TRUE(hole.Answers<QORIABase>());
+    EXPECT_EQ(boss->GetOutputFromPosition(1, first), Ok);
+    EXPECT_EQ(first, hole);
+    EXPECT_EQ(boss->GetOutput(L"Rim", first), Fail);
 }
 
 }  // namespace
