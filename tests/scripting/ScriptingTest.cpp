@@ -429,7 +429,8 @@ TEST(PlacedFeatureScripting, AMacroFindsAnOutputByItsRole) {
     int count = 0;
     EXPECT_EQ(boss->GetOutputsNumber(count), Ok);
     EXPECT_EQ(count, 1);
-    QORBaseUnknown_var hole, first;
+    QORBaseUnknown_var hole;
+    QORBaseUnknown_var first;
     ASSERT_EQ(boss->GetOutput(L"Hole", hole), Ok);
     EXPECT_TRUE(hole.Answers<QORIABase>());
     EXPECT_EQ(boss->GetOutputFromPosition(1, first), Ok);
