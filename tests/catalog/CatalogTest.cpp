@@ -1,6 +1,7 @@
 #include "WZMUtilities/QORUdfCatalog.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "view/QORGraphNode.h"
@@ -140,6 +141,41 @@ TEST(Catalog, WithoutSavingTheCatalogIsFilledAndClosed) {
     EXPECT_FALSE(std::filesystem::exists(file));
     const auto open = QORDocumentServices::ListDocuments();
     EXPECT_TRUE(std::ranges::none_of(open, [](const auto& document) { return document.IsAKindOf(kCatalogDocument); }));
+}
+
+TEST(Catalog, ATemplateGivesItsNumberOfInputsAndNoOtherNumberOrFlag) {
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    for (const QORIUdfFeature_var& reference : {part.copy, part.feature}) {
+        const QORICatalogSynchronize_var source{reference};
+        ASSERT_TRUE(source);
+        int count = 0;
+        EXPECT_EQ(source->GetKeywordIntegerValue("Inputs number", count), QORResult::Ok);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(source->GetKeywordIntegerValue("Outputs number", count), QORResult::Fail);
+        double real = 0;
+        EXPECT_EQ(source->GetKeywordRealValue("Inputs number", real), QORResult::Fail);
+        bool flag = false;
+        EXPECT_EQ(source->GetKeywordBooleanValue("Allow explode", flag), QORResult::Fail);
+    }
+}
+
+TEST(Catalog, WithoutAdvancedUserFeaturesADescriptionTellsNothingOfExploding) {
+    const QORLevelFlagOverride basic{QORUdfLevelManager::USERFEATURE_ADVANCED, false};
+    const TemporaryFolder folder;
+    const BossPart part{folder};
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), QORCatalogOpening::Create, ""), QORResult::Ok);
+    const auto catalog = CatalogAt(file);
+    QORICatalogChapter_var chapter;
+    catalog->GetChapter("2 inputs  ", chapter);
+    ASSERT_TRUE(chapter);
+    EXPECT_THAT(
+        chapter->ListKeywords(),
+        testing::ElementsAre(QORCatalogKeyword{"Name", "String"}, QORCatalogKeyword{"Input 1", "String"},
+                             QORCatalogKeyword{"Input 2", "String"}, QORCatalogKeyword{"Outputs number", "Integer"}));
+    QORUnicodeString value;
+    EXPECT_EQ(DescriptionIn(catalog, "2 inputs  ")->GetStringValue("Allow explode", value), QORResult::Fail);
 }
 
 }  // namespace

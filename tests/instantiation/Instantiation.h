@@ -30,6 +30,9 @@ struct Instantiation {
     QORBaseUnknown_var destination;
 };
 
+/// Matches a snapshot in which a link other than that to a reference leads out of the document.
+inline auto HasAnotherFarLink() { return testing::ContainsRegex(" ([^U ]|Udf[^R])[^ =]*=[^ ]*\\(far\\)"); }
+
 /// The roles of the inputs that a placed template presents.
 inline std::vector<std::string> RolesOf(const QORIUdfFeatureInstance_var& instance) {
     int count = -1;

@@ -158,6 +158,14 @@ TEST_F(InstantiationDialog, SelectionSetsFollowCopiesThatAreKeptWhenTheUserAgree
     EXPECT_THAT(setsAfter(QORDlgNotify::Answer::No, false), ElementsAre());
     EXPECT_THAT(setsAfter(QORDlgNotify::Answer::Yes, true), ElementsAre());
     EXPECT_THAT(setsAfter(QORDlgNotify::Answer::Yes, false), ElementsAre("Tips"));
+
+    // Without the switch the sets stay behind; without the question they follow the copies unasked.
+    {
+        const QORLevelFlagOverride off{QORUdfLevelManager::SELECTIONSET_CLONSET, false};
+        EXPECT_EQ(setsAfter(QORDlgNotify::Answer::Yes, false).size(), 1U);
+    }
+    const QORLevelFlagOverride unasked{QORUdfLevelManager::SELECTIONSET_CLONSET_ASK_INSTANTIATE, false};
+    EXPECT_EQ(setsAfter(QORDlgNotify::Answer::No, false).size(), 2U);
 }
 
 TEST(InstantiationModes, StepModesNeedOrderedFeaturesOnBothSidesAndAnotherDocument) {

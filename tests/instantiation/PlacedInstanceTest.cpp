@@ -1,3 +1,4 @@
+#include "document/QORIExternalLink.h"
 #include "instantiation/Instantiation.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "runtime/QORLevelFlags.h"
@@ -145,6 +146,17 @@ TEST(PlacedInstance, GivesItsOutputsWhichFollowItAlsoWhenItDropsItsInnerGeometry
         QORIUdfFeatureInstancePrivate_var(instance)->GetInternalFeaturesPublishedByUdfOutputs(internal);
         ASSERT_EQ(internal.Size(), 1);
         EXPECT_TRUE(QORISpecObject_var(internal[1])->IsUnder(instance));
+        QOROptionalObjects components;
+        ASSERT_EQ(QORIUdfFeatureInstancePrivate_var(instance)->GetInternalComponents(components), Ok);
+        EXPECT_EQ(QOROrEmpty(components).Size(), 10);
+        EXPECT_TRUE(QOROrEmpty(components).Contains(internal[1]));
+        // Its inputs are all in its own part: only the link to its reference leaves the document.
+        QOROptionalObjects links;
+        ASSERT_EQ(instance->GetExternalLinks(links), Ok);
+        ASSERT_EQ(QOROrEmpty(links).Size(), 1);
+        QORBaseUnknown_var linked;
+        QORIExternalLink_var((*links)[1])->GetLinkedObject(linked, QORLinkAccess::LoadedOnly);
+        EXPECT_EQ(linked, chain);
 
         for (const double ratio : {0.25, 0.75}) {
             OnlyParameterOf(instance)->Valuate(ratio);

@@ -184,6 +184,14 @@ TEST(ToolInstance, ReplacesAnInputInPlace) {
     EXPECT_EQ(instance->SetNewInput(1, other), QORResult::Ok);
     EXPECT_THAT(PositionOf(chain.points[1]), IsAt(512, 512, 0));
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
+
+    // A feature is no template: it has no outputs of its own.
+    int count = -1;
+    EXPECT_EQ(instance->GetOutputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 0);
+    QORBaseUnknown_var output = chain.end;
+    EXPECT_EQ(instance->GetOutput(1, output), QORResult::Fail);
+    EXPECT_FALSE(output);
 }
 
 TEST(ToolInstance, GivesParametersOnlyToAComparisonWindow) {

@@ -8,12 +8,12 @@
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
+#include "view/QORApplicationFrame.h"
 #include "view/QORFrmEditor.h"
 
 namespace {
 
 using enum QORResult;
-using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -28,9 +28,6 @@ QORISpecObject_var Finish(const Instantiation& placing) {
     EXPECT_EQ(placing->EndInstantiate(), Ok);
     return elements.value()[1];
 }
-
-/// Matches a snapshot in which a link other than that to a reference leads out of the document.
-auto HasAnotherFarLink() { return ContainsRegex(" ([^U ]|Udf[^R])[^ =]*=[^ ]*\\(far\\)"); }
 
 TEST(UserFeaturePlacement, ABossGoesToTheEndOfABodyOrBetweenItsSolidsInAnyPart) {
     for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
@@ -352,6 +349,28 @@ TEST(UserFeaturePlacement, BuildsAtEveryLevelAndLinksToItsReferenceWhereThatIsOn
         EXPECT_EQ(reference == chain, QORUdfLevelManager::USERFEATURE_LINK_REFERENCE.IsOn());
         EXPECT_TRUE(IsConsistent(site.Document()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserFeaturePlacement, APreviewWarnsOfAFailedUpdateAndOkReportsItAsAnError) {
+    const QORApplicationFrame frame;
+    const Plate plate;
+    const Instantiation placing{BossFeature(), plate.Part()};
+    placing.SetInput("Support", plate.TopFace());
+    placing.SetInput("Centre", plate.PointAt(30, 30));
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    EXPECT_EQ(placing->OnOk(), Ok);
+    EXPECT_TRUE(frame.GetShown().empty());
+
+    placing.Parameter("Height")->Valuate(0);
+    EXPECT_EQ(placing->OnPreview(), Ok);
+    EXPECT_EQ(placing->OnOk(), Ok);
+    ASSERT_EQ(frame.GetShown().size(), 2U);
+    EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
+    EXPECT_EQ(frame.GetShown()[1].style, QORDlgNotify::Style::Error);
 }
 
 }  // namespace

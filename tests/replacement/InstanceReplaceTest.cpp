@@ -2,6 +2,7 @@
 #include "build/PlacedFeatures.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIPartReplaceInverse2.h"
+#include "runtime/QORScopeExit.h"
 #include "support/Snapshot.h"
 #include "templates/QORITemplateInstanceReplace.h"
 
@@ -184,6 +185,56 @@ TEST(InstanceReplace, FindsWhatPointsAtAParameterAlsoThroughAGhost) {
         EXPECT_TRUE(QORSpecAttribute(features[index], names[index])
                         .GetSpecObjects()
                         .Contains(features[index] == line ? ghost : height));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstanceReplace, EachSwitchOfTheTemplateServicesSkipsItsStep) {
+    enum class On { Old, New };
+    struct Case {
+        const char* name;
+        bool* skip;
+        On formula, sketch;
+        bool valuated, oldKept;
+    };
+    const std::array cases{
+        Case{"none", nullptr, On::New, On::New, true, false},
+        Case{"no replace", &QORUdfReplaceNoReplace, On::Old, On::Old, false, true},
+        Case{"no parameters", &QORUdfReplaceNoParametersReplace, On::Old, On::New, true, false},
+        Case{"no outputs", &QORUdfReplaceNoOutputsReplace, On::New, On::New, true, false},
+        Case{"no main", &QORUdfReplaceNoMainReplace, On::New, On::Old, false, true},
+        // Parameters are replaced at once; the rest only at the end.
+        Case{"no end", &QORUdfReplaceNoEndReplace, On::New, On::Old, true, true},
+        Case{"no delete", &QORUdfReplaceNoDelete, On::New, On::New, true, true},
+    };
+    for (const auto& [name, skip, formulaOn, sketchOn, valuated, oldKept] : cases) {
+        SCOPED_TRACE(name);
+        const Plate plate;
+        const auto old = PlaceBoss(BossFeature(), plate);
+        const auto circle = plate.AddCircle(QORPickFace(old, {34, 30, 18}), plate.PointAt(34, 30), 1);
+        plate.AddPocket(circle, 1);
+        const auto twice = plate.AddParameter("Twice", 0.0);
+        const auto formula = plate.AddFormula(twice, 0, {{2, HeightOf(old)}});
+        plate.Volume();
+        if (skip) *skip = true;
+        const QORScopeExit restore{[skip] {
+            if (skip) *skip = false;
+        }};
+        // The old boss is deleted only where everything has left it.
+        const Replaced replaced{old, BossOfHeight(12), /*deleteOld=*/!oldKept || skip == &QORUdfReplaceNoDelete};
+
+        ASSERT_EQ(replaced.begun, QORResult::Ok);
+        ASSERT_EQ(replaced.ended, QORResult::Ok);
+        EXPECT_EQ(replaced.valuated, valuated);
+        EXPECT_EQ(bool(old), oldKept);
+        formula->Evaluate();
+        EXPECT_EQ(twice->AsReal(), formulaOn == On::New ? 24 : 16);
+        const QORIMfBRep_var face = QORSpecAttribute(circle, "Support").GetSpecObject();
+        EXPECT_EQ(face->GetSupport(), sketchOn == On::New ? QORISpecObject_var{replaced.instance} : old);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
 }
 
 }  // namespace

@@ -15,14 +15,19 @@ namespace {
 
 using enum QORResult;
 
-/// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss".
+/// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss"; or as a
+/// user feature that also gives the sketch of its pocket as the output "Hole".
 struct SavedBoss {
-    enum class Kinds { UserFeature, Both };
+    enum class Kinds { UserFeature, Both, WithHole };
 
     explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
         const BossModel model;
         if (kinds == Kinds::Both) BossTemplate(model);
-        BossFeature(model);
+        const QORIUdfFeatureUser_var feature = BossFeature(model);
+        if (kinds == Kinds::WithHole) {
+            EXPECT_EQ(feature->AddOutput(model.boss.pocketSketch), QORResult::Ok);
+            feature->SetOutputRole(2, "Hole");
+        }
         QORDocumentServices::SaveAs(model.plate.Document(), file);
         QORDocumentServices::Close(model.plate.Document());
     }
@@ -266,12 +271,15 @@ TEST(InstanceFactory, TheHooksSeeEveryCallWithItsJournalNumberAndResult) {
     macro.Place(60, 100);
     QORScriptText name;
     macro.factory->get_Name(name);
+    QORBaseUnknown_var parent;
+    EXPECT_EQ(macro.factory->get_Parent(parent), Ok);
     macro.factory->SetInsertionMode(L"Sideways");
     macro.factory->CloseReference();
     EXPECT_EQ(name, L"QORIAInstanceFactory");
-    EXPECT_THAT(journal.before, testing::ElementsAre(2, 4, 5, 5, 7, 8, 12, 3, 9));
+    EXPECT_EQ(parent, QORIAPart_var{macro.plate.Part()});
+    EXPECT_THAT(journal.before, testing::ElementsAre(2, 4, 5, 5, 7, 8, 12, 11, 3, 9));
     EXPECT_EQ(journal.after.size(), journal.before.size());
-    EXPECT_EQ(journal.after[7], std::pair(3, Fail));
+    EXPECT_EQ(journal.after[8], std::pair(3, Fail));
 }
 
 TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutputs) {
@@ -311,8 +319,13 @@ TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutput
     EXPECT_EQ(count, 0);
     QORBaseUnknown_var output;
     EXPECT_EQ(boss->GetOutputFromPosition(1, output), Fail);
+    EXPECT_EQ(boss->GetOutput(L"Main result", output), Fail);
+    EXPECT_EQ(output, nullptr);
 
     // A new input, and a new value, given as a macro holds them.
+    EXPECT_EQ(boss->PutInputData(L"Centre", macro.plate.PointAt(100, 60)), Ok);
+    EXPECT_EQ(boss->GetInputData(L"Centre", centre), Ok);
+    EXPECT_THAT(PositionOf(centre), IsAt(100, 60, 10));
     EXPECT_EQ(boss->PutInput(L"Centre", macro.plate.PointAt(140, 60)), Ok);
     EXPECT_EQ(boss->PutInput(L"Apex", macro.plate.PointAt(0, 0)), Fail);
     EXPECT_EQ(boss->PutInput(L"Centre", nullptr), Fail);
@@ -382,6 +395,47 @@ TEST(InstanceFactory, APointMadeInTheBodyAfterAnInstanceGoesBeforeTheNextCopies)
     EXPECT_EQ(body.Locate(centres[2]), body.Size() - 4);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12) + Boss::Volume(28), 1e-6);
     EXPECT_TRUE(IsConsistent(TemporaryFolder{}.Reopen(plate.Document())));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstanceFactory, UnderTheOldPlacementTheDestinationIsThePartItself) {
+    // A death test gives the switch a process that has not read it yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("Old_VB_QX_Instantiate", "", 1);
+            const SavedBoss saved;
+            const Macro macro{saved};
+            macro.Place(60, 100);
+            EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+            EXPECT_TRUE(IsConsistent(macro.plate.Document()));
+            std::_Exit(testing::Test::HasFailure());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacedFeatureScripting, AMacroFindsAnOutputByItsRole) {
+    const SavedBoss saved{SavedBoss::Kinds::WithHole};
+    const Macro macro{saved};
+    const QORIAHybridShapeInstance_var boss = macro.Place(60, 100);
+    ASSERT_TRUE(boss);
+    int count = 0;
+    EXPECT_EQ(boss->GetOutputsNumber(count), Ok);
+    EXPECT_EQ(count, 1);
+    QORBaseUnknown_var hole;
+    QORBaseUnknown_var first;
+    ASSERT_EQ(boss->GetOutput(L"Hole", hole), Ok);
+    EXPECT_TRUE(hole.Answers<QORIABase>());
+    EXPECT_EQ(boss->GetOutputFromPosition(1, first), Ok);
+    EXPECT_EQ(first, hole);
+    EXPECT_EQ(boss->GetOutput(L"Rim", first), Fail);
 }
 
 }  // namespace

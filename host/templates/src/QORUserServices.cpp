@@ -34,18 +34,6 @@ public:
     }
 };
 
-/// The one element that is named `role`; empty when there is none, or more than one.
-QORPathElement FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeString& role,
-                            const QORISpecObject_var& root) {
-    if (const auto found = FindListOfPossibleReplacingElementFor(input, role); found.Size() == 1) return found[1];
-    if (const auto published = FindPossibleReplacingPublicationsFor(input, role, root)) return QORPathOf(published);
-    if (!root || QORFrmEditor::GetCurrentEditor()) return {};
-    auto named = root->GetFeatContainer()->FindByName(role);
-    named.RemoveIf(
-        [&](const QORISpecObject_var& feature) { return !feature->IsUnder(QORPartOf(root)) || QORIsPrivate(feature); });
-    return named.Size() == 1 ? QORPathOf(named[1]) : QORPathElement{};
-}
-
 /// A result that was copied or read couples its parameters with its spec instance again, and follows its activity.
 class QOREUserResultRestore final : public QORExtension<QORIParmRestore> {
 public:
@@ -195,6 +183,17 @@ QORResult QORUserServicesInstanciate::UseIdenticalName(const QORISpecObject_var&
         if (!namesake.IsEmpty()) QORIUdfFeatureInstance_var(feature)->SetNewInput(role, namesake);
     }
     return QORResult::Ok;
+}
+
+QORPathElement QORUserServicesInstanciate::FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeString& role,
+                                                        const QORISpecObject_var& root) {
+    if (const auto found = FindListOfPossibleReplacingElementFor(input, role); found.Size() == 1) return found[1];
+    if (const auto published = FindPossibleReplacingPublicationsFor(input, role, root)) return QORPathOf(published);
+    if (!root || QORFrmEditor::GetCurrentEditor()) return {};
+    auto named = root->GetFeatContainer()->FindByName(role);
+    named.RemoveIf(
+        [&](const QORISpecObject_var& feature) { return !feature->IsUnder(QORPartOf(root)) || QORIsPrivate(feature); });
+    return named.Size() == 1 ? QORPathOf(named[1]) : QORPathElement{};
 }
 
 QORUnicodeString QORUserServicesInstanciate::BuildDestinationError(const QORBaseUnknown_var& reference,

@@ -74,7 +74,6 @@ protected:
     void ForgetInstance();
     QORResult UpdateAndReport(QORUpdateUI::Report mode) const;
 
-protected:
     DestinationPart destination_;
     QORISpecObject_var instance_;
     /// The numbers of the inputs that the caller has set.

@@ -30,10 +30,21 @@ class QOREUserSpecFeatureInstantiate final : public QOREUdfFeatureInstantiate {
 public:
     ~QOREUserSpecFeatureInstantiate() override { QOREUserSpecFeatureInstantiate::Reset(); }
 
+    /// The namesakes go to the specification copy, as the inputs that the user picks; they do not count as set.
     QORResult UseIdenticalName(const QORBaseUnknown_var& destination) override {
-        return QORUserServicesInstanciate::UseIdenticalName(
-            instance_, setInputs_,
-            destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part});
+        const Common inputs{instance_};
+        int count = 0;
+        if (!instance_ || Failed(inputs.GetInputsNumber(count))) return QORResult::Fail;
+        const QORISpecObject_var root =
+            destination.Answers<QORISpecObject>() ? destination : QORBaseUnknown_var{destination_.part};
+        const KnowledgePhase phase{KnowledgePhase::Copying};
+        for (int number = 1; number <= count; ++number) {
+            if (setInputs_.Contains(number)) continue;
+            const auto namesake =
+                QORUserServicesInstanciate::FindNamesake(inputs.GetInput(number), inputs.GetInputRole(number), root);
+            if (!namesake.IsEmpty()) inputs.ManageNewInput(number, namesake, QORUdfReplaceMode::Apply);
+        }
+        return QORResult::Ok;
     }
 
     QORResult GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) override {
@@ -77,7 +88,8 @@ public:
 
     QORResult Instantiate(const QORBaseUnknown_var& destination) override {
         if (!result_ || !instance_) return QORResult::Fail;
-        if (result_->GetFather()) return QORResult::Ok;
+        // Inputs chosen once the result is in place are those that it must present.
+        if (result_->GetFather()) return QORUserServicesInputs::ReportInputsSpec(instance_, result_);
         const KnowledgePhase phase{KnowledgePhase::Copying};
         result_->SetAutoNameFather(destination_.part);
         RestoreInsertionPoint();
@@ -103,6 +115,7 @@ public:
         }
         if (const QORITerTechResUpdateEvents_var results = Reference()) results->Watch(nullptr);
         if (instance_) {
+            if (result_) QORUserServicesInputs::ReportInputsSpec(instance_, result_);
             StandMetaInputsOnInstance();
             CutLinksInto(QORDocumentOf(Reference()));
         }
@@ -126,7 +139,8 @@ private:
         if (result_ && result_->GetFeatContainer() != container) RemoveResult();
         if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
         if (const QORIUdfInstanceCustomize_var application = result_) {
-            bool valid = false, standardCheck = true;
+            bool valid = false;
+            bool standardCheck = true;
             QORUnicodeString message;
             // A call that fails has decided nothing.
             if (Succeeded(application->IsDestinationValid(place, valid, message, standardCheck, reserved_))) {

@@ -113,6 +113,10 @@ public:
     /// as its role: in the current editor, among the publications of `root`, or else in the part of `root`.
     static QORResult UseIdenticalName(const QORISpecObject_var& instance, const QORRawCollint& setInputs,
                                       const QORISpecObject_var& root);
+    /// The one element of the destination that is named `role`, found as `UseIdenticalName` finds it for `input`;
+    /// empty when there is none, or more than one.
+    static QORPathElement FindNamesake(const QORBaseUnknown_var& input, const QORUnicodeString& role,
+                                       const QORISpecObject_var& root);
     static QORUnicodeString BuildDestinationError(const QORBaseUnknown_var& reference, const QORMmiDestination& place);
     /// Whether an insertion can put a result at `place`: both must lie in one part.
     static QORResult IsValidInsertionOperation(const QORISpecObject_var& result, const QORMmiDestination& place);
