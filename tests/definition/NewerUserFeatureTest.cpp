@@ -3,6 +3,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -292,6 +293,29 @@ TEST(NewerUserFeature, AWithdrawnParameterTakesBackTheNameItHadBeforeItsRole) {
     EXPECT_TRUE(PublishedRolesOf(boss.reference).IsEmpty());
     EXPECT_EQ(copy->GetName(), name);
     EXPECT_EQ(boss.reference->RemoveParameter(inPart), QORResult::Fail);
+}
+
+TEST(NewerUserFeature, AnswersWhetherItCouldDefineItsOutputsAndKeepsItsDefinitionWhenGivenNone) {
+    const NewerBoss boss;
+    const std::string before = SnapshotOf(boss.model.plate.Document());
+    EXPECT_EQ(boss.reference->SetComponents(std::nullopt), QORResult::Ok);
+    EXPECT_EQ(SnapshotOf(boss.model.plate.Document()), before);
+
+    // Nothing that it could copy is shown; a current axis system among the copies changes nothing in the answer.
+    const Chain chain{{}, 2};
+    const QORIMf3DAxisSystem_var axes = chain.part.AddAxisSystem(chain.start);
+    axes->SetCurrent(true);
+    for (const QORISpecObject_var& feature : {chain.points[1], chain.points[2], QORISpecObject_var{axes}})
+        QORIVisProperties_var(feature)->SetShowAttr(QORShowAttr::Hidden);
+    const QORIUdfFeature_var hidden = QORIUdfFactory_var(chain.part.Container())->CreateUserFeature("Hidden");
+    ASSERT_TRUE(QORISpecObject_var(hidden).IsAKindOf(kUserFeatureSpec));
+    EXPECT_EQ(hidden->SetComponents(QORListValQORBaseUnknown_var{chain.points[1], chain.points[2], axes}),
+              QORResult::Fail);
+    EXPECT_TRUE(axes->IsCurrent());
+    QOROptionalObjects outputs;
+    QORIUdfFeatureUser_var(hidden)->GetOutputs(outputs);
+    EXPECT_TRUE(QOROrEmpty(outputs).IsEmpty());
+    EXPECT_EQ(QOROrEmpty(hidden->GetReferenceComponents()).Size(), 3);
 }
 
 TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {

@@ -27,6 +27,8 @@ bool IsNoVolume(const QORIMf3DBehavior2_var& feature) { return feature && featur
 }  // namespace
 
 QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
+    // The newer kind keeps its definition when it is given none to write.
+    if (isSpecification_ && !picked) return QORResult::Ok;
     // The picks may be the very components that are about to be replaced, so they are copied first.
     Gather(QOROrEmpty(picked));
     copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
@@ -35,6 +37,7 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     Attribute(strUdfShapeFeature).Unset();
 
     bool axisSystemChanged = false;
+    QORResult outputs = QORResult::Ok;
     if (picked) {
         CopyComponents();
         axisSystemChanged = ClearCurrentAxisSystem();
@@ -43,7 +46,7 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
             // The template services choose its outputs; it keeps no presented order of its own.
             QORUdfSpecificInputs specific;
             for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
-            QORUserServicesOutputs::DefineOutputs(reference_, copied_.copies, specific);
+            outputs = QORUserServicesOutputs::DefineOutputs(reference_, copied_.copies, specific);
             RestoreCarriedRoles();
         } else {
             SetShapeAndOutputs();
@@ -52,7 +55,8 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
         }
     }
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
-    return OkOrFalse(!axisSystemChanged);
+    // The newer kind tells whether its outputs could be defined; the older one whether it changed an axis system.
+    return isSpecification_ ? outputs : OkOrFalse(!axisSystemChanged);
 }
 
 void DefinitionWriter::Gather(const Objects& picked) {
