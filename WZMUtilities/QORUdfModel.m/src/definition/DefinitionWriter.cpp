@@ -136,7 +136,7 @@ void DefinitionWriter::RecordInputs() {
 void DefinitionWriter::SetShapeAndOutputs() const {
     QORUdfSpecificInputs specific;
     for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
-    if (specific.attributes) PlugShapeInput(specific);
+    if (specific.attributes) PlugShapeInput(*specific.attributes, QOROrEmpty(specific.features));
 
     if (!specific.features) {
         for (const auto& element : AutomaticOutputs()) QORIUdfFeatureUser_var(reference_)->AddOutput(element);
@@ -145,13 +145,12 @@ void DefinitionWriter::SetShapeAndOutputs() const {
     }
 }
 
-void DefinitionWriter::PlugShapeInput(const QORUdfSpecificInputs& specific) const {
-    if (!specific.attributes->IsEmpty()) {
+void DefinitionWriter::PlugShapeInput(const QORSpecAttributes& plugs, const Features& solids) const {
+    if (!plugs.IsEmpty()) {
         // Also a solid that was the first of its body must build on what comes before it where it is placed.
-        const QORSpecAttribute& plug = (*specific.attributes)[1];
+        const QORSpecAttribute& plug = plugs[1];
         if (!plug.GetSpecObject() || IsNoVolume(plug.GetSpecObject())) plug.Designate(Attribute(strUdfShapeIn));
     }
-    const Features solids = QOROrEmpty(specific.features);
     if (solids.IsEmpty() || (IsNoVolume(solids[1]) && QORIsASolid(solids[1])))
         Attribute(strUdfShapeFeature).SetInteger(1);
 }

@@ -29,7 +29,7 @@ private:
     bool ClearCurrentAxisSystem() const;
     void RecordInputs();
     void SetShapeAndOutputs() const;
-    void PlugShapeInput(const QORUdfSpecificInputs& specific) const;
+    void PlugShapeInput(const QORSpecAttributes& plugs, const QORListValQORISpecObject_var& solids) const;
     void SetSolidOutput(const QORISpecObject_var& solid) const;
     QORListValQORISpecObject_var AutomaticOutputs() const;
     void RestoreCarriedRoles() const;
