@@ -5,7 +5,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/ComponentsTable.h"
 #include "definition/InputTables.h"
-#include "instantiation/DialogParameters.h"
+#include "definition/LiteralCopies.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIShapeFeatureBody.h"
