@@ -60,6 +60,7 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
     EXPECT_EQ(user->SetOutputRole(1, "Other"), QORResult::False);
     EXPECT_EQ(user->RemoveOutput((*outputs)[1]), QORResult::Fail);
     EXPECT_EQ(user->AddOutput((*outputs)[1]), QORResult::Fail);
+    EXPECT_EQ(user->AddOutput(boss.model.boss.pad), QORResult::InvalidArgument) << "only the main output is a solid";
     int count = 7;
     EXPECT_EQ(user->GetConfigurationsNumber(count), QORResult::NotImplemented);
     EXPECT_EQ(count, 0);
