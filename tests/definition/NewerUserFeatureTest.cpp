@@ -98,6 +98,21 @@ TEST(NewerUserFeature, RefusesAFaceMadeOutsideAlsoWhereFacesAreReroutedAtPlaceme
     }
 }
 
+TEST(NewerUserFeature, RefusesStoredComponentsThatUseAFeatureOfAnotherPartAsEveryUserFeatureDoes) {
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const Chain chain{{}, 1}, other{{}, 1};
+        const QORIUdfFeature_var reference = ChainFeature(chain);
+        // A stored copy comes to use a point of the other part.
+        const QORISpecObject_var copy = QOROrEmpty(reference->GetReferenceComponents())[1];
+        QORSpecAttribute{copy, "End"}.SetSpecObject(Named(other.end, "Far end"));
+        QORUnicodeString report;
+        EXPECT_EQ(reference->VerifyComponents(QORListValQORBaseUnknown_var{chain.points[1]}, report), QORResult::Fail);
+        EXPECT_THAT(report.Utf8(), testing::HasSubstr("uses Far end, which lies outside the part."));
+    }
+}
+
 TEST(NewerUserFeature, SwapsInputsInTheirRoleListAndRefusesAPositionOutsideThem) {
     const NewerBoss boss;
     const QORIUdfFeaturePrivate_var order = boss.reference;
