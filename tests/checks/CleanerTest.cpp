@@ -94,6 +94,18 @@ TEST(Cleaner, FindsAndRepairsEachDamageOfAnInstance) {
     }
 }
 
+TEST(Cleaner, NamesAnInputHeldDirectlyThatNoComponentUsesAndLeavesItToTheUser) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    FirstInput(boss).SetSpecObject(plate.PointAt(5, 5));
+    QORUdfChkRuleInputs rule;
+    QORUnicodeString report;
+    EXPECT_EQ(rule.CleanUserFeature(boss, QORUdfCleanMode::Clean, report), 1);
+    EXPECT_THAT(report.Utf8(), HasSubstr("not tied to a component. It is held in UdfInputSpec1"));
+    EXPECT_EQ(rule.CheckObject(boss), QORResult::Fail);
+    EXPECT_EQ(rule.GetMessage(), "Invalid input declaration, 1 error(s) to clean.");
+}
+
 TEST(Cleaner, ComparesTagsWhole) {
     const Plate plate;
     const auto boss = PlaceBoss(BossFeature(), plate);

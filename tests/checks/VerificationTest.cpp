@@ -108,11 +108,15 @@ TEST(Verification, FindsALinkIntoAnotherDocumentUnlessItOnlyBringsAValue) {
     EXPECT_THAT(RunCheck(&Common::VerifyExternalLink, Objects{chain.set}),
                 FailsWith(" (Borrowed) has such a link. Break the link, or leave the feature out."));
 
-    const auto reference = NewTemplate(chain.part);
-    reference->SetComponents(Objects{chain.set});
-    QOROptionalObjects links;
-    reference->GetExternalLinks(links);
-    EXPECT_EQ(QOROrEmpty(links).Size(), 2);
+    // A copy template lists the links of its components in the part, a user feature those of its own copies.
+    const QORIUdfFactory_var factory = chain.part.Container();
+    for (const QORIUdfFeature_var& reference : {factory->CreateCopyTemplate(), factory->CreateUserFeature("Linked")}) {
+        SCOPED_TRACE(QORISpecObject_var(reference)->GetType());
+        reference->SetComponents(Objects{chain.set});
+        QOROptionalObjects links;
+        EXPECT_EQ(reference->GetExternalLinks(links), QORResult::Ok);
+        EXPECT_EQ(QOROrEmpty(links).Size(), 2);
+    }
 }
 
 TEST(Verification, FindsAnImportOfWhatIsNoComponent) {

@@ -1,5 +1,7 @@
 #include "WZMUtilities/QORUdfAnalyseAgent.h"
+#include "duplication/Duplication.h"
 #include "feature/QORStartUp.h"
+#include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
@@ -232,6 +234,30 @@ TEST(ExternalView, ReportsThePlugOfTheFirstSolidAndTheLastSolid) {
     for (const QORIUdfExternalView_var view : features) view->GetSpecificInputs(features, found);
     EXPECT_EQ(found.attributes, QORSpecAttributes{QORSpecAttribute(model.boss.pad, "ResultIN")});
     EXPECT_EQ(found.features, QORListValQORISpecObject_var{model.boss.pocket});
+}
+
+TEST(DuplicationAnalysis, AFaceOfAnInputGoesAlongWithItWhenFacesFollowTheirSupport) {
+    using enum QORUdfInputsBehavior;
+    for (const auto behavior : {FacesAreInputs, FacesFollowTheirSupport}) {
+        SCOPED_TRACE(static_cast<int>(behavior));
+        // The boss stands on a face of the plate, and a line starts from the plate itself.
+        const BossModel model{BossModel::On::Face};
+        const QORISpecObject_var face =
+            QORSpecAttribute{model.boss.padSketch, QORMechanicalKeys::strSupport}.GetSpecObject();
+        ASSERT_TRUE(face.Answers<QORIMfBRep>());
+        auto features = model.boss.Features();
+        features.Append(model.plate.AddLine(model.plate.pad, model.centre));
+        const Plate target;
+        Duplication copy{features, target};
+        copy.SetInputsBehavior(behavior);
+        ASSERT_EQ(copy.Validate(), QORResult::Ok);
+        const QORListValQORISpecObject_var inputs = copy.GetListInputs();
+        if (behavior == FacesAreInputs) {
+            EXPECT_EQ(inputs, (QORListValQORISpecObject_var{face, model.centre, model.plate.pad}));
+        } else {
+            EXPECT_EQ(inputs, (QORListValQORISpecObject_var{model.centre, model.plate.pad}));
+        }
+    }
 }
 
 }  // namespace

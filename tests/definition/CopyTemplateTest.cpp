@@ -194,4 +194,13 @@ TEST(CopyTemplate, TellsAMissingPreviewFromADamagedOne) {
     EXPECT_FALSE(image);
 }
 
+TEST(CopyTemplate, HasNoChildrenToHideSinceItsComponentsStayInThePart) {
+    const Chain chain;
+    const QORIUdfFeaturePrivate_var reference = ChainTemplate(chain);
+    QORUdfChildrenVisibility mode = QORUdfChildrenVisibility::AsDefined;
+    EXPECT_EQ(reference->SetChildrenVisibilityMode(QORUdfChildrenVisibility::Hidden), QORResult::NotImplemented);
+    EXPECT_EQ(reference->GetChildrenVisibilityMode(mode), QORResult::NotImplemented);
+    EXPECT_EQ(mode, QORUdfChildrenVisibility::AsDefined);
+}
+
 }  // namespace

@@ -137,7 +137,11 @@ TEST(Factories, KeepExternalViewsInAContainerOfTheirOwn) {
         EXPECT_EQ(root->FindExtension(kExternalViews)->GetFeatContainer(), view->GetFeatContainer());
 
         factory->GetOrCreateTemplateSet(KnowledgeTemplates);
-        EXPECT_TRUE(factory->ListExternalViews());
+        EXPECT_EQ(factory->ListExternalViews(), QORListValQORISpecObject_var{});
+        // The set of knowledge templates lies in the part's own container, which a view never leaves.
+        const auto documentTemplate = factory->CreateDocumentTemplate(/*fileInSet=*/true);
+        EXPECT_EQ(factory->ListDocumentTemplates(), QORListValQORISpecObject_var{documentTemplate});
+        EXPECT_EQ(factory->ListExternalViews(), QORListValQORISpecObject_var{});
         const QORLevelFlagOverride off{QORUILevelManager::DTE_EXTERNAL_VIEWS, false};
         EXPECT_EQ(factory->ListExternalViews(), std::nullopt);
     }

@@ -1,12 +1,17 @@
+#include <functional>
+
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
+#include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORApplicationFrame.h"
+#include "view/QORIVisProperties.h"
 
 namespace {
 
@@ -55,6 +60,7 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
     EXPECT_EQ(user->SetOutputRole(1, "Other"), QORResult::False);
     EXPECT_EQ(user->RemoveOutput((*outputs)[1]), QORResult::Fail);
     EXPECT_EQ(user->AddOutput((*outputs)[1]), QORResult::Fail);
+    EXPECT_EQ(user->AddOutput(boss.model.boss.pad), QORResult::InvalidArgument) << "only the main output is a solid";
     int count = 7;
     EXPECT_EQ(user->GetConfigurationsNumber(count), QORResult::NotImplemented);
     EXPECT_EQ(count, 0);
@@ -89,6 +95,21 @@ TEST(NewerUserFeature, RefusesAFaceMadeOutsideAlsoWhereFacesAreReroutedAtPlaceme
         const QORResult result = reference->VerifyComponents(components, report);
         EXPECT_THAT(report.Utf8(), testing::HasSubstr("depends on Plate, which is not a component"));
         EXPECT_EQ(result == QORResult::Fail, newer) << report.Utf8();
+    }
+}
+
+TEST(NewerUserFeature, RefusesStoredComponentsThatUseAFeatureOfAnotherPartAsEveryUserFeatureDoes) {
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const Chain chain{{}, 1}, other{{}, 1};
+        const QORIUdfFeature_var reference = ChainFeature(chain);
+        // A stored copy comes to use a point of the other part.
+        const QORISpecObject_var copy = QOROrEmpty(reference->GetReferenceComponents())[1];
+        QORSpecAttribute{copy, "End"}.SetSpecObject(Named(other.end, "Far end"));
+        QORUnicodeString report;
+        EXPECT_EQ(reference->VerifyComponents(QORListValQORBaseUnknown_var{chain.points[1]}, report), QORResult::Fail);
+        EXPECT_THAT(report.Utf8(), testing::HasSubstr("uses Far end, which lies outside the part."));
     }
 }
 
@@ -146,6 +167,171 @@ TEST(NewerUserFeature, TakesNoNewMainOutputOnceTheStoredOneIsGone) {
     EXPECT_EQ(newer.user->AddOutput(newer.chain.points[1]), QORResult::Fail);
     EXPECT_EQ(stored.GetListSize(), 1);
     EXPECT_TRUE(stored.GetSpecObjects().IsEmpty());
+}
+
+TEST(NewerUserFeature, HasNeitherConfigurationsNorSwitchesButKeepsItsBlackBoxMode) {
+    const NewerChain newer;
+    const QORIUdfFeatureUser_var& user = newer.user;
+    const std::string before = SnapshotOf(newer.chain.part.Document());
+    QORBaseUnknown_var parameter;
+    QORUnicodeString name;
+    bool allowed = false;
+    int number = 7;
+    QORIUdfFeature_var reference;
+    const std::vector<std::pair<const char*, std::function<QORResult()>>> unsupported{
+        {"SetAllowExplode", [&] { return user->SetAllowExplode(true); }},
+        {"GetAllowExplode", [&] { return user->GetAllowExplode(allowed); }},
+        {"GetConfigurationParameter", [&] { return user->GetConfigurationParameter(parameter); }},
+        {"SetCurrentConfiguration", [&] { return user->SetCurrentConfiguration(1); }},
+        {"AddConfiguration", [&] { return user->AddConfiguration("Far"); }},
+        {"RemoveConfiguration", [&] { return user->RemoveConfiguration(1); }},
+        {"GetConfigurationName", [&] { return user->GetConfigurationName(1, name); }},
+        {"SetConfigurationName", [&] { return user->SetConfigurationName(1, "Near"); }},
+        {"SetInactiveInput", [&] { return user->SetInactiveInput(2, 1); }},
+        {"GetInactiveResult", [&] { return user->GetInactiveResult(newer.chain.points[1], parameter); }},
+        {"GetInactiveInput", [&] { return user->GetInactiveInput(2, number); }},
+        {"ReservedOperation1", [&] { return user->ReservedOperation1(); }},
+        {"ReservedOperation2", [&] { return user->ReservedOperation2(); }},
+        {"SetVersion", [&] { return QORIUdfFeatureUserEdit_var(user)->SetVersion(3); }},
+        {"GetReference", [&] { return QORIUdfFeatureUserEdit_var(user)->GetReference(reference); }},
+    };
+    for (const auto& [operation, call] : unsupported) {
+        SCOPED_TRACE(operation);
+        EXPECT_EQ(call(), QORResult::NotImplemented);
+        EXPECT_EQ(SnapshotOf(newer.chain.part.Document()), before);
+    }
+    EXPECT_FALSE(parameter);
+    EXPECT_FALSE(reference);
+    EXPECT_EQ(user->GetCurrentConfiguration(number), QORResult::NotImplemented);
+    EXPECT_EQ(number, 0);
+
+    const QORSpecAttribute stored{newer.reference, strUdfBlackBox};
+    for (const QORUdfBlackBox mode : {QORUdfBlackBox::Protected, QORUdfBlackBox::BlackBox, QORUdfBlackBox::WhiteBox}) {
+        EXPECT_EQ(user->SetBlackBox(mode), QORResult::Ok);
+        QORUdfBlackBox read = QORUdfBlackBox::BlackBox;
+        EXPECT_EQ(user->GetBlackBox(read), QORResult::Ok);
+        EXPECT_EQ(read, mode);
+    }
+    EXPECT_EQ(user->SetBlackBox(static_cast<QORUdfBlackBox>(3)), QORResult::Fail);
+    EXPECT_EQ(user->SetBlackBox(static_cast<QORUdfBlackBox>(-1)), QORResult::Fail);
+    EXPECT_EQ(stored.GetInteger(), 0);
+}
+
+TEST(NewerUserFeature, ItsGeometricalComponentsAreItsComponentsEachFollowedByWhatItHolds) {
+    const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const Chain chain{{}, 3};
+    const QORIUdfFeatureUser_var user = QORTemplateDefinition::UserFeature("Whole", {chain.set})
+                                            .NameInput(chain.start, "Start")
+                                            .NameInput(chain.end, "End")
+                                            .Reference();
+    QOROptionalObjects components;
+    ASSERT_EQ(user->GetComponents(components), QORResult::Ok);
+    QORListValQORBaseUnknown_var expected;
+    for (const QORISpecObject_var component : QOROrEmpty(components)) {
+        expected.Append(component);
+        if (const QORIDescendants_var holder = component) expected.AppendAll(holder->GetAllChildren());
+    }
+    ASSERT_EQ(expected.Size(), 1 + 3);
+    QOROptionalObjects geometrical;
+    EXPECT_EQ(user->GetGeometricalComponents(geometrical), QORResult::Ok);
+    EXPECT_EQ(QOROrEmpty(geometrical), expected);
+}
+
+/// A chain of three points whose first two are joined by the line "Link"; only the last point is shown, so that it is
+/// the main output.
+struct NewerChainWithLine {
+    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    Chain chain{{}, 3};
+    QORISpecObject_var line = Named(chain.part.AddLine(chain.points[1], chain.points[2]), "Link");
+    bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
+    QORIUdfFeature_var reference = Define();
+
+    QORIUdfFeature_var Define() const {
+        for (const QORISpecObject_var& feature : {chain.points[1], chain.points[2], line})
+            QORIVisProperties_var(feature)->SetShowAttr(QORShowAttr::Hidden);
+        QORListValQORISpecObject_var picks = chain.points;
+        picks.Append(line);
+        return QORTemplateDefinition::UserFeature("Linked", picks)
+            .NameInput(chain.start, "Start")
+            .NameInput(chain.end, "End")
+            .Reference();
+    }
+};
+
+std::vector<std::string> OutputNamesOf(const QORIUdfFeatureUser_var& user) {
+    QOROptionalObjects outputs;
+    user->GetOutputs(outputs);
+    std::vector<std::string> names;
+    for (const auto& output : QOROrEmpty(outputs)) names.push_back(QORAliasOf(output).Utf8());
+    return names;
+}
+
+TEST(NewerUserFeature, SetsAnOutputOnlyWhereNoFurtherOutputOutranksTheMainOne) {
+    const NewerChainWithLine model;
+    const QORIUdfFeatureUser_var user = model.reference;
+    const auto& points = model.chain.points;
+    const std::vector<std::string> shown = OutputNamesOf(user);
+    ASSERT_EQ(shown.size(), 1U);
+    // This object has recorded no dimension yet: a further output of a known dimension is refused.
+    EXPECT_EQ(user->SetOutput(2, points[1]), QORResult::Fail);
+
+    ASSERT_EQ(user->AddOutput(model.line), QORResult::Ok);
+    EXPECT_EQ(user->SetOutput(1, points[2]), QORResult::Fail) << "a point cannot rank above the line";
+    EXPECT_EQ(OutputNamesOf(user), (std::vector<std::string>{shown[0], "Link"}));
+
+    QOROptionalObjects outputs;
+    user->GetOutputs(outputs);
+    ASSERT_EQ(user->RemoveOutput((*outputs)[2]), QORResult::Ok);
+    ASSERT_EQ(user->SetOutput(1, model.line), QORResult::Ok);
+    ASSERT_EQ(user->AddOutput(points[1]), QORResult::Ok);
+    EXPECT_EQ(user->SetOutput(2, points[2]), QORResult::Ok);
+    EXPECT_EQ(OutputNamesOf(user), (std::vector<std::string>{"Link", "Second"}));
+    QORUnicodeString role;
+    user->GetOutputRole(2, role);
+    EXPECT_EQ(role, "Second");
+    // An output that is there already is not set twice.
+    EXPECT_EQ(user->SetOutput(2, model.line), QORResult::Ok);
+    EXPECT_EQ(OutputNamesOf(user), (std::vector<std::string>{"Link", "Second"}));
+    EXPECT_TRUE(IsConsistent(model.chain.part.Document()));
+}
+
+TEST(NewerUserFeature, AWithdrawnParameterTakesBackTheNameItHadBeforeItsRole) {
+    const NewerBoss boss;
+    QOROptionalObjects published;
+    boss.reference->GetParameters(published);
+    const QORISpecObject_var copy = QOROrEmpty(published)[1];
+    const QORUnicodeString name = copy->GetName();
+    const QORBaseUnknown_var inPart = boss.model.boss.Height();
+    ASSERT_EQ(boss.reference->SetParameterRole(inPart, "Tall"), QORResult::Ok);
+    ASSERT_EQ(copy->GetName(), "Tall");
+
+    EXPECT_EQ(boss.reference->RemoveParameter(inPart), QORResult::Ok);
+    EXPECT_TRUE(PublishedRolesOf(boss.reference).IsEmpty());
+    EXPECT_EQ(copy->GetName(), name);
+    EXPECT_EQ(boss.reference->RemoveParameter(inPart), QORResult::Fail);
+}
+
+TEST(NewerUserFeature, AnswersWhetherItCouldDefineItsOutputsAndKeepsItsDefinitionWhenGivenNone) {
+    const NewerBoss boss;
+    const std::string before = SnapshotOf(boss.model.plate.Document());
+    EXPECT_EQ(boss.reference->SetComponents(std::nullopt), QORResult::Ok);
+    EXPECT_EQ(SnapshotOf(boss.model.plate.Document()), before);
+
+    // Nothing that it could copy is shown; a current axis system among the copies changes nothing in the answer.
+    const Chain chain{{}, 2};
+    const QORIMf3DAxisSystem_var axes = chain.part.AddAxisSystem(chain.start);
+    axes->SetCurrent(true);
+    for (const QORISpecObject_var& feature : {chain.points[1], chain.points[2], QORISpecObject_var{axes}})
+        QORIVisProperties_var(feature)->SetShowAttr(QORShowAttr::Hidden);
+    const QORIUdfFeature_var hidden = QORIUdfFactory_var(chain.part.Container())->CreateUserFeature("Hidden");
+    ASSERT_TRUE(QORISpecObject_var(hidden).IsAKindOf(kUserFeatureSpec));
+    EXPECT_EQ(hidden->SetComponents(QORListValQORBaseUnknown_var{chain.points[1], chain.points[2], axes}),
+              QORResult::Fail);
+    EXPECT_TRUE(axes->IsCurrent());
+    QOROptionalObjects outputs;
+    QORIUdfFeatureUser_var(hidden)->GetOutputs(outputs);
+    EXPECT_TRUE(QOROrEmpty(outputs).IsEmpty());
+    EXPECT_EQ(QOROrEmpty(hidden->GetReferenceComponents()).Size(), 3);
 }
 
 TEST(NewerUserFeatureEdit, KeepsTheFurtherOutputsWithTheirRolesAndMarksTheDefinitionAsEdited) {

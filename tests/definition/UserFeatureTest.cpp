@@ -236,8 +236,10 @@ TEST_F(UserFeature, ARemovedConfigurationTakesItsOutputsAndItsValueAlong) {
     // The usual name of a third configuration is taken.
     user->AddConfiguration({});
     EXPECT_EQ(CurrentOf(user), 3);
+    EXPECT_EQ(Ask(user, &QORIUdfFeatureUser::GetConfigurationsNumber), 3);
     for (const int number : {3, 1, 1}) user->RemoveConfiguration(number);
     EXPECT_EQ(CurrentOf(user), 0);
+    EXPECT_EQ(Ask(user, &QORIUdfFeatureUser::GetConfigurationsNumber), 0);
     EXPECT_THAT(OutputsOf(user), ElementsAre("P7", "P2"));
 }
 
@@ -254,6 +256,35 @@ TEST_F(UserFeature, ARenamedConfigurationStaysCurrent) {
         names.Append(name);
     }
     EXPECT_EQ(names, (Texts{"Default", "Distant", "Near", "Default"}));
+}
+
+TEST_F(UserFeature, FindsItsKnowledgeTypeAndTheTypeThatItDerivesFrom) {
+    const QORIType_var userFeature = QOREUdfFeatureCommon::GetUserFeatureType();
+    ASSERT_TRUE(userFeature);
+    const QORIType_var rail = QORGlobalFunctions::GetTypeDictionary().AddType("Guide rail", userFeature);
+    const QOREUdfFeatureCommon common{reference};
+    using enum QOREUdfFeatureCommon::Fallback;
+    const struct {
+        const char* type;
+        QORIType_var plain, withFallback, super;
+    } cases[] = {
+        {"Guide rail", rail, rail, userFeature},
+        {"Nowhere declared", nullptr, userFeature, nullptr},
+    };
+    for (const auto& [type, plain, withFallback, super] : cases) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(user->SetType(type), QORResult::Ok);
+        EXPECT_EQ(common.GetType(None), plain);
+        EXPECT_EQ(common.GetType(UserFeatureType), withFallback);
+        EXPECT_EQ(common.GetCustomerSuperType(), super);
+    }
+}
+
+TEST_F(UserFeature, ItsReservedOperationsFailAndChangeNothing) {
+    const std::string before = SnapshotOf(chain.part.Document());
+    EXPECT_EQ(user->ReservedOperation1(), QORResult::Fail);
+    EXPECT_EQ(user->ReservedOperation2(), QORResult::Fail);
+    EXPECT_EQ(SnapshotOf(chain.part.Document()), before);
 }
 
 TEST_F(UserFeature, APlacedBlackBoxCannotBeOpened) {

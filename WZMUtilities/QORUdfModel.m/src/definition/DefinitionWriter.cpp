@@ -5,7 +5,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/ComponentsTable.h"
 #include "definition/InputTables.h"
-#include "instantiation/DialogParameters.h"
+#include "definition/LiteralCopies.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -27,6 +27,8 @@ bool IsNoVolume(const QORIMf3DBehavior2_var& feature) { return feature && featur
 }  // namespace
 
 QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
+    // The newer kind keeps its definition when it is given none to write.
+    if (isSpecification_ && !picked) return QORResult::Ok;
     // The picks may be the very components that are about to be replaced, so they are copied first.
     Gather(QOROrEmpty(picked));
     copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
@@ -35,6 +37,7 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     Attribute(strUdfShapeFeature).Unset();
 
     bool axisSystemChanged = false;
+    QORResult outputs = QORResult::Ok;
     if (picked) {
         CopyComponents();
         axisSystemChanged = ClearCurrentAxisSystem();
@@ -43,7 +46,7 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
             // The template services choose its outputs; it keeps no presented order of its own.
             QORUdfSpecificInputs specific;
             for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
-            QORUserServicesOutputs::DefineOutputs(reference_, copied_.copies, specific);
+            outputs = QORUserServicesOutputs::DefineOutputs(reference_, copied_.copies, specific);
             RestoreCarriedRoles();
         } else {
             SetShapeAndOutputs();
@@ -52,7 +55,8 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
         }
     }
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
-    return OkOrFalse(!axisSystemChanged);
+    // The newer kind tells whether its outputs could be defined; the older one whether it changed an axis system.
+    return isSpecification_ ? outputs : OkOrFalse(!axisSystemChanged);
 }
 
 void DefinitionWriter::Gather(const Objects& picked) {
@@ -132,7 +136,7 @@ void DefinitionWriter::RecordInputs() {
 void DefinitionWriter::SetShapeAndOutputs() const {
     QORUdfSpecificInputs specific;
     for (const QORIUdfExternalView_var view : copied_.copies) view->GetSpecificInputs(copied_.copies, specific);
-    if (specific.attributes) PlugShapeInput(specific);
+    if (specific.attributes) PlugShapeInput(*specific.attributes, QOROrEmpty(specific.features));
 
     if (!specific.features) {
         for (const auto& element : AutomaticOutputs()) QORIUdfFeatureUser_var(reference_)->AddOutput(element);
@@ -141,13 +145,12 @@ void DefinitionWriter::SetShapeAndOutputs() const {
     }
 }
 
-void DefinitionWriter::PlugShapeInput(const QORUdfSpecificInputs& specific) const {
-    if (!specific.attributes->IsEmpty()) {
+void DefinitionWriter::PlugShapeInput(const QORSpecAttributes& plugs, const Features& solids) const {
+    if (!plugs.IsEmpty()) {
         // Also a solid that was the first of its body must build on what comes before it where it is placed.
-        const QORSpecAttribute& plug = (*specific.attributes)[1];
+        const QORSpecAttribute& plug = plugs[1];
         if (!plug.GetSpecObject() || IsNoVolume(plug.GetSpecObject())) plug.Designate(Attribute(strUdfShapeIn));
     }
-    const Features solids = QOROrEmpty(specific.features);
     if (solids.IsEmpty() || (IsNoVolume(solids[1]) && QORIsASolid(solids[1])))
         Attribute(strUdfShapeFeature).SetInteger(1);
 }

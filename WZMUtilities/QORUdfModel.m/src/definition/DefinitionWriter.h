@@ -11,7 +11,8 @@ class DefinitionWriter {
 public:
     explicit DefinitionWriter(QORISpecObject_var reference) : reference_{std::move(reference)} {}
 
-    /// Answers `False` when a copied axis system had to be made not current.
+    /// The older kind answers `False` when a copied axis system had to be made not current; the newer one fails when
+    /// it could define no output, and leaves its definition alone when given no components.
     QORResult Write(const QOROptionalObjects& picked);
 
 private:
@@ -28,7 +29,7 @@ private:
     bool ClearCurrentAxisSystem() const;
     void RecordInputs();
     void SetShapeAndOutputs() const;
-    void PlugShapeInput(const QORUdfSpecificInputs& specific) const;
+    void PlugShapeInput(const QORSpecAttributes& plugs, const QORListValQORISpecObject_var& solids) const;
     void SetSolidOutput(const QORISpecObject_var& solid) const;
     QORListValQORISpecObject_var AutomaticOutputs() const;
     void RestoreCarriedRoles() const;

@@ -2,7 +2,6 @@
 
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/ComponentsTable.h"
-#include "instantiation/DialogParameters.h"
 #include "knowledge/QORICkeRelation.h"
 
 namespace {
@@ -37,8 +36,7 @@ QORICkeParm_var LiteralCopies::CreateLiteralCopy(const QORBaseUnknown_var& given
     if (!parameter || !Copies()) return nullptr;
 
     const QORIContainer_var container = feature_->GetFeatContainer();
-    const QORICkeParm_var copy =
-        QORICkeParmFactory_var(container)->CreateLiteral(parameter->Name(), parameter->Value());
+    QORICkeParm_var copy = QORICkeParmFactory_var(container)->CreateLiteral(parameter->Name(), parameter->Value());
     Copies().SetSpecObject(copy);
     CopyTypedLiteral(parameter, copy);
     // A parameter that is computed, or follows another already, cannot follow its copy: the copy follows it.
@@ -62,4 +60,17 @@ QORListValQORBaseUnknown_var LiteralCopies::ListParameters() const {
         if (!tied.IsEmpty()) parameters.Append(tied[1]);
     }
     return parameters;
+}
+
+QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference) {
+    QOROptionalObjects parameters;
+    if (reference) reference->GetParameters(parameters);
+    return QORThoseAnswering<QORICkeParm>(QOROrEmpty(std::move(parameters)));
+}
+
+void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target) {
+    target->SetRange(source->GetRange());
+    target->SetPermittedValues(source->GetPermittedValues());
+    if (const auto tolerances = QORIParmTolerance_var(source)->GetTolerances())
+        QORIParmTolerance_var(target)->SetTolerances(*tolerances);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knowledge/QORICkeParm.h"
+#include "templates/QORIUdfFeature.h"
 
 /// How a user feature publishes a parameter: it holds a literal copy in "UdfUdfParameters", which is tied to the
 /// parameter by equality and is named as its role.
@@ -13,7 +14,7 @@ public:
     /// Null when the parameter is not published.
     QORICkeParm_var FindCopy(const QORBaseUnknown_var& parameter) const;
     /// Answers the copy, also one that was there already; null for what is no parameter of the user feature.
-    QORICkeParm_var CreateLiteralCopy(const QORBaseUnknown_var& parameter) const;
+    QORICkeParm_var CreateLiteralCopy(const QORBaseUnknown_var& given) const;
     /// The published parameters, in the order of their copies.
     QORListValQORBaseUnknown_var ListParameters() const;
 
@@ -22,3 +23,9 @@ private:
 
     QORISpecObject_var feature_;
 };
+
+/// The published parameters of a template; none for what is no template.
+QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference);
+
+/// Gives `target` the range, permitted values and tolerances of `source`.
+void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target);

@@ -100,7 +100,8 @@ public:
     }
 
     QORResult RemoveOutput(const QORBaseUnknown_var& internal) override {
-        const QORSpecAttribute outputs = Attribute(strUdfOutputs), roles = Attribute(strUdfOutputsRole);
+        const QORSpecAttribute outputs = Attribute(strUdfOutputs);
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
         const int position = outputs.GetPosition(internal);
         if (position <= 1 || outputs.GetListSize() != roles.GetListSize()) return QORResult::Fail;
         outputs.RemovePosition(position);
@@ -155,15 +156,14 @@ private:
     }
 
     /// No further output may be of a higher dimension than the main one. Only dimensions recorded by this object
-    /// count; with none recorded, a further output must be of no known dimension.
+    /// count: until the main one is recorded, a further output must be of no known dimension.
     bool KeepsDimensionRule(int number, int dimension) const {
         if (number == 1) {
             return std::ranges::all_of(dimensions_,
                                        [&](const auto& entry) { return entry.first < 2 || entry.second <= dimension; });
         }
-        if (dimensions_.empty()) return dimension < 0;
         const auto main = dimensions_.find(1);
-        return main != dimensions_.end() && dimension <= main->second;
+        return dimension <= (main == dimensions_.end() ? kUnknownDimension : main->second);
     }
 
     /// Each component, then all that it holds.
@@ -184,6 +184,7 @@ private:
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
 
     static constexpr int kEditedVersion = 2;
+    static constexpr int kUnknownDimension = -1;
 
     std::map<int, int> dimensions_;
 };

@@ -4,19 +4,6 @@
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfServices.h"
 
-QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference) {
-    QOROptionalObjects parameters;
-    if (reference) reference->GetParameters(parameters);
-    return QORThoseAnswering<QORICkeParm>(QOROrEmpty(std::move(parameters)));
-}
-
-void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target) {
-    target->SetRange(source->GetRange());
-    target->SetPermittedValues(source->GetPermittedValues());
-    if (const auto tolerances = QORIParmTolerance_var(source)->GetTolerances())
-        QORIParmTolerance_var(target)->SetTolerances(*tolerances);
-}
-
 DialogParameters::DialogParameters(const QORIUdfFeature_var& reference, const QORIContainer_var& container)
     : container_{container} {
     for (const QORICkeParm_var published : PublishedParametersOf(reference)) {

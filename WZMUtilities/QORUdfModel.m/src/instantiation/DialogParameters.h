@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
+#include "definition/LiteralCopies.h"
 #include "knowledge/QORICkeRelation.h"
 #include "templates/QORIUdfFeature.h"
 
@@ -30,9 +31,3 @@ private:
     QORListValQORUnicodeString roles_;
     QORList<QORICkeRelation_var> movedFormulas_;
 };
-
-/// The published parameters of a template; none for what is no template.
-QORListValQORBaseUnknown_var PublishedParametersOf(const QORIUdfFeature_var& reference);
-
-/// Gives `target` the range, permitted values and tolerances of `source`.
-void CopyTypedLiteral(const QORICkeParm_var& source, const QORICkeParm_var& target);
