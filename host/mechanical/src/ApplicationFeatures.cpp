@@ -26,7 +26,8 @@ public:
 
 class QORESlaveGeometry final : public QORExtension<QORISlaveGeometry> {
 public:
-    bool IsSlave() const override { return QORMfGraphServices::BelongsTo3DGeometricalElement(Self()) != nullptr; }
+    bool IsSlave() const override { return IsSlaveTo() != nullptr; }
+    QORISpecObject_var IsSlaveTo() const override { return QORMfGraphServices::BelongsTo3DGeometricalElement(Self()); }
 };
 
 [[maybe_unused]] const QORLateType& measureContainer = QORLateType::Declare("contmeasure", kFeatureContainer);
