@@ -1,5 +1,8 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORIExtendable.h"
+#include "feature/QORStartUp.h"
 #include "presentation/BareFeatures.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -40,6 +43,24 @@ TEST(TemplateTree, ShowsTheSetAndItsTemplatesAlsoAfterReopening) {
     expectTree(model.plate);
     const TemporaryFolder folder;
     expectTree(QORPartModeller{folder.Reopen(model.plate.Document())});
+}
+
+TEST(TemplateTree, ShowsTheMaterialPlacedOnAUserFeature) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORIExtendable_var extendable = boss;
+    ASSERT_EQ(extendable->AddExtension("MaterialExtension", kApplicationsCatalog, plate.Container()), QORResult::Ok);
+    const auto extension = extendable->FindExtension("MaterialExtension");
+    const auto positioned = QORCreateFeature(plate.Container(), kApplicationsCatalog, "PositionedMaterial");
+    const auto steel = Named(QORCreateFeature(plate.Container(), kApplicationsCatalog, "PositionedMaterial"), "Steel");
+    // A placed material that shows nothing adds nothing.
+    QORSpecAttribute{extension, "_FtrList"}.SetSpecObject(positioned);
+    EXPECT_FALSE(QOROrEmpty(QORINavigateObject_var(boss)->GetChildren()).Contains(positioned));
+    QORIDescendants_var(positioned)->Append(steel);
+    const auto children = QOROrEmpty(QORINavigateObject_var(boss)->GetChildren());
+    EXPECT_TRUE(children.Contains(steel));
+    EXPECT_FALSE(children.Contains(positioned));
+    EXPECT_FALSE(children.Contains(extension));
 }
 
 TEST(TemplateTree, LosesATemplateThatIsRemoved) {

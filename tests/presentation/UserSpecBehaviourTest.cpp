@@ -60,6 +60,69 @@ TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
     EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]"));
 }
 
+TEST(UserSpecTree, AnOutputNodeIsSelectedButNeverHiddenThroughTheTreeAndLooksHiddenWithItsOutput) {
+    const NewerChain newer;
+    const auto nodes = QORINavigateObject_var(newer.reference)->GetChildren().value();
+    const QORISelectShow_var near = nodes[2];
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->GetSelectionInterface(), QORIdOf<QORISelectShow>());
+    EXPECT_EQ(near->CanBeSelected(), QORResult::Ok);
+    EXPECT_EQ(near->SwapShow(), QORResult::NotImplemented);
+    EXPECT_EQ(near->CanBeHidden(), QORResult::Fail);
+    EXPECT_EQ(QORIIcon_var(near)->SetIconName("I_Near"), QORResult::NotImplemented);
+    EXPECT_EQ(QORIconNameOf(near), "I_UDFOutput");
+    EXPECT_FALSE(QORINavigateObject_var(near)->GetChildren());
+
+    QOROptionalObjects outputs;
+    newer.user->GetOutputElements(outputs);
+    QORIVisProperties_var((*outputs)[1])->SetShowAttr(QORShowAttr::Shown);
+    const QORNavigController shown{newer.chain.part.Part()};
+    ASSERT_TRUE(shown.FindNode(newer.reference));
+    const QORIGraphNode_var shownNode = shown.FindNode(newer.reference)->GetChildren()[2];
+    ASSERT_EQ(shownNode->GetText(), "Near");
+    QORIVisProperties_var((*outputs)[1])->SetShowAttr(QORShowAttr::Hidden);
+    const QORNavigController hidden{newer.chain.part.Part()};
+    const QORIGraphNode_var hiddenNode = hidden.FindNode(newer.reference)->GetChildren()[2];
+    ASSERT_EQ(hiddenNode->GetText(), "Near");
+    QORPixelImage inverted = shownNode->GetImage();
+    inverted.InvertTransparency();
+    EXPECT_EQ(hiddenNode->GetImage(), inverted);
+    EXPECT_NE(hiddenNode->GetImage(), shownNode->GetImage());
+}
+
+TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
+    for (const auto box : {QORUdfBlackBox::WhiteBox, QORUdfBlackBox::BlackBox}) {
+        SCOPED_TRACE(static_cast<int>(box));
+        const PlacedBoss placed;
+        QORIUdfFeatureUser_var(placed.Spec())->SetBlackBox(box);
+        const auto children = QORINavigateObject_var(placed.result)->GetChildren().value();
+        const QORIIcon_var first = children[1];
+        if (box == QORUdfBlackBox::BlackBox) {
+            EXPECT_EQ(children.Size(), 1);
+            EXPECT_TRUE(QORBaseUnknown_var(children[1]).Answers<QORICkeParm>());
+            continue;
+        }
+        ASSERT_EQ(children.Size(), 2);
+        const QORINavigateObject_var group = children[1];
+        EXPECT_EQ(group->GetIdentificators().value()[1],
+                  QORMsgCatalog::BuildMessage("QORUdfFeatureVirtualNode", "For Debug Only", {}, "For Debug Only"));
+        EXPECT_EQ(QOROrEmpty(group->GetChildren()),
+                  QORListValQORBaseUnknown_var{QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects()});
+        EXPECT_EQ(QORIconNameOf(group), "");
+        EXPECT_EQ(first->SetIconName("I_Inside"), QORResult::Ok);
+        EXPECT_EQ(QORIconNameOf(group), "I_Inside");
+        bool groupOnly = false;
+        EXPECT_EQ(QORHandle<QORINavigateObjectModify>(group)->IsGroupOnly(groupOnly), QORResult::Ok);
+        EXPECT_TRUE(groupOnly);
+        // Asked again, it holds the same components once.
+        EXPECT_EQ(
+            QOROrEmpty(
+                QORINavigateObject_var(QORINavigateObject_var(placed.result)->GetChildren().value()[1])->GetChildren())
+                .Size(),
+            QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects().Size());
+    }
+}
+
 TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
     const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
     const BossModel model;
