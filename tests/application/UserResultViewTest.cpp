@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUserResult.h"
 #include "WZMUtilities/QORIUserResultPrivate.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "drafting/QORIDftGenRequest.h"
 #include "feature/QORIAlias.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORIMechanicalFeature.h"
@@ -334,6 +335,50 @@ TEST(UserFeatureBuilder, FindsTheStartUpOfItsResultsInItsTypesCatalog) {
     EXPECT_EQ(builder->GetApplicativeStartup(startup), QORResult::Ok);
     ASSERT_NE(startup, nullptr);
     EXPECT_EQ(startup->GetLateType().GetName(), "UserFeatureWZMGeom");
+}
+
+/// The drafting adapter as an application would use it unchanged, for the results of one placement only.
+struct PlainDrafting final : QORUserResultDraftingAdapter {
+    static inline QORBaseUnknown_var applies;
+};
+const auto plainDrafting = QORRegister<PlainDrafting>("PlainDrafting")
+                               .On("UserFeatureMechanicalShapeFeature")
+                               .AsWhen<QORIDftGenRequest, QORIGenDrwThreadableList>([](const QORBaseUnknown_var& r) {
+                                   return PlainDrafting::applies && r == PlainDrafting::applies;
+                               });
+
+TEST(UserResultDrafting, GivesTheThreadsOfTheFeaturesInsideIt) {
+    struct Symbols : QORIDftGenSRFactory {
+        QORBaseUnknown_var CreateThreadSymbol(QORMathPoint centre, double, bool) override {
+            return drawing.AddPoint(centre);
+        }
+        QORPartModeller drawing;
+    } factory;
+    const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    QORSetThread(model.boss.pocket, "Metric", 5, 0.8);
+    const QORIUdfFeature_var reference = BossFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    const Plate plate;
+    const auto result = QORTemplatePlacement{reference, plate.Part()}
+                            .SetInput("Support", plate.TopPlane())
+                            .SetInput("Centre", plate.PointAt(100, 100))
+                            .Finish()
+                            .Last();
+    plate.Part()->Update();
+    PlainDrafting::applies = result;
+    const QORScopeExit forget{[] { PlainDrafting::applies = nullptr; }};
+    ASSERT_NE(dynamic_cast<PlainDrafting*>(&*QORIDftGenRequest_var(result)), nullptr);
+
+    QORList<QORDftThread> threads;
+    EXPECT_EQ(QORIGenDrwThreadableList_var(result)->GiveThread({0, 0, 1}, "Metric", threads, result), QORResult::Ok);
+    ASSERT_EQ(threads.Size(), 1);
+    EXPECT_EQ(threads[1].pitch, 0.8);
+    QORListValQORBaseUnknown_var symbols;
+    EXPECT_EQ(QORIDftGenRequest_var(result)->GetSymbolicRep({}, factory, QORIdOf<QORISpecObject>(), symbols),
+              QORResult::Ok);
+    ASSERT_EQ(symbols.Size(), 1);
+    EXPECT_THAT(PositionOf(symbols[1]), IsAt(100, 100, 18));
 }
 
 }  // namespace

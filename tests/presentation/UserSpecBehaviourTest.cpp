@@ -241,8 +241,9 @@ TEST(UserSpecKnowledge, PublishesTheParametersAndFurtherOutputsOfAReference) {
 struct PlainPublisher final : QORUserParmPublisherAdapter {
     static inline QORBaseUnknown_var applies;
 };
+// Registered for the result's own type, since there the example's publisher would answer first.
 const auto plainPublisher = QORRegister<PlainPublisher>("PlainPublisher")
-                                .On(kUserFeatureResult)
+                                .On("UserFeatureMechanicalShapeFeature")
                                 .AsWhen<QORIParmPublisher>([](const QORBaseUnknown_var& result) {
                                     return PlainPublisher::applies && result == PlainPublisher::applies;
                                 });
@@ -256,6 +257,7 @@ TEST(UserParmPublisherAdapter, PublishesTheParametersOfAPlacedResult) {
     ASSERT_TRUE(height);
 
     const QORIParmPublisher_var publisher = placed.result;
+    ASSERT_NE(dynamic_cast<PlainPublisher*>(&*publisher), nullptr);
     QORListValQORISpecObject_var parameters;
     publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
     EXPECT_THAT(parameters, ElementsAre(height));
