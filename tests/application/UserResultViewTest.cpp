@@ -3,6 +3,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "drafting/QORIDftGenRequest.h"
 #include "feature/QORIAlias.h"
+#include "knowledge/QORICkeParm.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -270,18 +271,23 @@ TEST(UserResultKnowledge, PublishesTheParametersOfTheResultAndTheActivityOfEachO
     ASSERT_EQ(QOROrEmpty(parameters).Size(), 1);
     EXPECT_TRUE(all.Contains(QORISpecObject_var((*parameters)[1])));
 
+    // An output publishes its activity alone, once it has one.
     const QORIParmPublisher_var output = placed.Output(1);
-    const QORISpecObject_var activity = QORMmrActivityServices::GetParameter(placed.Output(1));
     QORListValQORISpecObject_var direct, features;
     output->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
+    EXPECT_TRUE(direct.IsEmpty());
+    const QORICkeParm_var activity =
+        QORICkeParmFactory_var(placed.part.Container())->CreateLiteral("Activity", QORCkeValue{true});
+    QORISpecAttrAccess_var(placed.Output(1))
+        ->AddAttribute(QORISpecAttrKey::Single(QORMmrActivityServices::strActivity, QORAttrKind::Component))
+        .SetSpecObject(activity);
+    output->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
+    EXPECT_THAT(direct, ElementsAre(QORISpecObject_var(activity)));
     output->GetDirectChildren(QORIdOf<QORIUdfFeature>(), features);
-    if (activity) {
-        EXPECT_THAT(direct, ElementsAre(activity));
-    } else {
-        EXPECT_TRUE(direct.IsEmpty());
-    }
     EXPECT_TRUE(features.IsEmpty());
-    EXPECT_EQ(QORPublished<QORICkeParm>(output, QORVisitDepth::Recursive).Size(), direct.Size());
+    output->GetAllChildren(QORIdOf<QORICkeParm>(), features);
+    EXPECT_TRUE(features.IsEmpty());
+    EXPECT_THAT(QORPublished<QORICkeParm>(output, QORVisitDepth::Recursive), ElementsAre(activity));
 }
 
 TEST(UserResultBehaviour, IsWhatItsFeatureInsideIs) {
