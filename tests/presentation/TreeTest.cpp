@@ -3,7 +3,9 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORIExtendable.h"
 #include "feature/QORStartUp.h"
+#include "mechanical/QORIShapeFeatureProperties.h"
 #include "presentation/BareFeatures.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "templates/QORUdfServices.h"
@@ -61,6 +63,24 @@ TEST(TemplateTree, ShowsTheMaterialPlacedOnAUserFeature) {
     EXPECT_TRUE(children.Contains(steel));
     EXPECT_FALSE(children.Contains(positioned));
     EXPECT_FALSE(children.Contains(extension));
+}
+
+TEST(TemplateTree, ShowsTheSketchesOfASolidUserFeatureOutsideABodyOnlyWithFavourites) {
+    const Plate plate;
+    const QORIUdfFeature_var reference = BossFeature();
+    const auto boss = PlaceBoss(reference, plate);
+    const auto sketches = QORIShapeFeatureProperties_var(reference)->GetSketches();
+    ASSERT_EQ(sketches.Size(), 2);
+    for (const bool favourites : {false, true}) {
+        SCOPED_TRACE(favourites);
+        const QORLevelFlagOverride flag{QORUdfLevelManager::USERFEATURE_GRAPH_WITH_FAVORITES, favourites};
+        const auto underReference = QOROrEmpty(QORINavigateObject_var(reference)->GetChildren());
+        for (const auto& sketch : sketches) EXPECT_EQ(underReference.Contains(sketch), favourites);
+        // In a body the sketches stay where the solids show them.
+        const auto underBoss = QOROrEmpty(QORINavigateObject_var(boss)->GetChildren());
+        for (const auto& sketch : QORIShapeFeatureProperties_var(boss)->GetSketches())
+            EXPECT_FALSE(underBoss.Contains(sketch));
+    }
 }
 
 TEST(TemplateTree, LosesATemplateThatIsRemoved) {
