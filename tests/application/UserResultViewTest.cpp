@@ -71,7 +71,8 @@ TEST(UserResultInstance, AnswersForItsInputsAndOutputsByNumberAsItsSpecInstanceN
     for (int position = 1; position <= inputs; ++position) {
         QORUnicodeString role;
         ASSERT_EQ(instance->GetInputRole(position, role), QORResult::Ok);
-        QORBaseUnknown_var byNumber, byRole;
+        QORBaseUnknown_var byNumber;
+        QORBaseUnknown_var byRole;
         EXPECT_EQ(instance->GetInput(position, byNumber), QORResult::Ok);
         instance->GetInput(role, byRole);
         EXPECT_EQ(byNumber, byRole);
@@ -83,7 +84,8 @@ TEST(UserResultInstance, AnswersForItsInputsAndOutputsByNumberAsItsSpecInstanceN
     int outputs = 0;
     ASSERT_EQ(instance->GetOutputsNumber(outputs), QORResult::Ok);
     EXPECT_EQ(outputs, 2);
-    QORBaseUnknown_var near, beyond;
+    QORBaseUnknown_var near;
+    QORBaseUnknown_var beyond;
     instance->GetOutput("Near", near);
     EXPECT_EQ(placed.Output(1), near);
     EXPECT_THAT(PositionOf(placed.Output(2)), IsAt(0, 1536, 0));
@@ -101,7 +103,9 @@ TEST(UserResultInstance, FiltersANewInputByNumberAndByRole) {
         instance->GetInputRole(position, role);
         start = position;
     }
-    QORPathElement byNumber, byRole, unknown;
+    QORPathElement byNumber;
+    QORPathElement byRole;
+    QORPathElement unknown;
     EXPECT_EQ(instance->FilterInput(start, QORPathOf(elsewhere), byNumber), QORResult::Ok);
     EXPECT_EQ(byNumber.GetLeaf(), QORBaseUnknown_var{elsewhere});
     EXPECT_EQ(instance->FilterInput("Start", QORPathOf(elsewhere), byRole), QORResult::Ok);
@@ -251,7 +255,8 @@ TEST(UserResultPresentation, ShowsTheIconOfItsSpecInstanceAndItsOutputsApart) {
 TEST(UserResultCoupling, HandsOutTheParametersOfTheResultBesideThoseOfItsSpecInstance) {
     const PlacedBoss placed;
     const QORIUserResultPrivate_var coupling = placed.result;
-    const QORListValQORBaseUnknown_var *external = nullptr, *internal = nullptr;
+    const QORListValQORBaseUnknown_var* external = nullptr;
+    const QORListValQORBaseUnknown_var* internal = nullptr;
     ASSERT_EQ(coupling->GetCachedParameters(external, internal), QORResult::Ok);
     QORBaseUnknown_var height;
     QORIUdfFeatureInstance_var(placed.result)->GetParameter("Height", height);
@@ -269,11 +274,12 @@ TEST(UserResultKnowledge, PublishesTheParametersOfTheResultAndTheActivityOfEachO
     QOROptionalObjects parameters;
     QORIUdfFeatureInstance_var(placed.result)->GetParameters(parameters);
     ASSERT_EQ(QOROrEmpty(parameters).Size(), 1);
-    EXPECT_TRUE(all.Contains(QORISpecObject_var((*parameters)[1])));
+    EXPECT_TRUE(all.Contains(QORISpecObject_var(QOROrEmpty(parameters)[1])));
 
     // An output publishes its activity alone, once it has one.
     const QORIParmPublisher_var output = placed.Output(1);
-    QORListValQORISpecObject_var direct, features;
+    QORListValQORISpecObject_var direct;
+    QORListValQORISpecObject_var features;
     output->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
     EXPECT_TRUE(direct.IsEmpty());
     const QORICkeParm_var activity =
@@ -292,7 +298,8 @@ TEST(UserResultKnowledge, PublishesTheParametersOfTheResultAndTheActivityOfEachO
 
 TEST(UserResultBehaviour, IsWhatItsFeatureInsideIs) {
     const PlacedBoss boss;
-    const PlacedChain chain, bare;
+    const PlacedChain chain;
+    const PlacedChain bare;
     QORSpecAttribute{bare.result, QORUdfKeys::strUserFeatureSpecLink}.Unset();
     QORSpecAttribute{bare.result, QORUdfKeys::strUserFeatureSpec}.Unset();
     for (const auto& [result, solid, shape] : {std::tuple{boss.result, QORResult::Ok, QORResult::Fail},
@@ -315,7 +322,8 @@ TEST(UserResultInputDescription, ModifiesTheSolidBeforeIt) {
     ASSERT_TRUE(before);
     ASSERT_EQ(description->GetFeatureType(), QORIInputDescription::FeatureType::Modification);
     QORBaseUnknown_var main;
-    QORListValQORBaseUnknown_var modified, dimensioning;
+    QORListValQORBaseUnknown_var modified;
+    QORListValQORBaseUnknown_var dimensioning;
     EXPECT_EQ(description->GetMainInput(main), QORResult::Ok);
     EXPECT_EQ(main, QORBaseUnknown_var{before});
     EXPECT_EQ(description->GetListOfModifiedFeatures(modified), QORResult::Ok);

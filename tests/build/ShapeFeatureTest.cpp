@@ -61,10 +61,13 @@ TEST(ShapeFeature, TakesItsPropertiesFromTheSolidsInside) {
 TEST(ShapeFeature, MeetsTheNextSolidThroughItsPlugsAndTakesTheResultsThatItIsGiven) {
     const Plate plate;
     const auto reference = BossFeature();
-    const auto first = PlaceBoss(reference, plate), second = PlaceBoss(reference, plate, 60);
+    const auto first = PlaceBoss(reference, plate);
+    const auto second = PlaceBoss(reference, plate, 60);
     plate.Part()->Update();
     const QORIShapeInOutPlugs_var plugs = first;
-    QORSpecAttributes inputs, outputs, own;
+    QORSpecAttributes inputs;
+    QORSpecAttributes outputs;
+    QORSpecAttributes own;
     plugs->AppendPlugs(inputs, outputs);
     ASSERT_EQ(inputs.Size(), 1);
     EXPECT_EQ(inputs[1].GetSpecObject(), plate.pad);

@@ -61,7 +61,9 @@ TEST(LinkedCopy, TheChainTakesItsInputsOneByOne) {
 
 TEST(LinkedCopy, AnswersAsAPlacedInstanceByNumberAndPublishesTheCopiedRatio) {
     const QORPartModeller part;
-    const auto start = part.AddPoint({0, 512, 0}), end = part.AddPoint({0, 0, 0}), elsewhere = part.AddPoint({1, 1, 1});
+    const auto start = part.AddPoint({0, 512, 0});
+    const auto end = part.AddPoint({0, 0, 0});
+    const auto elsewhere = part.AddPoint({1, 1, 1});
     const auto instance = LinkedCopyOf(ChainTemplate(), part);
     ASSERT_EQ(instance->Init(), Ok);
     int inputs = 0;
@@ -82,7 +84,8 @@ TEST(LinkedCopy, AnswersAsAPlacedInstanceByNumberAndPublishesTheCopiedRatio) {
         EXPECT_EQ(instance->GetSourceInput(role, input), Fail);
         EXPECT_EQ(input, QORBaseUnknown_var{point});
     }
-    QORPathElement byRole, unknown;
+    QORPathElement byRole;
+    QORPathElement unknown;
     EXPECT_EQ(instance->FilterInput("End", QORPathOf(elsewhere), byRole), Ok);
     EXPECT_EQ(byRole.GetLeaf(), QORBaseUnknown_var{elsewhere});
     EXPECT_EQ(instance->FilterInput("Nothing", QORPathOf(elsewhere), unknown), Ok);
@@ -92,7 +95,7 @@ TEST(LinkedCopy, AnswersAsAPlacedInstanceByNumberAndPublishesTheCopiedRatio) {
     QOROptionalObjects parameters;
     EXPECT_EQ(instance->GetParameters(parameters), Ok);
     ASSERT_EQ(QOROrEmpty(parameters).Size(), 1);
-    const QORICkeParm_var ratio = (*parameters)[1];
+    const QORICkeParm_var ratio = QOROrEmpty(parameters)[1];
     EXPECT_TRUE(CopiesOf(instance).Contains(QORISpecObject_var(ratio)->GetFather()));
     QORUnicodeString role;
     EXPECT_EQ(instance->GetParameterRole(ratio, role), Ok);

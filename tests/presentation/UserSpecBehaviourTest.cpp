@@ -62,7 +62,8 @@ TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
 
 TEST(UserSpecTree, AnOutputNodeIsSelectedButNeverHiddenThroughTheTreeAndLooksHiddenWithItsOutput) {
     const NewerChain newer;
-    const auto nodes = QORINavigateObject_var(newer.reference)->GetChildren().value();
+    const auto nodes = QOROrEmpty(QORINavigateObject_var(newer.reference)->GetChildren());
+    ASSERT_EQ(nodes.Size(), 3);
     const QORISelectShow_var near = nodes[2];
     ASSERT_TRUE(near);
     EXPECT_EQ(near->GetSelectionInterface(), QORIdOf<QORISelectShow>());
@@ -73,14 +74,16 @@ TEST(UserSpecTree, AnOutputNodeIsSelectedButNeverHiddenThroughTheTreeAndLooksHid
     EXPECT_EQ(QORIconNameOf(near), "I_UDFOutput");
     EXPECT_FALSE(QORINavigateObject_var(near)->GetChildren());
 
-    QOROptionalObjects outputs;
-    newer.user->GetOutputElements(outputs);
-    QORIVisProperties_var((*outputs)[1])->SetShowAttr(QORShowAttr::Shown);
+    QOROptionalObjects elements;
+    newer.user->GetOutputElements(elements);
+    const auto outputs = QOROrEmpty(elements);
+    ASSERT_EQ(outputs.Size(), 2);
+    QORIVisProperties_var(outputs[1])->SetShowAttr(QORShowAttr::Shown);
     const QORNavigController shown{newer.chain.part.Part()};
     ASSERT_TRUE(shown.FindNode(newer.reference));
     const QORIGraphNode_var shownNode = shown.FindNode(newer.reference)->GetChildren()[2];
     ASSERT_EQ(shownNode->GetText(), "Near");
-    QORIVisProperties_var((*outputs)[1])->SetShowAttr(QORShowAttr::Hidden);
+    QORIVisProperties_var(outputs[1])->SetShowAttr(QORShowAttr::Hidden);
     const QORNavigController hidden{newer.chain.part.Part()};
     const QORIGraphNode_var hiddenNode = hidden.FindNode(newer.reference)->GetChildren()[2];
     ASSERT_EQ(hiddenNode->GetText(), "Near");
@@ -95,7 +98,8 @@ TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
         SCOPED_TRACE(static_cast<int>(box));
         const PlacedBoss placed;
         QORIUdfFeatureUser_var(placed.Spec())->SetBlackBox(box);
-        const auto children = QORINavigateObject_var(placed.result)->GetChildren().value();
+        const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());
+        ASSERT_FALSE(children.IsEmpty());
         const QORIIcon_var first = children[1];
         if (box == QORUdfBlackBox::BlackBox) {
             EXPECT_EQ(children.Size(), 1);
@@ -104,7 +108,7 @@ TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
         }
         ASSERT_EQ(children.Size(), 2);
         const QORINavigateObject_var group = children[1];
-        EXPECT_EQ(group->GetIdentificators().value()[1],
+        EXPECT_EQ(QOROrEmpty(group->GetIdentificators())[1],
                   QORMsgCatalog::BuildMessage("QORUdfFeatureVirtualNode", "For Debug Only", {}, "For Debug Only"));
         EXPECT_EQ(QOROrEmpty(group->GetChildren()),
                   QORListValQORBaseUnknown_var{QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects()});
@@ -115,11 +119,9 @@ TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
         EXPECT_EQ(QORHandle<QORINavigateObjectModify>(group)->IsGroupOnly(groupOnly), QORResult::Ok);
         EXPECT_TRUE(groupOnly);
         // Asked again, it holds the same components once.
-        EXPECT_EQ(
-            QOROrEmpty(
-                QORINavigateObject_var(QORINavigateObject_var(placed.result)->GetChildren().value()[1])->GetChildren())
-                .Size(),
-            QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects().Size());
+        const QORINavigateObject_var again = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren())[1];
+        EXPECT_EQ(QOROrEmpty(again->GetChildren()).Size(),
+                  QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects().Size());
     }
 }
 
