@@ -80,6 +80,10 @@ TEST(UserResultInstance, AnswersForItsInputsAndOutputsByNumberAsItsSpecInstanceN
     }
     QORBaseUnknown_var source;
     EXPECT_EQ(instance->GetSourceInput("Start", source), QORResult::NotImplemented);
+    QOROptionalObjects links;
+    EXPECT_EQ(instance->GetExternalLinks(links), QORResult::NotImplemented);
+    EXPECT_FALSE(links);
+    EXPECT_EQ(instance->Reset(), QORResult::NotImplemented);
 
     int outputs = 0;
     ASSERT_EQ(instance->GetOutputsNumber(outputs), QORResult::Ok);
@@ -338,6 +342,60 @@ TEST(UserResultVisualisation, DrawsItsOutputs) {
     QOROptionalObjects drawn;
     QORIVisuChildren_var(placed.result)->GetChildrenToVisualize(drawn);
     EXPECT_THAT(QOROrEmpty(drawn), ElementsAre(placed.Output(1), placed.Output(2)));
+}
+
+TEST(UserResultPresentation, IsNeverSwitchedOffByItselfAndTakesNoFurtherKnowledgeChildren) {
+    const PlacedBoss placed;
+    const QORIMechanicalProperties_var properties = placed.result;
+    properties->InActivate();
+    EXPECT_FALSE(properties->IsInactive());
+    placed.plate.Part()->Update();
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    properties->Activate();
+    EXPECT_FALSE(properties->IsInactive());
+
+    const QORIParmPublisher_var publisher = placed.result;
+    const QORICkeParm_var extra =
+        QORICkeParmFactory_var(placed.plate.Container())->CreateLiteral("Extra", QORCkeValue{1.0});
+    publisher->Append(QORISpecObject_var(extra));
+    EXPECT_FALSE(publisher->AllowUserAppend());
+    EXPECT_FALSE(publisher->GetContainer());
+    QORListValQORISpecObject_var direct;
+    publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), direct);
+    EXPECT_FALSE(direct.Contains(QORISpecObject_var(extra)));
+    ASSERT_FALSE(direct.IsEmpty());
+    publisher->RemoveChild(direct[1]);
+    QORListValQORISpecObject_var again;
+    publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), again);
+    EXPECT_EQ(again, direct);
+}
+
+/// The builder adapter as an application would use it without a type word, for one reference only.
+struct PlainBuilder final : QORUserFeatureBuilderAdapter {
+    static inline QORBaseUnknown_var applies;
+};
+const auto plainBuilder = QORRegister<PlainBuilder>("PlainBuilder")
+                              .On(kUserFeatureSpec)
+                              .AsWhen<QORIUserFeatureBuilder>([](const QORBaseUnknown_var& reference) {
+                                  return PlainBuilder::applies && reference == PlainBuilder::applies;
+                              });
+
+TEST(UserFeatureBuilder, WithoutATypeWordMakesNothing) {
+    const NewerChain newer;
+    PlainBuilder::applies = newer.reference;
+    const QORScopeExit forget{[] { PlainBuilder::applies = nullptr; }};
+    const QORHandle<QORUserFeatureBuilderAdapter> builder = QORIUserFeatureBuilder_var(newer.reference);
+    ASSERT_NE(dynamic_cast<PlainBuilder*>(&*builder), nullptr);
+    EXPECT_TRUE(builder->GetStartupName().IsEmpty());
+    EXPECT_TRUE(builder->GetOutputStartupName().IsEmpty());
+    EXPECT_TRUE(builder->GetCatalogName().IsEmpty());
+    QORBaseUnknown_var made;
+    EXPECT_EQ(builder->CreateApplicativeUserFeature(newer.chain.part.Container(), made), QORResult::Fail);
+    EXPECT_EQ(builder->CreateApplicativeUserFeatureOutput(newer.chain.part.Container(), made), QORResult::Fail);
+    EXPECT_FALSE(made);
+    const QORStartUp* startup = nullptr;
+    EXPECT_EQ(builder->GetApplicativeStartup(startup), QORResult::Fail);
+    EXPECT_EQ(startup, nullptr);
 }
 
 TEST(UserFeatureBuilder, FindsTheStartUpOfItsResultsInItsTypesCatalog) {
