@@ -238,7 +238,14 @@ TEST(UserResultPresentation, ShowsTheIconOfItsSpecInstanceAndItsOutputsApart) {
     EXPECT_EQ(QORIconNameOf(placed.result), "I_Chain");
 
     const QORISpecVisibleChild_var children = placed.result;
+    const auto hiddenChild = [&](const QORBaseUnknown_var& child) {
+        return QORILqeHideFeatures_var(placed.result)->HideChild(child);
+    };
     EXPECT_EQ(children->VisibilityChildStatus(placed.Output(1)), QORChildStatus::Apart);
+    QORBaseUnknown_var ratio;
+    ASSERT_EQ(QORIUdfFeatureInstance_var(placed.result)->GetParameter("Ratio", ratio), QORResult::Ok);
+    EXPECT_EQ(children->VisibilityChildStatus(ratio), QORChildStatus::Apart);
+    EXPECT_TRUE(hiddenChild(ratio));
     EXPECT_EQ(children->VisibilityChildStatus(placed.start), QORChildStatus::WithFather);
     EXPECT_EQ(children->VisibilityChildStatus(nullptr), QORChildStatus::WithFather);
     const QORILqeHideFeatures_var hidden = placed.result;
