@@ -52,10 +52,10 @@ TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
     EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]", "Far [I_UDFOutput]"));
 
     // A node whose output is one no more has no title.
-    const QORINavigateObject_var far = QORINavigateObject_var(newer.reference)->GetChildren().value()[2];
+    const QORINavigateObject_var far = QOROrEmpty(QORINavigateObject_var(newer.reference)->GetChildren())[2];
     QOROptionalObjects outputs;
     newer.user->GetOutputs(outputs);
-    newer.user->RemoveOutput((*outputs)[3]);
+    newer.user->RemoveOutput(QOROrEmpty(outputs)[3]);
     EXPECT_FALSE(far->GetIdentificators());
     EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]"));
 }
@@ -130,7 +130,7 @@ TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
     const BossModel model;
     const QORINavigateObject_var reference = BossFeature(model);
     EXPECT_THAT(ShownUnder(reference), ElementsAre("Height = 8 [I_RealParameter]"));
-    EXPECT_EQ(reference->GetIdentificators().value()[1], "Boss");
+    EXPECT_EQ(QOROrEmpty(reference->GetIdentificators())[1], "Boss");
 }
 
 TEST(UserSpecTree, ShowsNoHiddenSpecification) {
@@ -177,7 +177,7 @@ TEST(UserSpecPaste, FilesAPastedReferenceInTheSetOfPastedUserFeatures) {
     const QORIUdfFeatureSet_var set = pasted[1]->GetFather();
     ASSERT_TRUE(set);
     EXPECT_EQ(set->GetSetKind(), QORUdfSetKind::PastedUserFeatures);
-    EXPECT_THAT(set->GetSetElements().value(), ElementsAre(pasted[1]));
+    EXPECT_THAT(QOROrEmpty(set->GetSetElements()), ElementsAre(pasted[1]));
     EXPECT_TRUE(IsConsistent(other.Document()));
 }
 
@@ -224,19 +224,22 @@ TEST(UserSpecKnowledge, PublishesTheParametersAndFurtherOutputsOfAReference) {
     const NewerChain newer;
     const QORIParmPublisher_var publisher = newer.reference;
     const auto ratio = PublishedOf(newer.reference)[1];
-    QOROptionalObjects outputs;
-    newer.user->GetOutputElements(outputs);
-    ASSERT_EQ(QOROrEmpty(outputs).Size(), 2);
+    QOROptionalObjects elements;
+    newer.user->GetOutputElements(elements);
+    const auto outputs = QOROrEmpty(elements);
+    ASSERT_EQ(outputs.Size(), 2);
 
-    QORListValQORISpecObject_var parameters, features, all;
+    QORListValQORISpecObject_var parameters;
+    QORListValQORISpecObject_var features;
+    QORListValQORISpecObject_var all;
     publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
     EXPECT_THAT(parameters, ElementsAre(ratio));
     publisher->GetDirectChildren(QORIdOf<QORISpecObject>(), features);
-    EXPECT_THAT(features, ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+    EXPECT_THAT(features, ElementsAre(ratio, outputs[1], outputs[2]));
     publisher->GetAllChildren(QORIdOf<QORISpecObject>(), all);
     EXPECT_EQ(all, features);
     EXPECT_THAT(QORPublished<QORISpecObject>(publisher, QORVisitDepth::Recursive),
-                ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+                ElementsAre(ratio, outputs[1], outputs[2]));
 }
 
 /// The adapter as an application would use it unchanged, for the results of one placement only.
