@@ -1,8 +1,12 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
 #include "knowledge/QORIInstance.h"
 #include "knowledge/QORIObjectRightsManager.h"
 #include "knowledge/QORIParmPublisher.h"
+#include "own_feature/OwnFeatureTypes.h"
+#include "templates/QORTemplatePlacement.h"
+#include "templates/QORUserServices.h"
 
 namespace {
 
@@ -61,6 +65,36 @@ TEST(KnowledgeInstance, WritesAParameterUnlessAFormulaDrivesIt) {
     plate.AddFormula(HeightOf(boss), 16, {});
     EXPECT_EQ(boss->SetValue("Height", Literal(9.0)), QORResult::Fail);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(16), kTolerance);
+}
+
+TEST(KnowledgeInstance, AUserResultAnswersByTheRolesOfItsSpecInstance) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORIUdfFeature_var reference = BossFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    const Plate plate;
+    const auto centre = plate.PointAt(100, 100);
+    const QORIInstance_var result = QORTemplatePlacement{reference, plate.Part()}
+                                        .SetInput("Support", plate.TopPlane())
+                                        .SetInput("Centre", centre)
+                                        .Finish()
+                                        .Last();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetValue("Centre")->AsObject(), centre);
+    EXPECT_EQ(result->SetValue("Height", Literal(12.0)), QORResult::Ok);
+    plate.Part()->Update();
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12), kTolerance);
+
+    const auto elsewhere = plate.PointAt(40, 40);
+    EXPECT_EQ(result->SetValue("Centre", ReferenceTo(elsewhere)), QORResult::Ok);
+    EXPECT_EQ(result->GetValue("Centre")->AsObject(), elsewhere);
+    EXPECT_FALSE(result->GetValue("Nothing"));
+    ASSERT_TRUE(result->Type());
+    EXPECT_EQ(result->Type(), QOREUdfFeatureCommon{QORUserServicesResult::GetSpecInstance(result)}.GetType(
+                                  QOREUdfFeatureCommon::Fallback::UserFeatureType));
+    QORList<QORIType_var> types;
+    result->ListSupportedTypes(types);
+    EXPECT_TRUE(types.Contains(QOREUdfFeatureCommon::GetUserFeatureType()));
 }
 
 TEST(KnowledgeInstance, ChangesTheBlackBoxFlagUntilItIsProtected) {
