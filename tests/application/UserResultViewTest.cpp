@@ -48,19 +48,11 @@ struct PlacedChain {
     QORISpecObject_var result;
 };
 
-/// The boss placed on a new plate as a solid result of the example application.
-struct PlacedBoss {
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    BossModel model;
-    QORIUdfFeature_var reference = BossFeature(model);
-    bool typed = Succeeded(QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid));
-    Plate plate;
-    QORISpecObject_var result = QORTemplatePlacement{reference, plate.Part()}
-                                    .SetInput("Support", plate.TopPlane())
-                                    .SetInput("Centre", plate.PointAt(100, 100))
-                                    .Finish()
-                                    .Last();
-};
+/// Leaves a result without its spec instance.
+void CutFromSpecInstance(const QORISpecObject_var& result) {
+    QORSpecAttribute{result, QORUdfKeys::strUserFeatureSpecLink}.Unset();
+    QORSpecAttribute{result, QORUdfKeys::strUserFeatureSpec}.Unset();
+}
 
 TEST(UserResultInstance, AnswersForItsInputsAndOutputsByNumberAsItsSpecInstanceNamesThem) {
     const PlacedChain placed;
@@ -160,8 +152,7 @@ TEST(UserResultInstance, NamesTheFeaturesInsideThatItsOutputsPublish) {
     EXPECT_EQ(instance->GetInternalComponents(components), QORResult::Ok);
     EXPECT_EQ(QOROrEmpty(components),
               QORListValQORBaseUnknown_var{QORSpecAttribute(spec, "UdfComponents").GetSpecObjects()});
-    QORSpecAttribute{placed.result, QORUdfKeys::strUserFeatureSpecLink}.Unset();
-    QORSpecAttribute{placed.result, QORUdfKeys::strUserFeatureSpec}.Unset();
+    CutFromSpecInstance(placed.result);
     EXPECT_EQ(instance->GetInternalComponents(components), QORResult::Fail);
 }
 
@@ -264,7 +255,7 @@ TEST(UserResultPresentation, ShowsTheIconOfItsSpecInstanceAndItsOutputsApart) {
 }
 
 TEST(UserResultCoupling, HandsOutTheParametersOfTheResultBesideThoseOfItsSpecInstance) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const QORIUserResultPrivate_var coupling = placed.result;
     const QORListValQORBaseUnknown_var* external = nullptr;
     const QORListValQORBaseUnknown_var* internal = nullptr;
@@ -308,11 +299,10 @@ TEST(UserResultKnowledge, PublishesTheParametersOfTheResultAndTheActivityOfEachO
 }
 
 TEST(UserResultBehaviour, IsWhatItsFeatureInsideIs) {
-    const PlacedBoss boss;
+    const BossResult boss;
     const PlacedChain chain;
     const PlacedChain bare;
-    QORSpecAttribute{bare.result, QORUdfKeys::strUserFeatureSpecLink}.Unset();
-    QORSpecAttribute{bare.result, QORUdfKeys::strUserFeatureSpec}.Unset();
+    CutFromSpecInstance(bare.result);
     for (const auto& [result, solid, shape] : {std::tuple{boss.result, QORResult::Ok, QORResult::Fail},
                                                {chain.result, QORResult::Fail, QORResult::Ok},
                                                {bare.result, QORResult::Fail, QORResult::Fail}}) {
@@ -326,7 +316,7 @@ TEST(UserResultBehaviour, IsWhatItsFeatureInsideIs) {
 }
 
 TEST(UserResultInputDescription, ModifiesTheSolidBeforeIt) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const QORIInputDescription_var description = placed.result;
     const QORISpecObject_var before =
         QORIShapeFeatureBody_var(placed.result)->GetPreviousShapeFeature()->GetResultFeature();
@@ -352,7 +342,7 @@ TEST(UserResultVisualisation, DrawsItsOutputs) {
 }
 
 TEST(UserResultPresentation, IsNeverSwitchedOffByItselfAndTakesNoFurtherKnowledgeChildren) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const QORIMechanicalProperties_var properties = placed.result;
     properties->InActivate();
     EXPECT_FALSE(properties->IsInactive());

@@ -4,8 +4,6 @@
 #include "knowledge/QORIInstance.h"
 #include "knowledge/QORIObjectRightsManager.h"
 #include "knowledge/QORIParmPublisher.h"
-#include "own_feature/OwnFeatureTypes.h"
-#include "templates/QORTemplatePlacement.h"
 #include "templates/QORUserServices.h"
 
 namespace {
@@ -68,19 +66,11 @@ TEST(KnowledgeInstance, WritesAParameterUnlessAFormulaDrivesIt) {
 }
 
 TEST(KnowledgeInstance, AUserResultAnswersByTheRolesOfItsSpecInstance) {
-    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
-    const BossModel model;
-    const QORIUdfFeature_var reference = BossFeature(model);
-    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
-    const Plate plate;
-    const auto centre = plate.PointAt(100, 100);
-    const QORIInstance_var result = QORTemplatePlacement{reference, plate.Part()}
-                                        .SetInput("Support", plate.TopPlane())
-                                        .SetInput("Centre", centre)
-                                        .Finish()
-                                        .Last();
+    const BossResult placed;
+    const Plate& plate = placed.plate;
+    const QORIInstance_var result = placed.result;
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->GetValue("Centre")->AsObject(), centre);
+    EXPECT_THAT(PositionOf(result->GetValue("Centre")->AsObject()), IsAt(100, 100, 10));
     EXPECT_EQ(result->SetValue("Height", Literal(12.0)), QORResult::Ok);
     plate.Part()->Update();
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12), kTolerance);
@@ -90,8 +80,8 @@ TEST(KnowledgeInstance, AUserResultAnswersByTheRolesOfItsSpecInstance) {
     EXPECT_EQ(result->GetValue("Centre")->AsObject(), elsewhere);
     EXPECT_FALSE(result->GetValue("Nothing"));
     ASSERT_TRUE(result->Type());
-    EXPECT_EQ(result->Type(), QOREUdfFeatureCommon{QORUserServicesResult::GetSpecInstance(result)}.GetType(
-                                  QOREUdfFeatureCommon::Fallback::UserFeatureType));
+    EXPECT_EQ(result->Type(),
+              QOREUdfFeatureCommon{placed.Spec()}.GetType(QOREUdfFeatureCommon::Fallback::UserFeatureType));
     QORList<QORIType_var> types;
     result->ListSupportedTypes(types);
     EXPECT_TRUE(types.Contains(QOREUdfFeatureCommon::GetUserFeatureType()));

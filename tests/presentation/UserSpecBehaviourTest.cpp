@@ -27,22 +27,6 @@ QORListValQORBaseUnknown_var PublishedOf(const QORIUdfFeature_var& reference) {
     return QOROrEmpty(std::move(parameters));
 }
 
-/// The boss placed on a new plate as a solid result of the example application.
-struct PlacedBoss {
-    QORISpecObject_var Spec() const { return QORUserServicesResult::GetSpecInstance(result); }
-
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    BossModel model;
-    QORIUdfFeature_var reference = BossFeature(model);
-    bool typed = Succeeded(QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid));
-    Plate plate;
-    QORISpecObject_var result = QORTemplatePlacement{reference, plate.Part()}
-                                    .SetInput("Support", plate.TopPlane())
-                                    .SetInput("Centre", plate.PointAt(100, 100))
-                                    .Finish()
-                                    .Last();
-};
-
 TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
     const NewerChain newer;
     EXPECT_THAT(ShownUnder(newer.reference),
@@ -96,7 +80,7 @@ TEST(UserSpecTree, AnOutputNodeIsSelectedButNeverHiddenThroughTheTreeAndLooksHid
 TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
     for (const auto box : {QORUdfBlackBox::WhiteBox, QORUdfBlackBox::BlackBox}) {
         SCOPED_TRACE(static_cast<int>(box));
-        const PlacedBoss placed;
+        const BossResult placed;
         QORIUdfFeatureUser_var(placed.Spec())->SetBlackBox(box);
         const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());
         ASSERT_FALSE(children.IsEmpty());
@@ -134,7 +118,7 @@ TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
 }
 
 TEST(UserSpecTree, ShowsNoHiddenSpecification) {
-    const PlacedBoss placed;
+    const BossResult placed;
     ASSERT_TRUE(placed.Spec());
     EXPECT_FALSE(QORINavigateObject_var(placed.Spec())->GetChildren());
     const QORNavigController tree{placed.plate.Part()};
@@ -154,7 +138,7 @@ TEST(UserSpecIcon, IsThatOfUserFeaturesUntilOneIsGiven) {
 }
 
 TEST(UserSpecCopy, AReferenceIsDeletedButNeverCopiedAndAHiddenSpecificationIsNotDeletedAlone) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const QORICCPable_var reference = placed.reference;
     QORUnicodeString message;
     EXPECT_TRUE(reference->CanBeDeleted({}, message));
@@ -182,7 +166,7 @@ TEST(UserSpecPaste, FilesAPastedReferenceInTheSetOfPastedUserFeatures) {
 }
 
 TEST(UserSpecPaste, LeavesTheSpecificationOfAPastedResultInItsResult) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const auto pasted = QORICutAndPastable_var(placed.plate.Container())
                             ->Paste({placed.result}, QORPathOf(placed.plate.Part()),
                                     *QORFormat::GetRegisteredFormat(QORFormat::kLinked));
@@ -254,7 +238,7 @@ const auto plainPublisher = QORRegister<PlainPublisher>("PlainPublisher")
                                 });
 
 TEST(UserParmPublisherAdapter, PublishesTheParametersOfAPlacedResult) {
-    const PlacedBoss placed;
+    const BossResult placed;
     PlainPublisher::applies = placed.result;
     const QORScopeExit forget{[] { PlainPublisher::applies = nullptr; }};
     QORBaseUnknown_var height;
