@@ -14,6 +14,7 @@
 #include "runtime/QORScopeExit.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/UserResults.h"
 #include "templates/QORITemplateOutputs.h"
 #include "templates/QORTemplatePlacement.h"
 #include "templates/QORUdfKeys.h"

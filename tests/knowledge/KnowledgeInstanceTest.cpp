@@ -4,6 +4,7 @@
 #include "knowledge/QORIInstance.h"
 #include "knowledge/QORIObjectRightsManager.h"
 #include "knowledge/QORIParmPublisher.h"
+#include "support/UserResults.h"
 #include "templates/QORUserServices.h"
 
 namespace {
@@ -19,7 +20,8 @@ QORIValue_var ReferenceTo(const QORBaseUnknown_var& object) {
 }
 
 TEST(KnowledgeInstance, ReadsAndWritesInputsAndOutputsByRole) {
-    const Chain model, ends{{}, 0};
+    const Chain model;
+    const Chain ends{{}, 0};
     const QORIUdfFeatureUser_var reference = ChainFeature(model);
     reference->AddOutput(model.points[1]);
     reference->SetOutputRole(2, "Middle");
@@ -47,7 +49,7 @@ TEST(KnowledgeInstance, GivesTheInputWhereAParameterHasTheSameRole) {
     const QORIUdfFeature_var reference = ChainFeature();
     QOROptionalObjects published;
     reference->GetParameters(published);
-    ASSERT_EQ(reference->SetParameterRole(published.value()[1], "End"), QORResult::Ok);
+    ASSERT_EQ(reference->SetParameterRole(QOROrEmpty(published)[1], "End"), QORResult::Ok);
     const QORIInstance_var chain = PlaceChain(reference, ends);
     EXPECT_EQ(chain->GetValue("End")->AsObject(), ends.end);
 }

@@ -8,6 +8,7 @@
 #include "runtime/QORScopeExit.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/UserResults.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORTemplatePlacement.h"
 #include "templates/QORUdfTypes.h"

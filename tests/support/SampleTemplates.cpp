@@ -2,7 +2,6 @@
 
 #include "document/QORDocumentServices.h"
 #include "knowledge/QORIParmPublisher.h"
-#include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "view/QORIVisProperties.h"
@@ -47,15 +46,6 @@ QORIUdfFeature_var ChainFeature(const Chain& chain) {
 
 QORIUdfFeature_var BossFeature(const BossModel& model) {
     return WithRoles(QORTemplateDefinition::UserFeature("Boss", model.boss.Features()), model);
-}
-
-BossResult::BossResult() {
-    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
-    result = QORTemplatePlacement{reference, plate.Part()}
-                 .SetInput("Support", plate.TopPlane())
-                 .SetInput("Centre", plate.PointAt(100, 100))
-                 .Finish()
-                 .Last();
 }
 
 NewerChain::NewerChain() {

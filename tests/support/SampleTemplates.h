@@ -8,8 +8,6 @@
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplateDefinition.h"
-#include "templates/QORTemplatePlacement.h"
-#include "templates/QORUserServices.h"
 
 /// The chain as a copy template "Chain": inputs "Start" and "End", parameter "Ratio".
 QORIUdfFeature_var ChainTemplate(const Chain& chain = Chain{});
@@ -46,19 +44,6 @@ struct NewerChain {
     bool named = Named(chain.points[1], "First") && Named(chain.points[2], "Second");
     QORIUdfFeature_var reference = ChainFeature(chain);
     QORIUdfFeatureUser_var user = reference;
-};
-
-/// The boss placed on the middle of a new plate as a solid result of the example application.
-struct BossResult {
-    BossResult();
-
-    QORISpecObject_var Spec() const { return QORUserServicesResult::GetSpecInstance(result); }
-
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    BossModel model;
-    QORIUdfFeature_var reference = BossFeature(model);
-    Plate plate;
-    QORISpecObject_var result;
 };
 
 /// Defines a user feature anew as the edit command does: from `picks`, or else from the same features as before.
