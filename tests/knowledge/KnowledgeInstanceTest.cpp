@@ -174,7 +174,9 @@ TEST(ObjectRights, OfAUserFeatureAreThoseOfItsManagerAndAreSaved) {
     const QORIObjectRightsRuntime_var rights = QORPartModeller{folder.Reopen(ends.part.Document())}.Find("Mine");
     for (const bool isAuthor : {false, true}) {
         const QORUnicodeString asker = isAuthor ? "Author" : "";
-        bool editable = !isAuthor, browsable = !isAuthor, runnable = false;
+        bool editable = !isAuthor;
+        bool browsable = !isAuthor;
+        bool runnable = false;
         rights->IsEditable(editable, asker);
         rights->IsBrowsable(browsable, asker);
         rights->IsRunnable(runnable, asker);
