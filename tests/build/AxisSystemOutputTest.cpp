@@ -1,5 +1,6 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
+#include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "view/QORIVisProperties.h"
 
@@ -60,6 +61,10 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_EQ(QORCoordinateSystem_var(axes_)->GetPlane(2, plane), QORResult::Ok);
     EXPECT_THAT(plane.origin, IsAt(512, 0, 0));
     EXPECT_THAT(plane.normal, IsAt(0, 1, 0));
+    QORMathVector axis;
+    EXPECT_EQ(QORCoordinateSystem_var(axes_)->GetAxis(3, axis), QORResult::Ok);
+    EXPECT_THAT(axis, IsAt(0, 0, 1));
+    EXPECT_EQ(QORCoordinateSystem_var(placed_)->GetAxis(1, axis), QORResult::Fail);
     EXPECT_EQ(axes_->SetCurrent(true), QORResult::Fail);
     EXPECT_FALSE(axes_->IsCurrent());
     QORBaseUnknown_var base = placed_;
@@ -89,6 +94,15 @@ TEST_F(AxisSystemOutput, IsReadAndDrawnAsTheAxisSystemInsideButNeverChanged) {
     EXPECT_FALSE(placed_.Answers<QORIMf3DAxisSystem>());
     EXPECT_EQ(QORCoordinateSystem_var(placed_)->GetOrigin(plane.origin), QORResult::Fail);
     EXPECT_FALSE(QORUdfIsAxisSystemOutput(OutputOf(reference_)));
+}
+
+TEST_F(AxisSystemOutput, IsAShapeButNoSolidDatumOrVolume) {
+    const QORIMf3DBehavior_var behaviour = axes_;
+    EXPECT_EQ(behaviour->IsASolid(), QORResult::Fail);
+    EXPECT_EQ(behaviour->IsAShape(), QORResult::Ok);
+    EXPECT_EQ(behaviour->IsADatum(), QORResult::Fail);
+    EXPECT_EQ(QORIMf3DBehavior2_var(axes_)->IsAVolume(), QORResult::Fail);
+    EXPECT_EQ(QORIMf3DBehavior2_var(placed_)->IsAVolume(), QORResult::Fail);
 }
 
 TEST(AxisSystemResult, MakesTheUserFeatureItselfAnAxisSystemThatOthersStandOn) {

@@ -20,6 +20,9 @@ TEST(ShapeFeature, IsOnlyAUserFeatureThatHoldsSolids) {
         QORBaseUnknown_var input;
         EXPECT_EQ(QORIInputDescription_var(feature)->GetMainInput(input), OkOrFail(solid));
         EXPECT_EQ(input, solid ? plate.pad : nullptr);
+        QORListValQORBaseUnknown_var modified;
+        EXPECT_EQ(QORIInputDescription_var(feature)->GetListOfModifiedFeatures(modified), OkOrFail(solid));
+        EXPECT_EQ(modified, solid ? QORListValQORBaseUnknown_var{plate.pad} : QORListValQORBaseUnknown_var{});
         EXPECT_EQ(QOREUdfFeatureCommon{feature}.GetFirstShapeFeature(), Inside(feature, kPad));
         EXPECT_EQ(QOREUdfFeatureCommon{feature}.GetKind(), solid ? QORUdfResultKind::Solid : QORUdfResultKind::Shape);
         EXPECT_EQ(QORUdfIsAShapeFeature(feature), solid);
@@ -53,6 +56,49 @@ TEST(ShapeFeature, TakesItsPropertiesFromTheSolidsInside) {
 
     const QORLevelFlagOverride flag{QORUdfLevelManager::USERFEATURE_PATTERN_NOCHECK};
     EXPECT_TRUE(boss->IsPatternable());
+}
+
+TEST(ShapeFeature, MeetsTheNextSolidThroughItsPlugsAndTakesTheResultsThatItIsGiven) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = PlaceBoss(reference, plate);
+    const auto second = PlaceBoss(reference, plate, 60);
+    plate.Part()->Update();
+    const QORIShapeInOutPlugs_var plugs = first;
+    QORSpecAttributes inputs;
+    QORSpecAttributes outputs;
+    QORSpecAttributes own;
+    plugs->AppendPlugs(inputs, outputs);
+    ASSERT_EQ(inputs.Size(), 1);
+    EXPECT_EQ(inputs[1].GetSpecObject(), plate.pad);
+    // It builds its own solid, so nothing leaves through "UdfShapeOut".
+    EXPECT_TRUE(outputs.IsEmpty());
+    plugs->AppendOutputPlugs(own);
+    EXPECT_TRUE(own.IsEmpty());
+
+    inputs = {};
+    plugs->AppendPlugsTowards(second, inputs, outputs);
+    ASSERT_EQ(inputs.Size(), 1);
+    EXPECT_EQ(inputs[1].GetOwner(), second);
+    EXPECT_EQ(inputs[1].GetSpecObject(), QORIShapeFeatureBody_var(first)->GetResultFeature());
+    inputs = {};
+    plugs->AppendPlugsTowards(plate.pad, inputs, outputs);
+    ASSERT_EQ(inputs.Size(), 1);
+    EXPECT_EQ(inputs[1].GetOwner(), plate.pad);
+
+    const QORIShapeInOutAccess_var access = first;
+    EXPECT_EQ(access->GetResultBody(), QORBodyOf(QORIShapeFeatureBody_var(first)->GetResultFeature()));
+    const QORHandle<QORIShapeFeatureBodyPro> results = first;
+    const QORBody_var made = access->GetResultBody();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(access->GetInputBody(), QORBodyOf(plate.pad));
+    EXPECT_EQ(results->AddResult(made), QORResult::False);
+    EXPECT_EQ(results->RemoveResults(), QORResult::False);
+    EXPECT_EQ(results->SetResult(nullptr), QORResult::False);
+    EXPECT_EQ(results->SetResult(made), QORResult::Ok);
+    EXPECT_EQ(first->GetImplementationValue(), QORListValQORBaseUnknown_var{made});
+    EXPECT_EQ(results->SetResults({}), QORResult::Ok);
+    EXPECT_TRUE(first->GetImplementationValue().IsEmpty());
 }
 
 TEST(ShapeFeature, MovesInItsBodyAndLeavesNoGap) {

@@ -1,8 +1,11 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
 #include "knowledge/QORIInstance.h"
 #include "knowledge/QORIObjectRightsManager.h"
 #include "knowledge/QORIParmPublisher.h"
+#include "support/UserResults.h"
+#include "templates/QORUserServices.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ QORIValue_var ReferenceTo(const QORBaseUnknown_var& object) {
 }
 
 TEST(KnowledgeInstance, ReadsAndWritesInputsAndOutputsByRole) {
-    const Chain model, ends{{}, 0};
+    const Chain model;
+    const Chain ends{{}, 0};
     const QORIUdfFeatureUser_var reference = ChainFeature(model);
     reference->AddOutput(model.points[1]);
     reference->SetOutputRole(2, "Middle");
@@ -45,7 +49,7 @@ TEST(KnowledgeInstance, GivesTheInputWhereAParameterHasTheSameRole) {
     const QORIUdfFeature_var reference = ChainFeature();
     QOROptionalObjects published;
     reference->GetParameters(published);
-    ASSERT_EQ(reference->SetParameterRole(published.value()[1], "End"), QORResult::Ok);
+    ASSERT_EQ(reference->SetParameterRole(QOROrEmpty(published)[1], "End"), QORResult::Ok);
     const QORIInstance_var chain = PlaceChain(reference, ends);
     EXPECT_EQ(chain->GetValue("End")->AsObject(), ends.end);
 }
@@ -61,6 +65,28 @@ TEST(KnowledgeInstance, WritesAParameterUnlessAFormulaDrivesIt) {
     plate.AddFormula(HeightOf(boss), 16, {});
     EXPECT_EQ(boss->SetValue("Height", Literal(9.0)), QORResult::Fail);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(16), kTolerance);
+}
+
+TEST(KnowledgeInstance, AUserResultAnswersByTheRolesOfItsSpecInstance) {
+    const BossResult placed;
+    const Plate& plate = placed.plate;
+    const QORIInstance_var result = placed.result;
+    ASSERT_TRUE(result);
+    EXPECT_THAT(PositionOf(result->GetValue("Centre")->AsObject()), IsAt(100, 100, 10));
+    EXPECT_EQ(result->SetValue("Height", Literal(12.0)), QORResult::Ok);
+    plate.Part()->Update();
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(12), kTolerance);
+
+    const auto elsewhere = plate.PointAt(40, 40);
+    EXPECT_EQ(result->SetValue("Centre", ReferenceTo(elsewhere)), QORResult::Ok);
+    EXPECT_EQ(result->GetValue("Centre")->AsObject(), elsewhere);
+    EXPECT_FALSE(result->GetValue("Nothing"));
+    ASSERT_TRUE(result->Type());
+    EXPECT_EQ(result->Type(),
+              QOREUdfFeatureCommon{placed.Spec()}.GetType(QOREUdfFeatureCommon::Fallback::UserFeatureType));
+    QORList<QORIType_var> types;
+    result->ListSupportedTypes(types);
+    EXPECT_TRUE(types.Contains(QOREUdfFeatureCommon::GetUserFeatureType()));
 }
 
 TEST(KnowledgeInstance, ChangesTheBlackBoxFlagUntilItIsProtected) {
@@ -148,7 +174,9 @@ TEST(ObjectRights, OfAUserFeatureAreThoseOfItsManagerAndAreSaved) {
     const QORIObjectRightsRuntime_var rights = QORPartModeller{folder.Reopen(ends.part.Document())}.Find("Mine");
     for (const bool isAuthor : {false, true}) {
         const QORUnicodeString asker = isAuthor ? "Author" : "";
-        bool editable = !isAuthor, browsable = !isAuthor, runnable = false;
+        bool editable = !isAuthor;
+        bool browsable = !isAuthor;
+        bool runnable = false;
         rights->IsEditable(editable, asker);
         rights->IsBrowsable(browsable, asker);
         rights->IsRunnable(runnable, asker);

@@ -59,6 +59,67 @@ TEST(LinkedCopy, TheChainTakesItsInputsOneByOne) {
     EXPECT_TRUE(IsConsistent(part.Document()));
 }
 
+TEST(LinkedCopy, AnswersAsAPlacedInstanceByNumberAndPublishesTheCopiedRatio) {
+    const QORPartModeller part;
+    const auto start = part.AddPoint({0, 512, 0});
+    const auto end = part.AddPoint({0, 0, 0});
+    const auto elsewhere = part.AddPoint({1, 1, 1});
+    const auto instance = LinkedCopyOf(ChainTemplate(), part);
+    ASSERT_EQ(instance->Init(), Ok);
+    int inputs = 0;
+    ASSERT_EQ(instance->GetInputsNumber(inputs), Ok);
+    ASSERT_EQ(inputs, 2);
+    for (int position = 1; position <= inputs; ++position) {
+        QORUnicodeString role;
+        ASSERT_EQ(instance->GetInputRole(position, role), Ok);
+        const auto point = role == "Start" ? start : end;
+        QORBaseUnknown_var input;
+        EXPECT_EQ(instance->GetInput(position, input), Fail);
+        QORPathElement filtered;
+        EXPECT_EQ(instance->FilterInput(position, QORPathOf(point), filtered), Ok);
+        EXPECT_EQ(filtered.GetLeaf(), QORBaseUnknown_var{point});
+        EXPECT_EQ(instance->SetNewInput(position, QORPathOf(point)), Ok);
+        EXPECT_EQ(instance->GetInput(position, input), Ok);
+        EXPECT_EQ(input, QORBaseUnknown_var{point});
+        EXPECT_EQ(instance->GetSourceInput(role, input), Fail);
+        EXPECT_EQ(input, QORBaseUnknown_var{point});
+    }
+    QORPathElement byRole;
+    QORPathElement unknown;
+    EXPECT_EQ(instance->FilterInput("End", QORPathOf(elsewhere), byRole), Ok);
+    EXPECT_EQ(byRole.GetLeaf(), QORBaseUnknown_var{elsewhere});
+    EXPECT_EQ(instance->FilterInput("Nothing", QORPathOf(elsewhere), unknown), Ok);
+    EXPECT_TRUE(unknown.IsEmpty());
+    EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(0, 0.5, 0));
+
+    QOROptionalObjects parameters;
+    EXPECT_EQ(instance->GetParameters(parameters), Ok);
+    ASSERT_EQ(QOROrEmpty(parameters).Size(), 1);
+    const QORICkeParm_var ratio = QOROrEmpty(parameters)[1];
+    EXPECT_TRUE(CopiesOf(instance).Contains(QORISpecObject_var(ratio)->GetFather()));
+    QORUnicodeString role;
+    EXPECT_EQ(instance->GetParameterRole(ratio, role), Ok);
+    EXPECT_EQ(role, "Ratio");
+    ratio->Valuate(0.75);
+    part.Part()->Update();
+    EXPECT_THAT(PositionOf(CopiesOf(instance).Last()), IsAt(0, 0.25, 0));
+
+    // A linked copy has no outputs, and no links of its own to hand out.
+    int outputs = -1;
+    QORBaseUnknown_var output = start;
+    EXPECT_EQ(instance->GetOutputsNumber(outputs), Ok);
+    EXPECT_EQ(outputs, 0);
+    EXPECT_EQ(instance->GetOutput(1, output), Fail);
+    EXPECT_FALSE(output);
+    output = start;
+    EXPECT_EQ(instance->GetOutput("Ratio", output), Fail);
+    EXPECT_FALSE(output);
+    QOROptionalObjects links = QORListValQORBaseUnknown_var{start};
+    EXPECT_EQ(instance->GetExternalLinks(links), Ok);
+    EXPECT_THAT(QOROrEmpty(links), ElementsAre(start));
+    EXPECT_TRUE(IsConsistent(part.Document()));
+}
+
 TEST(LinkedCopy, TheBossAddsItsVolumeOnceItHasItsInputs) {
     for (const auto on : {BossModel::On::Plane, BossModel::On::Face}) {
         const Plate plate;

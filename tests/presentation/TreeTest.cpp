@@ -1,6 +1,10 @@
 #include "WZMUtilities/QORUdfPreconditions.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
+#include "feature/QORIExtendable.h"
+#include "feature/QORStartUp.h"
 #include "knowledge/QORIType.h"
+#include "mechanical/QORIShapeFeatureProperties.h"
 #include "presentation/BareFeatures.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
@@ -42,6 +46,42 @@ TEST(TemplateTree, ShowsTheSetAndItsTemplatesAlsoAfterReopening) {
     expectTree(model.plate);
     const TemporaryFolder folder;
     expectTree(QORPartModeller{folder.Reopen(model.plate.Document())});
+}
+
+TEST(TemplateTree, ShowsTheMaterialPlacedOnAUserFeature) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORIExtendable_var extendable = boss;
+    ASSERT_EQ(extendable->AddExtension("MaterialExtension", kApplicationsCatalog, plate.Container()), QORResult::Ok);
+    const auto extension = extendable->FindExtension("MaterialExtension");
+    const auto positioned = QORCreateFeature(plate.Container(), kApplicationsCatalog, "PositionedMaterial");
+    const auto steel = Named(QORCreateFeature(plate.Container(), kApplicationsCatalog, "PositionedMaterial"), "Steel");
+    // A placed material that shows nothing adds nothing.
+    QORSpecAttribute{extension, "_FtrList"}.SetSpecObject(positioned);
+    EXPECT_FALSE(QOROrEmpty(QORINavigateObject_var(boss)->GetChildren()).Contains(positioned));
+    QORIDescendants_var(positioned)->Append(steel);
+    const auto children = QOROrEmpty(QORINavigateObject_var(boss)->GetChildren());
+    EXPECT_TRUE(children.Contains(steel));
+    EXPECT_FALSE(children.Contains(positioned));
+    EXPECT_FALSE(children.Contains(extension));
+}
+
+TEST(TemplateTree, ShowsTheSketchesOfASolidUserFeatureOutsideABodyOnlyWithFavourites) {
+    const Plate plate;
+    const QORIUdfFeature_var reference = BossFeature();
+    const auto boss = PlaceBoss(reference, plate);
+    const auto sketches = QORIShapeFeatureProperties_var(reference)->GetSketches();
+    ASSERT_EQ(sketches.Size(), 2);
+    for (const bool favourites : {false, true}) {
+        SCOPED_TRACE(favourites);
+        const QORLevelFlagOverride flag{QORUdfLevelManager::USERFEATURE_GRAPH_WITH_FAVORITES, favourites};
+        const auto underReference = QOROrEmpty(QORINavigateObject_var(reference)->GetChildren());
+        for (const auto& sketch : sketches) EXPECT_EQ(underReference.Contains(sketch), favourites);
+        // In a body the sketches stay where the solids show them.
+        const auto underBoss = QOROrEmpty(QORINavigateObject_var(boss)->GetChildren());
+        for (const auto& sketch : QORIShapeFeatureProperties_var(boss)->GetSketches())
+            EXPECT_FALSE(underBoss.Contains(sketch));
+    }
 }
 
 TEST(TemplateTree, LosesATemplateThatIsRemoved) {

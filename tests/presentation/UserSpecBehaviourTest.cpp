@@ -8,6 +8,7 @@
 #include "runtime/QORScopeExit.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/UserResults.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORTemplatePlacement.h"
 #include "templates/QORUdfTypes.h"
@@ -27,22 +28,6 @@ QORListValQORBaseUnknown_var PublishedOf(const QORIUdfFeature_var& reference) {
     return QOROrEmpty(std::move(parameters));
 }
 
-/// The boss placed on a new plate as a solid result of the example application.
-struct PlacedBoss {
-    QORISpecObject_var Spec() const { return QORUserServicesResult::GetSpecInstance(result); }
-
-    QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
-    BossModel model;
-    QORIUdfFeature_var reference = BossFeature(model);
-    bool typed = Succeeded(QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid));
-    Plate plate;
-    QORISpecObject_var result = QORTemplatePlacement{reference, plate.Part()}
-                                    .SetInput("Support", plate.TopPlane())
-                                    .SetInput("Centre", plate.PointAt(100, 100))
-                                    .Finish()
-                                    .Last();
-};
-
 TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
     const NewerChain newer;
     EXPECT_THAT(ShownUnder(newer.reference),
@@ -52,12 +37,77 @@ TEST(UserSpecTree, ShowsTheShownParametersAndANodeForEachFurtherOutput) {
     EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]", "Far [I_UDFOutput]"));
 
     // A node whose output is one no more has no title.
-    const QORINavigateObject_var far = QORINavigateObject_var(newer.reference)->GetChildren().value()[2];
+    const QORINavigateObject_var far = QOROrEmpty(QORINavigateObject_var(newer.reference)->GetChildren())[2];
     QOROptionalObjects outputs;
     newer.user->GetOutputs(outputs);
-    newer.user->RemoveOutput((*outputs)[3]);
+    newer.user->RemoveOutput(QOROrEmpty(outputs)[3]);
     EXPECT_FALSE(far->GetIdentificators());
     EXPECT_THAT(ShownUnder(newer.reference), ElementsAre("Near [I_UDFOutput]"));
+}
+
+TEST(UserSpecTree, AnOutputNodeIsSelectedButNeverHiddenThroughTheTreeAndLooksHiddenWithItsOutput) {
+    const NewerChain newer;
+    const auto nodes = QOROrEmpty(QORINavigateObject_var(newer.reference)->GetChildren());
+    ASSERT_EQ(nodes.Size(), 3);
+    const QORISelectShow_var near = nodes[2];
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->GetSelectionInterface(), QORIdOf<QORISelectShow>());
+    EXPECT_EQ(near->CanBeSelected(), QORResult::Ok);
+    EXPECT_EQ(near->SwapShow(), QORResult::NotImplemented);
+    EXPECT_EQ(near->CanBeHidden(), QORResult::Fail);
+    EXPECT_EQ(QORIIcon_var(near)->SetIconName("I_Near"), QORResult::NotImplemented);
+    EXPECT_EQ(QORIconNameOf(near), "I_UDFOutput");
+    EXPECT_FALSE(QORINavigateObject_var(near)->GetChildren());
+
+    QOROptionalObjects elements;
+    newer.user->GetOutputElements(elements);
+    const auto outputs = QOROrEmpty(elements);
+    ASSERT_EQ(outputs.Size(), 2);
+    QORIVisProperties_var(outputs[1])->SetShowAttr(QORShowAttr::Shown);
+    const QORNavigController shown{newer.chain.part.Part()};
+    ASSERT_TRUE(shown.FindNode(newer.reference));
+    const QORIGraphNode_var shownNode = shown.FindNode(newer.reference)->GetChildren()[2];
+    ASSERT_EQ(shownNode->GetText(), "Near");
+    QORIVisProperties_var(outputs[1])->SetShowAttr(QORShowAttr::Hidden);
+    const QORNavigController hidden{newer.chain.part.Part()};
+    const QORIGraphNode_var hiddenNode = hidden.FindNode(newer.reference)->GetChildren()[2];
+    ASSERT_EQ(hiddenNode->GetText(), "Near");
+    QORPixelImage inverted = shownNode->GetImage();
+    inverted.InvertTransparency();
+    EXPECT_EQ(hiddenNode->GetImage(), inverted);
+    EXPECT_NE(hiddenNode->GetImage(), shownNode->GetImage());
+}
+
+TEST(UserResultTree, AWhiteBoxShowsItsInsideFirstInAGroupThatIsNoFeature) {
+    for (const auto box : {QORUdfBlackBox::WhiteBox, QORUdfBlackBox::BlackBox}) {
+        SCOPED_TRACE(static_cast<int>(box));
+        const BossResult placed;
+        QORIUdfFeatureUser_var(placed.Spec())->SetBlackBox(box);
+        const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());
+        ASSERT_FALSE(children.IsEmpty());
+        const QORIIcon_var first = children[1];
+        if (box == QORUdfBlackBox::BlackBox) {
+            EXPECT_EQ(children.Size(), 1);
+            EXPECT_TRUE(QORBaseUnknown_var(children[1]).Answers<QORICkeParm>());
+            continue;
+        }
+        ASSERT_EQ(children.Size(), 2);
+        const QORINavigateObject_var group = children[1];
+        EXPECT_EQ(QOROrEmpty(group->GetIdentificators())[1],
+                  QORMsgCatalog::BuildMessage("QORUdfFeatureVirtualNode", "For Debug Only", {}, "For Debug Only"));
+        EXPECT_EQ(QOROrEmpty(group->GetChildren()),
+                  QORListValQORBaseUnknown_var{QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects()});
+        EXPECT_EQ(QORIconNameOf(group), "");
+        EXPECT_EQ(first->SetIconName("I_Inside"), QORResult::Ok);
+        EXPECT_EQ(QORIconNameOf(group), "I_Inside");
+        bool groupOnly = false;
+        EXPECT_EQ(QORHandle<QORINavigateObjectModify>(group)->IsGroupOnly(groupOnly), QORResult::Ok);
+        EXPECT_TRUE(groupOnly);
+        // Asked again, it holds the same components once.
+        const QORINavigateObject_var again = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren())[1];
+        EXPECT_EQ(QOROrEmpty(again->GetChildren()).Size(),
+                  QORSpecAttribute(placed.Spec(), "UdfComponents").GetSpecObjects().Size());
+    }
 }
 
 TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
@@ -65,11 +115,11 @@ TEST(UserSpecTree, ShowsOnlyTheParametersOfAReferenceWithoutFurtherOutputs) {
     const BossModel model;
     const QORINavigateObject_var reference = BossFeature(model);
     EXPECT_THAT(ShownUnder(reference), ElementsAre("Height = 8 [I_RealParameter]"));
-    EXPECT_EQ(reference->GetIdentificators().value()[1], "Boss");
+    EXPECT_EQ(QOROrEmpty(reference->GetIdentificators())[1], "Boss");
 }
 
 TEST(UserSpecTree, ShowsNoHiddenSpecification) {
-    const PlacedBoss placed;
+    const BossResult placed;
     ASSERT_TRUE(placed.Spec());
     EXPECT_FALSE(QORINavigateObject_var(placed.Spec())->GetChildren());
     const QORNavigController tree{placed.plate.Part()};
@@ -89,7 +139,7 @@ TEST(UserSpecIcon, IsThatOfUserFeaturesUntilOneIsGiven) {
 }
 
 TEST(UserSpecCopy, AReferenceIsDeletedButNeverCopiedAndAHiddenSpecificationIsNotDeletedAlone) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const QORICCPable_var reference = placed.reference;
     QORUnicodeString message;
     EXPECT_TRUE(reference->CanBeDeleted({}, message));
@@ -112,12 +162,12 @@ TEST(UserSpecPaste, FilesAPastedReferenceInTheSetOfPastedUserFeatures) {
     const QORIUdfFeatureSet_var set = pasted[1]->GetFather();
     ASSERT_TRUE(set);
     EXPECT_EQ(set->GetSetKind(), QORUdfSetKind::PastedUserFeatures);
-    EXPECT_THAT(set->GetSetElements().value(), ElementsAre(pasted[1]));
+    EXPECT_THAT(QOROrEmpty(set->GetSetElements()), ElementsAre(pasted[1]));
     EXPECT_TRUE(IsConsistent(other.Document()));
 }
 
 TEST(UserSpecPaste, LeavesTheSpecificationOfAPastedResultInItsResult) {
-    const PlacedBoss placed;
+    const BossResult placed;
     const auto pasted = QORICutAndPastable_var(placed.plate.Container())
                             ->Paste({placed.result}, QORPathOf(placed.plate.Part()),
                                     *QORFormat::GetRegisteredFormat(QORFormat::kLinked));
@@ -159,33 +209,37 @@ TEST(UserSpecKnowledge, PublishesTheParametersAndFurtherOutputsOfAReference) {
     const NewerChain newer;
     const QORIParmPublisher_var publisher = newer.reference;
     const auto ratio = PublishedOf(newer.reference)[1];
-    QOROptionalObjects outputs;
-    newer.user->GetOutputElements(outputs);
-    ASSERT_EQ(QOROrEmpty(outputs).Size(), 2);
+    QOROptionalObjects elements;
+    newer.user->GetOutputElements(elements);
+    const auto outputs = QOROrEmpty(elements);
+    ASSERT_EQ(outputs.Size(), 2);
 
-    QORListValQORISpecObject_var parameters, features, all;
+    QORListValQORISpecObject_var parameters;
+    QORListValQORISpecObject_var features;
+    QORListValQORISpecObject_var all;
     publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
     EXPECT_THAT(parameters, ElementsAre(ratio));
     publisher->GetDirectChildren(QORIdOf<QORISpecObject>(), features);
-    EXPECT_THAT(features, ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+    EXPECT_THAT(features, ElementsAre(ratio, outputs[1], outputs[2]));
     publisher->GetAllChildren(QORIdOf<QORISpecObject>(), all);
     EXPECT_EQ(all, features);
     EXPECT_THAT(QORPublished<QORISpecObject>(publisher, QORVisitDepth::Recursive),
-                ElementsAre(ratio, (*outputs)[1], (*outputs)[2]));
+                ElementsAre(ratio, outputs[1], outputs[2]));
 }
 
 /// The adapter as an application would use it unchanged, for the results of one placement only.
 struct PlainPublisher final : QORUserParmPublisherAdapter {
     static inline QORBaseUnknown_var applies;
 };
+// Registered for the result's own type, since there the example's publisher would answer first.
 const auto plainPublisher = QORRegister<PlainPublisher>("PlainPublisher")
-                                .On(kUserFeatureResult)
+                                .On("UserFeatureMechanicalShapeFeature")
                                 .AsWhen<QORIParmPublisher>([](const QORBaseUnknown_var& result) {
                                     return PlainPublisher::applies && result == PlainPublisher::applies;
                                 });
 
 TEST(UserParmPublisherAdapter, PublishesTheParametersOfAPlacedResult) {
-    const PlacedBoss placed;
+    const BossResult placed;
     PlainPublisher::applies = placed.result;
     const QORScopeExit forget{[] { PlainPublisher::applies = nullptr; }};
     QORBaseUnknown_var height;
@@ -193,6 +247,7 @@ TEST(UserParmPublisherAdapter, PublishesTheParametersOfAPlacedResult) {
     ASSERT_TRUE(height);
 
     const QORIParmPublisher_var publisher = placed.result;
+    ASSERT_NE(dynamic_cast<PlainPublisher*>(&*publisher), nullptr);
     QORListValQORISpecObject_var parameters;
     publisher->GetDirectChildren(QORIdOf<QORICkeParm>(), parameters);
     EXPECT_THAT(parameters, ElementsAre(height));

@@ -167,7 +167,7 @@ public:
 class ExportedByWZMUtilities QOREUserResultOutputSlaveGeometry : public QORExtension<QORISlaveGeometry> {
 public:
     bool IsSlave() const override { return true; }
-    QORISpecObject_var IsSlaveTo() const;
+    QORISpecObject_var IsSlaveTo() const override;
 };
 
 /// What the tree shows under a result: the components of its spec instance in one node when that is a white box, the

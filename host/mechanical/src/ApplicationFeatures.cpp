@@ -1,9 +1,11 @@
+#include "feature/QORIAlias.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORIExtendable.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORICst.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMfGraphServices.h"
+#include "view/QORINavigateObject.h"
 
 // The little that the types of Applications.feat answer.
 
@@ -24,9 +26,19 @@ public:
     bool IsSetPrivate() const override { return QORSpecAttribute{Self(), "SetIsPrivate"}.GetBoolean(); }
 };
 
+/// A material placed on a feature shows the material that it applies.
+class QOREPositionedMaterialInTree final : public QORExtension<QORINavigateObject> {
+public:
+    QOROptionalTexts GetIdentificators() override { return QORListValQORUnicodeString{QORAliasOf(Self())}; }
+    QOROptionalObjects GetChildren() override {
+        return QORListValQORBaseUnknown_var{QORISpecObject_var(Self())->ListComponents()};
+    }
+};
+
 class QORESlaveGeometry final : public QORExtension<QORISlaveGeometry> {
 public:
-    bool IsSlave() const override { return QORMfGraphServices::BelongsTo3DGeometricalElement(Self()) != nullptr; }
+    bool IsSlave() const override { return IsSlaveTo() != nullptr; }
+    QORISpecObject_var IsSlaveTo() const override { return QORMfGraphServices::BelongsTo3DGeometricalElement(Self()); }
 };
 
 [[maybe_unused]] const QORLateType& measureContainer = QORLateType::Declare("contmeasure", kFeatureContainer);
@@ -43,6 +55,9 @@ const auto sketchConstraints =
     QORRegister<QORMarker<QORI2DConstraint>>("QORE2DConstraint").On("Constraint2D").As<QORI2DConstraint>();
 const auto materials =
     QORRegister<QORMarker<QORIExtension>>("QOREMaterialExtension").On("MaterialExtension").As<QORIExtension>();
+const auto positionedMaterials = QORRegister<QOREPositionedMaterialInTree>("QOREPositionedMaterialInTree")
+                                     .On("PositionedMaterial")
+                                     .As<QORINavigateObject>();
 const auto functional = QORRegister<QORDescendantsAdapter>("QORDescendantsAdapter")
                             .On(kFunctionalElement, "MainFunctionalSetSolid", "ShePart")
                             .As<QORIDescendants>();

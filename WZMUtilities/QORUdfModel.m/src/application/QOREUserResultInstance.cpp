@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QOREUserResult.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "application/SpecLink.h"
 #include "feature/QORIAlias.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "templates/QORIUdfFeatureUser.h"
@@ -10,18 +11,14 @@ namespace {
 
 using QORUdfKeys::strUserFeatureOutputs;
 using QORUdfKeys::strUserFeatureParameters;
-using QORUdfKeys::strUserFeatureSpecLink;
-
-QORISpecObject_var SpecLinkOf(const QORBaseUnknown_var& result) {
-    return QORSpecAttribute{result, strUserFeatureSpecLink}.GetSpecObject();
-}
 
 /// The places on the result that hold the input of `tag`: attribute name and position, in role-table order.
 std::vector<std::pair<QORUnicodeString, int>> PlacesOf(const QORISpecObject_var& spec, QORTag tag) {
     std::vector<std::pair<QORUnicodeString, int>> places;
     for (const auto& entry : QORSpecAttribute{spec, strUdfInputsRoleTable}.GetStrings()) {
         const std::string& text = entry.Utf8();
-        const auto hash = text.find('#'), dash = text.find('-');
+        const auto hash = text.find('#');
+        const auto dash = text.find('-');
         if (hash == std::string::npos || dash == std::string::npos || dash > hash) continue;
         const auto end = text.find('#', hash + 1);
         const std::string tagText = text.substr(hash + 1, end == std::string::npos ? end : end - hash - 1);

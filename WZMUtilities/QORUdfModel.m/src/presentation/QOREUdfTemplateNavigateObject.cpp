@@ -81,9 +81,9 @@ private:
 
     static void AddMaterials(const QORISpecObject_var& extension, Objects& children) {
         for (const auto& component : extension->ListComponents()) {
-            if (!component.IsAKindOf("PositionedMaterial")) continue;
-            if (const Objects shown = QOROrEmpty(QORINavigateObject_var(component)->GetChildren()); !shown.IsEmpty())
-                children.Append(shown[1]);
+            const QORINavigateObject_var material = component;
+            if (!material || !component.IsAKindOf("PositionedMaterial")) continue;
+            if (const Objects shown = QOROrEmpty(material->GetChildren()); !shown.IsEmpty()) children.Append(shown[1]);
         }
     }
 

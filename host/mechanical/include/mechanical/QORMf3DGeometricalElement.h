@@ -27,6 +27,7 @@ public:
     QORBody_var GetBodyResult() const override { return QORBodyOf(Self()); }
     QORBrpScope_var GetScope() override;
     bool IsSlave() const override { return false; }
+    QORISpecObject_var IsSlaveTo() const override { return nullptr; }
 
 private:
     QORBaseUnknown& Carrier() const override { return GetImpl(); }

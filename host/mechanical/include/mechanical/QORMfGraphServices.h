@@ -55,6 +55,8 @@ public:
 class QORISlaveGeometry : public QORInterface {
 public:
     virtual bool IsSlave() const = 0;
+    /// The feature that it is a helper of; null when it stands by itself.
+    virtual QORISpecObject_var IsSlaveTo() const = 0;
 };
 using QORISlaveGeometry_var = QORHandle<QORISlaveGeometry>;
 
