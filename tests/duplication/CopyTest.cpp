@@ -192,6 +192,25 @@ TEST(Duplication, SelectionSetsFollowTheirCopiedElementsUnderAFreeName) {
     EXPECT_THAT(sets[4]->ListElements(), ElementsAre(copy.GetDuplicated(chain.Last())));
 }
 
+TEST(Duplication, SelectionSetsLeaveFacesBehind) {
+    const Plate source;
+    const Boss boss{source, source.TopPlane(), source.PointAt(50, 50)};
+    const QORISpecObject_var face = QORSpecAttribute(boss.pocketSketch, "Support").GetSpecObject();
+    ASSERT_TRUE(face.Answers<QORIMfBRep>());
+    const QORISelectionSetsFactory_var from = source.Document();
+    from->CreateSelectionSet("Faces")->AddElement(QORPathOf(face));
+    from->CreateSelectionSet("Pads")->AddElement(QORPathOf(boss.pad));
+
+    const Plate target;
+    Duplication copy{boss.Features(), target};
+    copy.Validate();
+    copy.Duplicate(QORPathOf(target.MainBody()));
+    copy.DuplicateSelectionSet(source.Document(), target.Document(), boss.Features());
+    const auto sets = QORISelectionSetsFactory_var(target.Document())->ListSelectionSets();
+    ASSERT_THAT(NamesOf(sets), ElementsAre("Pads"));
+    EXPECT_THAT(sets[1]->ListElements(), ElementsAre(copy.GetDuplicated(boss.pad)));
+}
+
 TEST(Duplication, WhatAListLosesLeavesAnEmptyElementOnlyInARebuild) {
     for (const auto purpose : {Purpose::Instantiation, Purpose::Rebuild}) {
         const Chain chain{{}, 2};
