@@ -42,7 +42,10 @@ public:
     static bool Applies(const QORBaseUnknown_var& result) { return FixtureBuilder::results.Contains(result); }
 
     QORResult IsDestinationValid(const QORMmiDestination& place, bool& valid, QORUnicodeString& message,
-                                 bool& standardCheck, bool&) override {
+                                 bool& standardCheck, bool& further) override {
+        // What it answered besides for an earlier place is not handed back to it.
+        EXPECT_FALSE(further);
+        further = true;
         const QORUnicodeString name = QORAliasOf(place.target);
         const bool standard = name.StartsWith("Standard");
         if (name != "Allowed" && name != "Refused" && !standard) return QORResult::NotImplemented;

@@ -139,6 +139,7 @@ private:
             bool valid = false;
             bool standardCheck = true;
             QORUnicodeString message;
+            reserved_ = false;
             // A call that fails has decided nothing.
             if (Succeeded(application->IsDestinationValid(place, valid, message, standardCheck, reserved_))) {
                 if (valid) return true;
