@@ -10,9 +10,12 @@
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORIUdfInstantiate.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUserServices.h"
 #include "view/QORINavigateObject.h"
 
@@ -245,6 +248,28 @@ TEST(UserResult, ItsSpecInstancePointsTakeNamesThatAreFreeInThePartWhereThatIsOn
         EXPECT_THAT(PositionOf(result), IsAt(0, 2046, 0));
         EXPECT_TRUE(IsConsistent(part.Document()));
     }
+}
+
+TEST(UserResult, WhereTheTemplateMayNotBeCopiedOnlyTheResultIsMadeAndResetTakesItAway) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const Chain source{{}, 3};
+    const QORIUdfFeature_var reference = ChainFeature(source);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kWireframe);
+    const QORPartModeller site;
+    const std::string before = SnapshotOf(site.Document());
+    QORMmrRightServices::Forbid(source.part.Document(), QORMmrRightServices::Right::CopyToOtherDocuments);
+
+    const QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var placing = reference;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(placing->SetDestinationPath(QORPathOf(site.Part()), path, destination), QORResult::Fail);
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    const auto result = placing->GetInstantiated(reference);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(QORUserServicesResult::GetSpecInstance(result));
+    EXPECT_EQ(placing->Reset(), QORResult::Ok);
+    EXPECT_EQ(SnapshotOf(site.Document()), before);
 }
 
 TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
