@@ -35,19 +35,23 @@ public:
     }
 };
 
-/// Decides by the name of the target: it takes "Allowed", refuses "Refused" itself and leaves "Standard" to the
-/// standard check after refusing it; of any other place it knows nothing.
+/// Decides by the name of the target: it takes "Allowed", refuses "Refused" itself, and refuses a name that begins with
+/// "Standard" while leaving the standard check to run; of any other place it knows nothing.
 class FixturePlaces final : public QORUdfInstanceCustomizeAdapter {
 public:
     static bool Applies(const QORBaseUnknown_var& result) { return FixtureBuilder::results.Contains(result); }
 
     QORResult IsDestinationValid(const QORMmiDestination& place, bool& valid, QORUnicodeString& message,
-                                 bool& standardCheck, bool&) override {
+                                 bool& standardCheck, bool& further) override {
+        // What it answered besides for an earlier place is not handed back to it.
+        EXPECT_FALSE(further);
+        further = true;
         const QORUnicodeString name = QORAliasOf(place.target);
-        if (name != "Allowed" && name != "Refused" && name != "Standard") return QORResult::NotImplemented;
+        const bool standard = name.StartsWith("Standard");
+        if (name != "Allowed" && name != "Refused" && !standard) return QORResult::NotImplemented;
         valid = name == "Allowed";
         message = "Not there";
-        standardCheck = name == "Standard";
+        standardCheck = standard;
         return QORResult::Ok;
     }
 };
@@ -82,6 +86,7 @@ struct Site {
     QORIUdfFeature_var reference = BossFeature();
     Plate plate;
     QORISpecObject_var set = plate.AddSet(QORSetType::Ordered, "Plain");
+    QORISpecObject_var standardSet = plate.AddSet(QORSetType::Ordered, "Standard set");
     QORIUdfInstantiate_var instantiate = reference;
     QORUdfInstantiationError error;
 };
@@ -96,6 +101,8 @@ TEST(ApplicationPlace, TheApplicationDecidesBeforeTheStandardCheck) {
         {"Allowed", QORResult::Ok, ""},
         {"Refused", QORResult::Fail, "Not there"},
         {"Standard", QORResult::Fail, "Fixtures boss cannot be inserted inside Standard."},
+        // A refusal stands when the standard check that runs after it would take the place.
+        {"Standard set", QORResult::Fail, "Not there"},
         {"Unknown", QORResult::Fail, "Fixtures boss cannot be inserted inside Unknown."},
         {"Plain", QORResult::Ok, ""},
     };

@@ -2,6 +2,7 @@
 #include "instantiation/Instantiation.h"
 #include "knowledge/QORIType.h"
 #include "mechanical/QORICutAndPastable.h"
+#include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
@@ -284,19 +285,25 @@ TEST(UserFeaturePlacement, AFacePickedInTheTemplatesPartIsImportedAndNotCut) {
 }
 
 TEST(UserFeaturePlacement, ANameThatIsTakenIsRefusedOnlyInAnEditor) {
-    const auto chain = ChainFeature();
-    const ChainSite site;
-    QORUdfInstantiationError error;
-    const auto placing = site.Begin(chain);
-    ASSERT_EQ(placing.Instantiate(), Ok);
-    EXPECT_EQ(placing->SetDisplayName("Start"), Ok);
+    // The newer kind names its result.
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const auto chain = ChainFeature();
+        if (newer) QORIUdfFeatureUser_var(chain)->SetType(OwnFeatureTypes::kWireframe);
+        const ChainSite site;
+        const QORUdfInstantiationError error;
+        const auto placing = site.Begin(chain);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+        EXPECT_EQ(placing->SetDisplayName("Start"), Ok);
 
-    const QORFrmEditor editor{site.Document()};
-    EXPECT_EQ(placing->SetDisplayName("Mine"), Ok);
-    EXPECT_EQ(placing->SetDisplayName("End"), Fail);
-    EXPECT_EQ(error.GetErrorMessage(), "The name End is taken. Choose another.");
-    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Warning);
-    EXPECT_EQ(QORAliasOf(placing->GetInstantiated(chain)), "Mine");
+        const QORFrmEditor editor{site.Document()};
+        EXPECT_EQ(placing->SetDisplayName("Mine"), Ok);
+        EXPECT_EQ(placing->SetDisplayName("End"), Fail);
+        EXPECT_EQ(error.GetErrorMessage(), "The name End is taken. Choose another.");
+        EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Warning);
+        EXPECT_EQ(QORAliasOf(placing->GetInstantiated(chain)), "Mine");
+    }
 }
 
 TEST(UserFeaturePlacement, ItsPointsTakeNamesThatAreFreeInThePartWhereThatIsOn) {

@@ -3,15 +3,19 @@
 #include "knowledge/QORICkeRelation.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORICutAndPastable.h"
+#include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMove.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORIUdfInstantiate.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUserServices.h"
 #include "view/QORINavigateObject.h"
 
@@ -214,6 +218,58 @@ TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
     }
     EXPECT_THAT(names, testing::ElementsAre("Height"));
     EXPECT_EQ(QOROrEmpty(QORINavigateObject_var(placed.result)->GetIdentificators())[1], "Boss");
+}
+
+TEST(UserResult, ItsSpecInstancePointsTakeNamesThatAreFreeInThePartWhereThatIsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+        const QORLevelFlagOverride level{QORUILevelManager::AUTONAME_FOR_UDF, on};
+        const QORIUdfFeature_var reference = ChainFeature();
+        QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kWireframe);
+        const QORPartModeller part;
+        const auto start = part.AddPoint({0, 0, 0});
+        const auto end = part.AddPoint({0, 2048, 0});
+        QORISpecObject_var result;
+        for (int time = 1; time <= 2; ++time) {
+            result = QORTemplatePlacement{reference, part.Part()}
+                         .SetInput("Start", start)
+                         .SetInput("End", end)
+                         .Finish()
+                         .Last();
+        }
+        const QORISpecObject_var spec = QORUserServicesResult::GetSpecInstance(result);
+        ASSERT_TRUE(spec);
+        const auto taken = std::ranges::count_if(spec->ListTree(), [&](const QORISpecObject_var& feature) {
+            return feature != spec && feature.Answers<QORIGeometricalElement>() &&
+                   part.Container()->FindByName(feature->GetName()).Size() > 1;
+        });
+        EXPECT_EQ(taken == 0, on) << taken;
+        EXPECT_THAT(PositionOf(result), IsAt(0, 2046, 0));
+        EXPECT_TRUE(IsConsistent(part.Document()));
+    }
+}
+
+TEST(UserResult, WhereTheTemplateMayNotBeCopiedOnlyTheResultIsMadeAndResetTakesItAway) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const Chain source{{}, 3};
+    const QORIUdfFeature_var reference = ChainFeature(source);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kWireframe);
+    const QORPartModeller site;
+    const std::string before = SnapshotOf(site.Document());
+    QORMmrRightServices::Forbid(source.part.Document(), QORMmrRightServices::Right::CopyToOtherDocuments);
+
+    const QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var placing = reference;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(placing->SetDestinationPath(QORPathOf(site.Part()), path, destination), QORResult::Fail);
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    const auto result = placing->GetInstantiated(reference);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(QORUserServicesResult::GetSpecInstance(result));
+    EXPECT_EQ(placing->Reset(), QORResult::Ok);
+    EXPECT_EQ(SnapshotOf(site.Document()), before);
 }
 
 TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {

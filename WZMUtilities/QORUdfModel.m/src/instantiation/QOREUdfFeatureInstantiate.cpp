@@ -139,7 +139,7 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     if (!CheckDocumentRights()) return QORResult::Fail;
     setInputs_.RemoveAll();
     if (!QORTry([&] { instance_ = MakeInstance(container); })) return QORResult::Fail;
-    if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination();
+    if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination(instance_);
 
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
@@ -156,9 +156,9 @@ QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_v
     return QORUserServicesInstanciate::MechanicalInstanciateForCopy(model ? model : Reference(), container);
 }
 
-void QOREUdfFeatureInstantiate::NameComponentsInDestination() const {
+void QOREUdfFeatureInstantiate::NameComponentsInDestination(const QORISpecObject_var& placed) const {
     QORUdfDuplicateComponents found;
-    QORIUdfExternalView_var(instance_)->GetDuplicateComponents(found, /*isLast=*/true);
+    QORIUdfExternalView_var(placed)->GetDuplicateComponents(found, /*isLast=*/true);
     for (const auto& component : found.components) {
         if (component.Answers<QORIGeometricalElement>()) component->SetAutoNameFather(destination_.part);
     }
@@ -265,15 +265,18 @@ QORResult QOREUdfFeatureInstantiate::Instantiate(const QORBaseUnknown_var&) {
     return QORResult::Ok;
 }
 
-QORResult QOREUdfFeatureInstantiate::SetDisplayName(const QORUnicodeString& name) {
+QORResult QOREUdfFeatureInstantiate::SetDisplayName(const QORUnicodeString& name) { return GiveName(instance_, name); }
+
+QORResult QOREUdfFeatureInstantiate::GiveName(const QORISpecObject_var& placed, const QORUnicodeString& name) const {
     if (destination_.product) destination_.product->SetName(name);
-    if (!instance_) return QORResult::Ok;
+    const QORIAlias_var alias = placed;
+    if (!alias) return QORResult::Ok;
     if (const QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
-        editor && IsNameOfAnother(editor->GetDocument(), name, instance_)) {
+        editor && IsNameOfAnother(editor->GetDocument(), name, placed)) {
         QORUdfInstantiationError::Report(msg::kWarningNaming(name), QORUdfSeverity::Warning);
         return QORResult::Fail;
     }
-    QORIAlias_var(instance_)->SetAlias(name);
+    alias->SetAlias(name);
     return QORResult::Ok;
 }
 

@@ -60,7 +60,10 @@ protected:
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
     QORISpecObject_var MakeInstance(const QORIContainer_var& container) const;
-    void NameComponentsInDestination() const;
+    /// Gives the geometry that is copied with `placed` names that are free in the destination part.
+    void NameComponentsInDestination(const QORISpecObject_var& placed) const;
+    /// Gives `placed` the name, unless a feature of the document in the editor bears it already.
+    QORResult GiveName(const QORISpecObject_var& placed, const QORUnicodeString& name) const;
 
     void RememberInsertionPoint();
     void RestoreInsertionPoint() const;

@@ -11,6 +11,7 @@
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "runtime/QORLevelFlags.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfKeys.h"
@@ -79,11 +80,7 @@ public:
         if (solid) object = solid;
         return OkOrFail(solid != nullptr);
     }
-    QORResult SetDisplayName(const QORUnicodeString& name) override {
-        if (destination_.product) destination_.product->SetName(name);
-        if (result_) QORIAlias_var(result_)->SetAlias(name);
-        return QORResult::Ok;
-    }
+    QORResult SetDisplayName(const QORUnicodeString& name) override { return GiveName(result_, name); }
     QORResult GetPreviewText(QORUnicodeString&) override { return QORResult::NotImplemented; }
 
     QORResult Instantiate(const QORBaseUnknown_var& destination) override {
@@ -142,21 +139,27 @@ private:
             bool valid = false;
             bool standardCheck = true;
             QORUnicodeString message;
+            reserved_ = false;
             // A call that fails has decided nothing.
             if (Succeeded(application->IsDestinationValid(place, valid, message, standardCheck, reserved_))) {
                 if (valid) return true;
+                // The refusal stands. A standard check that it leaves to run words it only when it refuses as well.
+                const bool standardRefuses = standardCheck && !PassesStandardCheck(place);
                 QORUdfInstantiationError::Report(
-                    standardCheck ? QORUserServicesInstanciate::BuildDestinationError(Reference(), place) : message,
+                    standardRefuses ? QORUserServicesInstanciate::BuildDestinationError(Reference(), place) : message,
                     QORUdfSeverity::Error);
                 return false;
             }
         }
-        if (result_ && Succeeded(CheckInsertionPlace(result_, place)) &&
-            Succeeded(QORUserServicesInstanciate::IsValidInsertionOperation(result_, place)))
-            return true;
+        if (PassesStandardCheck(place)) return true;
         QORUdfInstantiationError::Report(QORUserServicesInstanciate::BuildDestinationError(Reference(), place),
                                          QORUdfSeverity::Error);
         return false;
+    }
+
+    bool PassesStandardCheck(const QORMmiDestination& place) const {
+        return result_ && Succeeded(CheckInsertionPlace(result_, place)) &&
+               Succeeded(QORUserServicesInstanciate::IsValidInsertionOperation(result_, place));
     }
 
     /// Whether the application has put the result at the place given to `Instantiate` itself.
@@ -201,6 +204,8 @@ private:
         QORIAlias_var(result_)->SetAlias(Reference()->GetDisplayName());
         QORUserServices::TransferProperties(Reference(), result_);
         QORUserServices::ReplugFirstResultIN(instance_, result_);
+        // The spec instance is among what goes with the result.
+        if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination(result_);
 
         const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
         UpdateLinks(instance_, table);
