@@ -1,5 +1,8 @@
 #include "mechanical/QORMmiMovableContent.h"
 
+#include <algorithm>
+#include <set>
+
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIBasicTool.h"
