@@ -16,7 +16,7 @@ bool IsCatalog(const QORDocument_var& document) { return document.IsAKindOf(kCat
 /// The first document that is being edited among `documents` and all that point at them, directly or not.
 QORDocument_var CheckNoPointingWithEditor(Documents documents, const Documents& edited) {
     for (int position = 1; position <= documents.Size(); ++position) {
-        const QORDocument_var document = documents[position];
+        QORDocument_var document = documents[position];
         if (edited.Contains(document) || QORFrmEditor::IsOpen(document)) return document;
         for (const auto& pointing : QORDocumentsPointingAt(document)) {
             if (!IsCatalog(pointing) && !documents.Contains(pointing)) documents.Append(pointing);

@@ -55,7 +55,8 @@ class QORDteExternalLinksExt final : public QORExtension<QORIExternalLinks> {
 public:
     QORResult ListExternalLinks(QORListValQORBaseUnknown_var& links) override {
         const QORIDocumentTemplate_var documentTemplate = Self();
-        QORList<QORDocId> ids, renewed;
+        QORList<QORDocId> ids;
+        QORList<QORDocId> renewed;
         if (Failed(documentTemplate->GetExternalDocuments(ids))) return QORResult::Fail;
         documentTemplate->GetDocIdsToNewFrom(renewed, /*purge=*/false);
         // The first is the template's own document.

@@ -21,7 +21,8 @@ std::vector<std::pair<QORUnicodeString, int>> PlacesOf(const QORISpecObject_var&
     std::vector<std::pair<QORUnicodeString, int>> places;
     for (const auto& entry : QORSpecAttribute{spec, strUdfInputsRoleTable}.GetStrings()) {
         const std::string& text = entry.Utf8();
-        const auto hash = text.find('#'), dash = text.find('-');
+        const auto hash = text.find('#');
+        const auto dash = text.find('-');
         if (hash == std::string::npos || dash == std::string::npos || dash > hash) continue;
         const auto end = text.find('#', hash + 1);
         const std::string tagText = text.substr(hash + 1, end == std::string::npos ? end : end - hash - 1);

@@ -7,7 +7,7 @@ namespace {
 
 QORDocument_var OpenCatalog(const std::filesystem::path& path, QORCatalogOpening opening) {
     if (opening == QORCatalogOpening::Open) return QORDocumentServices::Open(path);
-    const auto catalog = QORDocumentServices::New(kCatalogDocument);
+    auto catalog = QORDocumentServices::New(kCatalogDocument);
     catalog->Rename(path.string());
     return catalog;
 }

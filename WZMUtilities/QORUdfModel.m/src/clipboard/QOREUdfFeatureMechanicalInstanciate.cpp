@@ -21,7 +21,8 @@ std::optional<int> FirstPositionIn(const QORSpecAttribute& holder) {
 class QOREUdfFeatureMechanicalInstanciate final : public QORExtension<QORIMechanicalInstanciate> {
 public:
     void CompleteCopy(const QORBaseUnknown_var& object) override {
-        const QORISpecObject_var source = object, copy = Self();
+        const QORISpecObject_var source = object;
+        const QORISpecObject_var copy = Self();
         if (source) {
             UpdateLinks(copy, FillWholeList(source, copy));
             QORUserServices::TransferProperties(source, copy);

@@ -37,8 +37,7 @@ QORICkeParm_var LiteralCopies::CreateLiteralCopy(const QORBaseUnknown_var& given
     if (!parameter || !Copies()) return nullptr;
 
     const QORIContainer_var container = feature_->GetFeatContainer();
-    const QORICkeParm_var copy =
-        QORICkeParmFactory_var(container)->CreateLiteral(parameter->Name(), parameter->Value());
+    QORICkeParm_var copy = QORICkeParmFactory_var(container)->CreateLiteral(parameter->Name(), parameter->Value());
     Copies().SetSpecObject(copy);
     CopyTypedLiteral(parameter, copy);
     // A parameter that is computed, or follows another already, cannot follow its copy: the copy follows it.

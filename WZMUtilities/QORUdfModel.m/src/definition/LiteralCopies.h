@@ -13,7 +13,7 @@ public:
     /// Null when the parameter is not published.
     QORICkeParm_var FindCopy(const QORBaseUnknown_var& parameter) const;
     /// Answers the copy, also one that was there already; null for what is no parameter of the user feature.
-    QORICkeParm_var CreateLiteralCopy(const QORBaseUnknown_var& parameter) const;
+    QORICkeParm_var CreateLiteralCopy(const QORBaseUnknown_var& given) const;
     /// The published parameters, in the order of their copies.
     QORListValQORBaseUnknown_var ListParameters() const;
 

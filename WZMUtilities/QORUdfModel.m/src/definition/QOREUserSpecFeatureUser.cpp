@@ -100,7 +100,8 @@ public:
     }
 
     QORResult RemoveOutput(const QORBaseUnknown_var& internal) override {
-        const QORSpecAttribute outputs = Attribute(strUdfOutputs), roles = Attribute(strUdfOutputsRole);
+        const QORSpecAttribute outputs = Attribute(strUdfOutputs);
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
         const int position = outputs.GetPosition(internal);
         if (position <= 1 || outputs.GetListSize() != roles.GetListSize()) return QORResult::Fail;
         outputs.RemovePosition(position);

@@ -13,8 +13,8 @@ public:
 
     QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
                                  QORBaseUnknown_var& destination) override;
-    QORResult SetDestinationPathOfInsertion(const QORPathElement& place, const QORUnicodeString& mode) override;
-    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& place,
+    QORResult SetDestinationPathOfInsertion(const QORPathElement& path, const QORUnicodeString& mode) override;
+    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& path,
                                                QORUnicodeString& mode) override;
     QORResult SetCurrentFormat(const QORUnicodeString&) override { return QORResult::Ok; }
 
@@ -74,7 +74,6 @@ protected:
     void ForgetInstance();
     QORResult UpdateAndReport(QORUpdateUI::Report mode) const;
 
-protected:
     DestinationPart destination_;
     QORISpecObject_var instance_;
     /// The numbers of the inputs that the caller has set.

@@ -126,7 +126,8 @@ private:
         if (result_ && result_->GetFeatContainer() != container) RemoveResult();
         if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
         if (const QORIUdfInstanceCustomize_var application = result_) {
-            bool valid = false, standardCheck = true;
+            bool valid = false;
+            bool standardCheck = true;
             QORUnicodeString message;
             // A call that fails has decided nothing.
             if (Succeeded(application->IsDestinationValid(place, valid, message, standardCheck, reserved_))) {
