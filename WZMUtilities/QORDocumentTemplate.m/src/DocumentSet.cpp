@@ -56,7 +56,8 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
         auto id = QORDocId::OfLink(stored, position);
         if (id && !id->GetDocumentInSession() && !HasFile(*id)) {
             // The structure may have been relinked to a file of the same name elsewhere.
-            const auto name = std::exchange(id, std::nullopt)->GetFile().filename();
+            const auto name = id->GetFile().filename();
+            id.reset();
             for (const auto& document : OfStructure()) {
                 if (!name.empty() && document->GetStorageName().filename() == name) id = QORDocId{*document};
             }
@@ -175,9 +176,10 @@ void DocumentSet::Regenerate() {
 }
 
 QORUnicodeString DocumentSet::OpenExternalDocuments() const {
-    QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
     const QORBaseUnknown_var front = QORFrmLayout::GetCurrentWindow();
-    for (const auto& document : editor ? external_ : Documents{}) editor->OpenWindow(document);
+    if (QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor()) {
+        for (const auto& document : external_) editor->OpenWindow(document);
+    }
     QORFrmLayout::SetCurrentWindow(front);
     return DisplayPathsOf(external_);
 }

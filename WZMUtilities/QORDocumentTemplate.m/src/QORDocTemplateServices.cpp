@@ -185,13 +185,14 @@ QOROptionalObjects Services::FindPartsWithBadContext(Product product) {
     const QORIDocHierarchy_var edited = editor ? editor->GetDocument() : nullptr;
     QOROptionalDocuments inside;
     if (!product || !edited || Failed(edited->GetChildDocuments(inside))) return std::nullopt;
-    QOREnsure(inside).Append(edited);
+    QORListPtrQORDocument& within = QOREnsure(inside);
+    within.Append(edited);
 
     Objects parts;
     for (const auto& component : product->GetAllChildren()) {
         QORIPrdContext::Context context;
         if (GetContext(component, context, QORLinkAccess::LoadedOnly) == QORResult::Ok &&
-            !inside->Contains(QORDocumentOf(context.root)))
+            !within.Contains(QORDocumentOf(context.root)))
             parts.Append(GetProductPart(component));
     }
     return parts;

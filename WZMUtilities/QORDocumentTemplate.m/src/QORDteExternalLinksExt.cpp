@@ -21,7 +21,10 @@ public:
 
     QORResult GetLinkedObject(QORBaseUnknown_var& object, QORLinkAccess access) override {
         QORDocument_var document = id_.GetDocumentInSession();
-        if (!document && access == QORLinkAccess::Load && (document = id_.Open())) lock_.emplace(document);
+        if (!document && access == QORLinkAccess::Load) {
+            document = id_.Open();
+            if (document) lock_.emplace(document);
+        }
         object = document;
         return OkOrFail(object != nullptr);
     }

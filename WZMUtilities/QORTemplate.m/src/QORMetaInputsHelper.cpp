@@ -22,10 +22,16 @@ struct QORMetaInputsHelper::SubInputs {
     QOROptionalTexts wrappedRoles;
 
     bool IsComplete() const { return inputs && roles && inversions && wrappedInputs; }
-    int Count() const { return inputs->Size(); }
-    int WrappedPosition(int subPosition) const { return wrappedInputs->Locate((*inputs)[subPosition]); }
+    int Count() const { return inputs ? inputs->Size() : 0; }
+    QORBaseUnknown_var Input(int subPosition) const {
+        return inputs && inputs->HasPosition(subPosition) ? (*inputs)[subPosition] : nullptr;
+    }
+    QORUnicodeString Role(int subPosition) const {
+        return roles && roles->HasPosition(subPosition) ? (*roles)[subPosition] : QORUnicodeString{};
+    }
+    int WrappedPosition(int subPosition) const { return wrappedInputs ? wrappedInputs->Locate(Input(subPosition)) : 0; }
     bool IsInverted(int subPosition) const {
-        return inversions->HasPosition(subPosition) && (*inversions)[subPosition] != 0;
+        return inversions && inversions->HasPosition(subPosition) && (*inversions)[subPosition] != 0;
     }
 };
 
@@ -50,7 +56,7 @@ void QORMetaInputsHelper::Refresh(bool all) {
         newMetaValues_.Append(nullptr);
         metaCandidates_.Append(nullptr);
         metaMethods_.Append(Method::None);
-        metaNames_.Append((*names)[position]);
+        metaNames_.Append(names && names->HasPosition(position) ? (*names)[position] : QORUnicodeString{});
     }
     if (Succeeded(metaInputs_->GetRemainingInputs(remaining, roles)) && remaining && roles) {
         nbRemaining_ = remaining->Size();
@@ -86,7 +92,7 @@ QORResult QORMetaInputsHelper::GetMetaInputContainingSub(int index, const QORBas
             return QORResult::Ok;
         }
         SubInputs subs;
-        if (Failed(candidate->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions))) continue;
+        if (Failed(candidate->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || !subs.inputs) continue;
         const bool holds = subInput ? subs.inputs->Contains(subInput) : subs.inputs->Size() >= index;
         if (holds) {
             metaInput = candidate;
@@ -117,7 +123,7 @@ QORResult QORMetaInputsHelper::FilterMeta(int position, const QORPathElement& pi
     subs.metaInput = presentedInputs_.HasPosition(position) ? presentedInputs_[position] : nullptr;
     if (!subs.metaInput || pick.IsEmpty()) return QORResult::Fail;
     QORUnicodeString type;
-    if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || subs.inputs->IsEmpty())
+    if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || subs.Count() == 0)
         return QORResult::Fail;
     subs.metaInput->GetType(type);
     NormalGetOldInputs(subs.wrappedInputs, subs.wrappedRoles);
@@ -190,7 +196,7 @@ bool QORMetaInputsHelper::Method1(const QORBaseUnknown_var& element, SubInputs& 
     int found = 0;
     for (int sub = 1; sub <= subs.Count(); ++sub) {
         for (const QORIPrdPublication_var publication : publications) {
-            if (!publication || publication->GetName() != (*subs.roles)[sub]) continue;
+            if (!publication || publication->GetName() != subs.Role(sub)) continue;
             QORBaseUnknown_var candidate = publication->GetObject();
             if (const QORIConnector_var connector = candidate) candidate = connector->GetPointedElement();
             if (candidate && Succeeded(CheckElementForSubInput(candidate, subs, sub, element, apply))) ++found;
@@ -210,7 +216,7 @@ bool QORMetaInputsHelper::Method2(const QORBaseUnknown_var& element, SubInputs& 
                                           ? QORCkeParmServices::GetRelativeName(child, element)
                                           : QORAliasOf(child);
         for (int sub = 1; sub <= subs.Count(); ++sub) {
-            if (counted[sub] || (*subs.roles)[sub] != name) continue;
+            if (counted[sub] || subs.Role(sub) != name) continue;
             if (Failed(CheckElementForSubInput(child, subs, sub, nullptr, apply))) continue;
             counted[sub] = true;
             ++found;
@@ -230,8 +236,8 @@ bool QORMetaInputsHelper::Method3(const QORBaseUnknown_var& element, SubInputs& 
         if (!type) continue;
         int found = 0;
         for (int sub = 1; sub <= subs.Count(); ++sub) {
-            if (!type->FindAttribute((*subs.roles)[sub])) continue;
-            const QORIValue_var value = instance->GetValue((*subs.roles)[sub]);
+            if (!type->FindAttribute(subs.Role(sub))) continue;
+            const QORIValue_var value = instance->GetValue(subs.Role(sub));
             QORBaseUnknown_var candidate = value ? value->AsObject() : nullptr;
             if (!candidate) candidate = value;
             if (candidate && Succeeded(CheckElementForSubInput(candidate, subs, sub, nullptr, apply))) ++found;
@@ -257,7 +263,7 @@ QORResult QORMetaInputsHelper::CheckElementForSubInput(const QORBaseUnknown_var&
     if (Failed(set)) return set;
     const QORBaseUnknown_var input = NormalGetNewInput(position);
     if (const QORIOrientationFlag_var orientation = input) orientation->SetReversed(subs.IsInverted(subPosition));
-    RecordSubInput(subs.metaInput, subPosition, (*subs.inputs)[subPosition], input ? input : candidate);
+    RecordSubInput(subs.metaInput, subPosition, subs.Input(subPosition), input ? input : candidate);
     return set;
 }
 

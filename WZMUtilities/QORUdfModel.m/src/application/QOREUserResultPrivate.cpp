@@ -55,7 +55,7 @@ QORResult QOREUserResultPrivate::CacheParametersAndSpecInstance(const QORBaseUnk
 
 QORResult QOREUserResultPrivate::GetCachedParameters(const QORListValQORBaseUnknown_var*& external,
                                                      const QORListValQORBaseUnknown_var*& internal) {
-    if (Failed(CacheParametersAndSpecInstance(Self()))) return QORResult::Fail;
+    if (Failed(CacheParametersAndSpecInstance(Self())) || !cached_) return QORResult::Fail;
     external = &cached_->external;
     internal = &cached_->internal;
     return QORResult::Ok;
@@ -158,6 +158,7 @@ QORResult QOREUserResultOutputUpdate::Update() {
     if (Failed(ReplugParameters())) return QORResult::Fail;
     const QORISpecObject_var component = QORSpecAttribute{Self(), QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
     if (!component || Failed(component->Update())) return QORResult::Fail;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): an output is built by its component, not as a user feature
     return QORSpecUpdateAdapter::Update();
 }
 

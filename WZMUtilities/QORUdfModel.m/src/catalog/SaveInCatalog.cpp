@@ -21,7 +21,7 @@ QORResult SaveInCatalog(const QORUnicodeString& path, const QORIContainer_var& c
     try {
         const auto catalog = OpenCatalog(file, opening);
         const bool wasOpen = openBefore.Contains(catalog);
-        QORScopeExit close{[&] {
+        const QORScopeExit close{[&] {
             try {
                 if (!wasOpen) QORDocumentServices::Close(catalog);
             } catch (const QORError&) {

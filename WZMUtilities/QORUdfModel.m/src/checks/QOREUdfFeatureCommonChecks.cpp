@@ -123,7 +123,7 @@ QORResult QOREUdfFeatureCommon::VerifyListAttributes(const QOROptionalObjects& c
     QOROptionalTexts roles;
     if (const QORIUdfFeature_var definition = feature_; definition && components)
         definition->GetListInputs(inputs, roles);
-    if (!inputs || !roles || inputs->Size() != roles->Size()) return QORResult::Ok;
+    if (!components || !inputs || !roles || inputs->Size() != roles->Size()) return QORResult::Ok;
 
     QORUnicodeString lines;
     for (const auto& feature : ScannedSet{*components}) {

@@ -39,7 +39,7 @@ private:
             const QORSpecAttribute own = QORSpecAttribute{Self(), holder.GetName()}.GetDesignated();
             const auto position = FirstPositionIn(holder);
             const QORISpecObject_var input = position ? holder.GetSpecObject(*position) : nullptr;
-            if (!own || !input || input.Answers<QORIMfBRep>() || own.GetSpecObject(*position)) continue;
+            if (!position || !own || !input || input.Answers<QORIMfBRep>() || own.GetSpecObject(*position)) continue;
             own.SetSpecObject(input, *position <= own.GetListSize() ? *position : 0);
         }
     }

@@ -142,7 +142,7 @@ void DefinitionWriter::SetShapeAndOutputs() const {
 }
 
 void DefinitionWriter::PlugShapeInput(const QORUdfSpecificInputs& specific) const {
-    if (!specific.attributes->IsEmpty()) {
+    if (specific.attributes && !specific.attributes->IsEmpty()) {
         // Also a solid that was the first of its body must build on what comes before it where it is placed.
         const QORSpecAttribute& plug = (*specific.attributes)[1];
         if (!plug.GetSpecObject() || IsNoVolume(plug.GetSpecObject())) plug.Designate(Attribute(strUdfShapeIn));

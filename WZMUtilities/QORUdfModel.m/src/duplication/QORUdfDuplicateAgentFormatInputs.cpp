@@ -173,6 +173,7 @@ void QORUdfDuplicateAgentFormat::ValidateReplace() {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it replaces inputs of the copies
 void QORUdfDuplicateAgentFormat::Replace(Entry& entry) {
     // In a list, a selection that was copied with its owner is found by its copy.
     const int positionOfCopy =

@@ -55,7 +55,7 @@ QORResult QOREUdfTemplateInstantiate::SetInstantiationMode(const QORUnicodeStrin
     QOROptionalTexts modes;
     QOROptionalTexts texts;
     QOREUdfTemplateInstantiate::GetInstantiationModes(modes, texts);
-    if (!modes->Contains(mode)) return QORResult::Fail;
+    if (!modes || !modes->Contains(mode)) return QORResult::Fail;
     mode_ = mode;
     return QORResult::Ok;
 }
