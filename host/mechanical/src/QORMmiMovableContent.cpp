@@ -54,7 +54,8 @@ QORResult QORMmiMovableContentServices::CreateMovableContents(const Features& fe
                                                               const QORMmiDestination& destination,
                                                               QORMmiMovableContents& contents) {
     const QORIPrtPart_var part = QORPartOf(destination.target);
-    Features travelling, homing;
+    Features travelling;
+    Features homing;
     for (const auto& feature : features) {
         if (!feature || !part) return QORResult::Fail;
         (QORMmrHomeOf(feature, part) ? homing : travelling).Append(feature);
