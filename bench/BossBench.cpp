@@ -7,7 +7,10 @@ namespace {
 
 constexpr int kBosses = 50;
 
-QORMathPoint CentreOf(int boss) { return {15.0 + 18 * (boss % 10), 20.0 + 30 * (boss / 10), 10}; }
+QORMathPoint CentreOf(int boss) {
+    const int row = boss / 10;
+    return {15.0 + 18 * (boss % 10), 20.0 + 30.0 * row, 10};
+}
 
 QORBody_var BossesByKernel() {
     using Operators = QORTopoOperators;

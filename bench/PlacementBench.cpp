@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include "Figures.h"
 #include "document/QORDocumentServices.h"
@@ -21,17 +22,20 @@ struct Site {
     QORISpecObject_var Place(const QORIUdfInstantiate_var& instantiate) const {
         QORPathElement destinationPath;
         QORBaseUnknown_var destination;
-        QOROptionalObjects parameters, elements;
+        QOROptionalObjects parameters;
+        QOROptionalObjects elements;
         QOROptionalTexts roles;
         instantiate->SetDestinationPath(QORPathOf(part.Part()), destinationPath, destination);
         instantiate->SetDestinationPathOfInsertion(QORPathOf(set), kInsertInside);
         instantiate->SetNewInput(1, QORPathOf(start));
         instantiate->SetNewInput(2, QORPathOf(end));
         instantiate->GetParameters(parameters, roles);
+        if (!parameters) throw std::runtime_error{"the chain template lists no parameter"};
         QORICkeParm_var((*parameters)[1])->Valuate(kRatio);
         instantiate->Instantiate(destination);
         QORIUdfUIInstantiate_var(instantiate)->GetInstantiatedElements(elements);
         instantiate->EndInstantiate();
+        if (!elements) throw std::runtime_error{"the placement lists nothing that it made"};
         return elements->Last();
     }
 
@@ -153,7 +157,8 @@ double SecondsToSaveAndOpen(std::int64_t count, bool& right) {
 
 /// The time per chain to save and open many of them, over that for fewer.
 void SaveAndOpenFeatures(benchmark::State& state) {
-    constexpr int kFew = 1000, kMany = 10'000;
+    constexpr int kFew = 1000;
+    constexpr int kMany = 10'000;
     bool right = true;
     double ratio = 0;
     for ([[maybe_unused]] auto iteration : state) {

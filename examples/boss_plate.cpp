@@ -15,7 +15,8 @@
 int main() {
     // Model one boss: a pad, and a pocket from its top that always goes 10 mm further down.
     const QORPartModeller library;
-    const auto support = library.OriginPlane(), centre = library.AddPoint({0, 0, 0});
+    const auto support = library.OriginPlane();
+    const auto centre = library.AddPoint({0, 0, 0});
     const auto outline = library.AddCircle(support, centre, 6);
     const auto pad = library.AddPad(outline, 8);
     const auto mouth = library.AddCircle(QORPickFace(pad, {0, 0, 8}), centre, 2);

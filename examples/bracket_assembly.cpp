@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "document/QORDocumentServices.h"
@@ -22,7 +23,8 @@ QORIPrdObjectPublisher_var PublisherOf(const QORPartModeller& part) { return Prd
 
 /// The bracket stands on a point of another part. That import is found as its input, named after the publication.
 void SaveBracketTemplate() {
-    const QORPartModeller skeleton, bracket;
+    const QORPartModeller skeleton;
+    const QORPartModeller bracket;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton)->Publish("Anchor", anchor);
     PrdGiveDocRootProduct(bracket.Document())->SetPartNumber("Bracket");
@@ -39,7 +41,9 @@ void SaveBracketTemplate() {
 /// A placement uses up the loaded document, so each one opens the file afresh.
 QORISpecObject_var OpenBracketTemplate() {
     const QORIUdfFactory_var factory = QORDocumentServices::Open(folder / "Bracket.QORPart")->GetMainContainer();
-    return factory->ListDocumentTemplates().value()[1];
+    const auto templates = factory->ListDocumentTemplates();
+    if (!templates) throw std::runtime_error{"Bracket.QORPart lists no template"};
+    return (*templates)[1];
 }
 
 std::string BytesOf(const std::filesystem::path& file) {

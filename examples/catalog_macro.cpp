@@ -18,7 +18,8 @@ const std::filesystem::path folder = "catalog_macro.files";
 /// A part with the boss as a copy template and as a user feature, and a document template of the part itself.
 void SaveTemplates() {
     const QORPartModeller library;
-    const auto support = library.OriginPlane(), centre = library.AddPoint({0, 0, 0});
+    const auto support = library.OriginPlane();
+    const auto centre = library.AddPoint({0, 0, 0});
     const auto outline = library.AddCircle(support, centre, 6);
     const auto pad = library.AddPad(outline, 8);
     const auto mouth = library.AddCircle(QORPickFace(pad, {0, 0, 8}), centre, 2);

@@ -14,7 +14,8 @@ namespace {
 void SaveChainTemplate(const char* file) {
     const QORPartModeller part;
     part.AddSet(QORSetType::Unordered);
-    const auto start = part.AddPoint({0, 0, 0}), end = part.AddPoint({100, 0, 0});
+    const auto start = part.AddPoint({0, 0, 0});
+    const auto end = part.AddPoint({100, 0, 0});
     QORListValQORISpecObject_var points{part.AddPointBetween(start, end, 0.5)};
     while (points.Size() < 10) points.Append(part.AddPointBetween(points.Last(), end, 0.5));
 
@@ -39,7 +40,8 @@ int main() {
 
     const QORPartModeller part;
     const auto set = part.AddSet(QORSetType::Unordered);
-    const auto start = part.AddPoint({0, 0, 0}), end = part.AddPoint({0, 2048, 0});
+    const auto start = part.AddPoint({0, 0, 0});
+    const auto end = part.AddPoint({0, 2048, 0});
 
     const auto first = QORTemplatePlacement{chain, set}.SetInput("Start", start).SetInput("End", end).Finish();
     const auto second = QORTemplatePlacement{chain, set}

@@ -24,7 +24,8 @@ void ReadInputsAndParameters(const Holder& holder) {
         holder->GetInput(position, input);
         holder->GetInputRole(position, role);
     }
-    QOROptionalObjects parameters, links;
+    QOROptionalObjects parameters;
+    QOROptionalObjects links;
     holder->GetParameters(parameters);
     for (const auto& parameter : QOROrEmpty(parameters)) holder->GetParameterRole(parameter, role);
     holder->GetExternalLinks(links);

@@ -29,13 +29,14 @@ TEST(Activity, LeavesAComponentOffThatWasOffBeforeAlsoAfterReopening) {
 }
 
 TEST(Activity, OfAnOutputIsThatOfItsUserFeature) {
-    const Chain model, ends{{}, 0};
+    const Chain model;
+    const Chain ends{{}, 0};
     const auto reference = ChainFeature(model);
     ASSERT_EQ(QORIUdfFeatureUser_var(reference)->AddOutput(model.points[1]), QORResult::Ok);
     const QORIMechanicalProperties_var chain = PlaceChain(reference, ends);
     QOROptionalObjects outputs;
     QORIUdfFeatureUser_var(chain)->GetOutputElements(outputs);
-    const QORIMechanicalProperties_var output = outputs.value()[1];
+    const QORIMechanicalProperties_var output = Given(outputs)[1];
     output->InActivate();
     EXPECT_FALSE(output->IsInactive());
 

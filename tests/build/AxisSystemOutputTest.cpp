@@ -24,7 +24,7 @@ protected:
     static QORBaseUnknown_var OutputOf(const QORIUdfFeatureUser_var& feature) {
         QOROptionalObjects outputs;
         feature->GetOutputElements(outputs);
-        return outputs.value()[1];
+        return Given(outputs)[1];
     }
 
     const Chain model_{{}, 1}, ends_{{}, 1};
@@ -34,7 +34,9 @@ protected:
 };
 
 TEST_F(AxisSystemOutput, CarriesFeaturesOnItsOriginAxesAndPlanes) {
-    QORIBRepAccess_var origin, axis, plane;
+    QORIBRepAccess_var origin;
+    QORIBRepAccess_var axis;
+    QORIBRepAccess_var plane;
     ASSERT_EQ(axes_->GetOriginBRep(origin), QORResult::Ok);
     const QORMathVector directions[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (const int number : {1, 2, 3}) {
@@ -106,7 +108,8 @@ TEST_F(AxisSystemOutput, IsAShapeButNoSolidDatumOrVolume) {
 }
 
 TEST(AxisSystemResult, MakesTheUserFeatureItselfAnAxisSystemThatOthersStandOn) {
-    const Chain model{{}, 1}, ends{{}, 1};
+    const Chain model{{}, 1};
+    const Chain ends{{}, 1};
     const auto reference = QORTemplateDefinition::UserFeature("Axes", {model.part.AddAxisSystem(model.Last())})
                                .NameInput(model.Last(), "Origin")
                                .Reference();
@@ -116,14 +119,16 @@ TEST(AxisSystemResult, MakesTheUserFeatureItselfAnAxisSystemThatOthersStandOn) {
     QORISpecObject_var(placed)->Update();
     EXPECT_FALSE(QORUdfIsAxisSystemOutput(reference));
 
-    QORIBRepAccess_var origin, axis, plane;
+    QORIBRepAccess_var origin;
+    QORIBRepAccess_var axis;
+    QORIBRepAccess_var plane;
     ASSERT_EQ(placed->GetOriginBRep(origin), QORResult::Ok);
     ASSERT_EQ(placed->GetAxisBRep(3, axis), QORResult::Ok);
     ASSERT_EQ(placed->GetPlaneBRep(1, plane), QORResult::Ok);
     const auto standing = ends.part.AddAxisSystem(origin, plane, axis);
     EXPECT_THAT(PositionOf(standing), IsAt(512, 0, 0));
-    EXPECT_THAT(QORBodyOf(standing)->GetDirection().value(), IsAt(0, 0, 1));
-    EXPECT_THAT(QORBodyOf(standing)->GetPlane().value().normal, IsAt(1, 0, 0));
+    EXPECT_THAT(Given(QORBodyOf(standing)->GetDirection()), IsAt(0, 0, 1));
+    EXPECT_THAT(Given(QORBodyOf(standing)->GetPlane()).normal, IsAt(1, 0, 0));
 
     QORCke_GetParm(ends.start, "Y")->Valuate(100.0);
     EXPECT_THAT(PositionOf(standing), IsAt(512, 50, 0));

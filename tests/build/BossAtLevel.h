@@ -6,7 +6,7 @@
 /// The boss as a user feature that was made at a given level. It publishes no parameter.
 inline QORIUdfFeature_var BossAtLevel(QORUdfConfigLevel level, const BossModel& model = BossModel{}) {
     const QORIUdfFactory_var factory = model.plate.Container();
-    const QORIUdfFeature_var reference = factory->CreateUserFeature("Boss");
+    QORIUdfFeature_var reference = factory->CreateUserFeature("Boss");
     CreateConfigDataOnUDF(reference, level);
     QORTemplateDefinition{reference}
         .Define(model.boss.Features())

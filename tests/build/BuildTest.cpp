@@ -22,7 +22,8 @@ TEST(UserFeatureBuild, GivesTheRightSolidAtEveryLevel) {
         SCOPED_TRACE(static_cast<int>(level));
         const Plate plate;
         const auto reference = BossAtLevel(level);
-        const auto first = PlaceBoss(reference, plate), second = PlaceBoss(reference, plate, 60);
+        const auto first = PlaceBoss(reference, plate);
+        const auto second = PlaceBoss(reference, plate, 60);
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), kTolerance);
         EXPECT_EQ(QORIShapeFeatureBody_var(first)->GetNextShapeFeature(), second);
         EXPECT_TRUE(IsConsistent(plate.Document()));
@@ -107,7 +108,8 @@ TEST(UserFeatureBuild, CarriesLooksAndAttributesOfFacesOverAtTheBestLevel) {
 
         const Plate plate;
         const auto boss = PlaceBoss(nested ? Wrapped(reference) : reference, plate);
-        const auto top = QORPickFace(boss, {34, 30, 18}), side = QORPickFace(boss, {36, 30, 14});
+        const auto top = QORPickFace(boss, {34, 30, 18});
+        const auto side = QORPickFace(boss, {36, 30, 14});
         EXPECT_EQ(QORMmrApplicativeAttributes::GetAttributeText(top, "Finish").value_or(""), carried ? "Ground" : "");
         EXPECT_FALSE(QORMmrApplicativeAttributes::GetAttributeText(side, "Finish"));
 
@@ -185,7 +187,8 @@ TEST(UserFeatureUpdate, FailsWhenTheMainResultHasNoBody) {
 
 TEST(UserFeatureUpdate, TakesWhatFailsInsideAsItsOwnError) {
     const Plate plate;
-    const auto boss = PlaceBoss(BossFeature(), plate), pad = Inside(boss, kPad);
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto pad = Inside(boss, kPad);
     const struct {
         std::function<void()> fail;
         const char* diagnostic;
@@ -219,7 +222,8 @@ TEST(UserFeatureUpdate, TakesWhatFailsInsideAsItsOwnError) {
 
 TEST(UserFeatureUpdate, DropsWhatFailsInsideWhileItIsInactive) {
     const Plate plate;
-    const auto boss = PlaceBoss(BossFeature(), plate), pad = Inside(boss, kPad);
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto pad = Inside(boss, kPad);
     {
         const auto subscription = QOREvents::Subscribe(pad, QORSpecNewEvents::UpdateEvent, [&](const auto&) {
             throw QORMfErrUpdate{pad, "Too thin"};

@@ -11,7 +11,8 @@ inline constexpr double kTolerance = 1e-4;
 
 /// Places a user feature with the inputs of the boss at the end of the main body, on the plate at (`x`, 30).
 inline QORISpecObject_var PlaceBoss(const QORIUdfFeature_var& reference, const Plate& plate, double x = 30) {
-    const auto support = plate.TopPlane(), centre = plate.PointAt(x, 30);
+    const auto support = plate.TopPlane();
+    const auto centre = plate.PointAt(x, 30);
     return QORTemplatePlacement{reference, plate.MainBody()}
         .SetInput("Support", support)
         .SetInput("Centre", centre)
@@ -38,13 +39,13 @@ inline QORISpecObject_var InputOf(const QORIUdfFeatureInstance_var& instance, co
 inline QORICkeParm_var HeightOf(const QORIUdfFeatureInstance_var& boss) {
     QOROptionalObjects parameters;
     boss->GetParameters(parameters);
-    return parameters.value()[1];
+    return Given(parameters)[1];
 }
 
 inline QORListValQORBaseUnknown_var ComponentsOf(const QORIUdfFeatureUser_var& feature) {
     QOROptionalObjects components;
     feature->GetComponents(components);
-    return components.value();
+    return Given(components);
 }
 
 /// The first feature of a type below `feature`.

@@ -8,7 +8,7 @@
 namespace {
 
 QORIStopUpdateFeature_var AddStop(const QORPartModeller& part) {
-    const auto stop = QORIUdfFactory_var(part.Container())->CreateStopUpdate();
+    auto stop = QORIUdfFactory_var(part.Container())->CreateStopUpdate();
     QORIDescendants_var(part.MainBody())->Append(stop);
     return stop;
 }

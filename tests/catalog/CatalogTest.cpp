@@ -92,11 +92,11 @@ TEST(Catalog, ATemplateWithoutPreviewShowsItsIcon) {
     std::optional<QORPixelImage> preview;
     DescriptionIn(CatalogAt(file), "2 inputs")->GetPreview(preview);
     ASSERT_TRUE(preview);
-    auto icon = *QORGraphNode::GetPixelImageFromFile("I_Template", 1);
+    auto icon = Given(QORGraphNode::GetPixelImageFromFile("I_Template", 1));
     ASSERT_EQ(icon.ChangeFormat(QORPixelFormat::RGB), QORResult::Ok);
-    EXPECT_EQ(preview->GetWidth(), icon.GetWidth());
+    EXPECT_EQ(Given(preview).GetWidth(), icon.GetWidth());
     // The preview is stored as JPEG, so its pixels are near those of the icon only.
-    EXPECT_NEAR(preview->GetPixel(0, 0).red, icon.GetPixel(0, 0).red, 24);
+    EXPECT_NEAR(Given(preview).GetPixel(0, 0).red, icon.GetPixel(0, 0).red, 24);
     EXPECT_FALSE(QORGraphNode::isPixmapNameValid("I_NoSuchIcon"));
 }
 

@@ -75,7 +75,8 @@ TEST(Cleaner, FindsAndRepairsEachDamageOfAnInstance) {
         SCOPED_TRACE(&test - cases);
         const Plate plate;
         const auto boss = PlaceBoss(reference, plate);
-        const auto centre = InputOf(boss, "Centre"), support = InputOf(boss, "Support");
+        const auto centre = InputOf(boss, "Centre");
+        const auto support = InputOf(boss, "Support");
         test.damage(boss);
         auto report = Checked(plate.Document());
         ASSERT_EQ(report.GetFindings().size(), 1U);
@@ -137,7 +138,8 @@ TEST(Cleaner, WithdrawsPublishedParametersThatCannotBeListed) {
 TEST(Cleaner, RepairsTheVoidInputsOfEachInstanceOfADocument) {
     const Plate plate;
     const auto reference = BossFeature();
-    const auto first = PlaceBoss(reference, plate, 30), second = PlaceBoss(reference, plate, 80);
+    const auto first = PlaceBoss(reference, plate, 30);
+    const auto second = PlaceBoss(reference, plate, 80);
     FirstInput(first).Unset();
     FirstInput(second).Unset();
     const std::string referenceBefore = SnapshotOf(QORDocumentOf(reference));
@@ -152,7 +154,8 @@ TEST(Cleaner, RepairsTheVoidInputsOfEachInstanceOfADocument) {
 TEST(Cleaner, KeepsTheInputsOfAnInstanceThatLostItsRoleTable) {
     const Plate plate;
     const auto boss = PlaceBoss(BossFeature(), plate);
-    const auto centre = InputOf(boss, "Centre"), support = InputOf(boss, "Support");
+    const auto centre = InputOf(boss, "Centre");
+    const auto support = InputOf(boss, "Support");
     QORSpecAttribute(boss, strUdfInputsRoleTable).Unset();
     auto report = Checked(plate.Document());
     ASSERT_EQ(report.GetFindings().size(), 1U);

@@ -10,7 +10,8 @@ namespace {
 using enum QORSynchronizationStatus;
 
 QORISpecObject_var PlaceBoss(const QORIUdfFeature_var& reference, const Plate& plate, double x = 30) {
-    const auto support = plate.TopPlane(), centre = plate.PointAt(x, 30);
+    const auto support = plate.TopPlane();
+    const auto centre = plate.PointAt(x, 30);
     return QORTemplatePlacement{reference, plate.Part()}
         .SetInput("Support", support)
         .SetInput("Centre", centre)
@@ -40,7 +41,8 @@ TEST(ReferenceLink, AnEditLeavesEarlierInstancesAsTheyAreButOutOfDate) {
     EXPECT_EQ(StatusOf(later), UpToDate);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
 
-    std::uint64_t own = 0, linked = 0;
+    std::uint64_t own = 0;
+    std::uint64_t linked = 0;
     EXPECT_EQ(QORISynchronize_var(earlier)->GetOwnTimeStamp(own), QORResult::Ok);
     EXPECT_EQ(QORISynchronize_var(earlier)->GetLinkedTimeStamp(linked), QORResult::Ok);
     EXPECT_LT(own, linked);

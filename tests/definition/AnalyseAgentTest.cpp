@@ -105,10 +105,12 @@ TEST(AnalyseAgent, ReplacesEveryLinkToAnInput) {
 
 TEST(AnalyseAgent, KeepsAFaceAsTheInputThatItReplacesBehindGroupedLinks) {
     const Plate plate;
-    const auto centre = plate.PointAt(30, 30), support = plate.TopPlane();
+    const auto centre = plate.PointAt(30, 30);
+    const auto support = plate.TopPlane();
     // The second link leads to the first input, and the second input is reached by the third and fourth.
     const auto point = plate.AddPointBetween(centre, centre, 0.5);
-    const auto circle = plate.AddCircle(support, point, 5), plane = plate.AddOffsetPlane(support, 1);
+    const auto circle = plate.AddCircle(support, point, 5);
+    const auto plane = plate.AddOffsetPlane(support, 1);
     auto agent = Analysed({point, circle, plane});
     ASSERT_EQ(InputsOf(agent), (Objects{centre, support}));
 
@@ -166,7 +168,8 @@ TEST(AnalyseAgent, RefusesOneElementForTwoInputsWhenAskedTo) {
 
 TEST(AnalyseAgent, TurnsAnInputRoundWhenItsOrientationDiffersFromTheLast) {
     const Plate plate;
-    const auto first = plate.TopPlane(), second = plate.TopPlane();
+    const auto first = plate.TopPlane();
+    const auto second = plate.TopPlane();
     const auto plane = plate.AddOffsetPlane(plate.OriginPlane(), 1);
     auto agent = Analysed({plane});
     QORIOrientationFlag_var(first)->SetReversed(true);
@@ -184,7 +187,8 @@ TEST(Replacement, ExplainsARefusal) {
         {QORPickFace(model.boss.pad, {104, 100, 18}), "BossPad depends on"},
     };
     for (const auto& [pick, expected] : cases) {
-        QORUnicodeString verified, checked;
+        QORUnicodeString verified;
+        QORUnicodeString checked;
         EXPECT_FALSE(Replace::VerifyReplace(support, QORPathOf(pick), &verified));
         EXPECT_EQ(QORMmuPartAgent::IsSelectionValid(QORPathOf(pick), support, checked, nullptr), QORResult::Fail);
         EXPECT_THAT(verified.Utf8(), HasSubstr(expected));
@@ -210,7 +214,8 @@ TEST(Replacement, PreparesAFaceWithoutATraceAndAppliesItToAnEmptyPlace) {
 }
 
 TEST(Replacement, ImportsGeometryPickedThroughAnAssemblyButNoParameter) {
-    const Chain chain, other;
+    const Chain chain;
+    const Chain other;
     const QORIAProducts_var assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     const auto instance = QORPathOf(assembly->AddComponent(PrdGiveDocRootProduct(other.part.Document())));
     const auto pick = [&](const auto& element) { return QORUdfPathAnalyse::FromElemToPath(element, instance); };

@@ -53,13 +53,13 @@ TEST(NewerUserFeature, DeclaresEachInputAsAUserInputAndHasTheLastSolidAsMainResu
     QOROptionalObjects outputs;
     user->GetOutputs(outputs);
     ASSERT_EQ(QOROrEmpty(outputs).Size(), 1);
-    EXPECT_TRUE(QORISpecObject_var((*outputs)[1])->IsUnder(boss.reference));
+    EXPECT_TRUE(QORISpecObject_var(Given(outputs)[1])->IsUnder(boss.reference));
     QORUnicodeString role;
     EXPECT_EQ(user->GetOutputRole(1, role), QORResult::Ok);
     EXPECT_EQ(role, "Main result");
     EXPECT_EQ(user->SetOutputRole(1, "Other"), QORResult::False);
-    EXPECT_EQ(user->RemoveOutput((*outputs)[1]), QORResult::Fail);
-    EXPECT_EQ(user->AddOutput((*outputs)[1]), QORResult::Fail);
+    EXPECT_EQ(user->RemoveOutput(Given(outputs)[1]), QORResult::Fail);
+    EXPECT_EQ(user->AddOutput(Given(outputs)[1]), QORResult::Fail);
     EXPECT_EQ(user->AddOutput(boss.model.boss.pad), QORResult::InvalidArgument) << "only the main output is a solid";
     int count = 7;
     EXPECT_EQ(user->GetConfigurationsNumber(count), QORResult::NotImplemented);
@@ -158,9 +158,9 @@ TEST(NewerUserFeature, TakesNoNewMainOutputOnceTheStoredOneIsGone) {
     QOROptionalObjects outputs;
     newer.user->GetOutputs(outputs);
     ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
-    ASSERT_EQ(newer.user->RemoveOutput((*outputs)[3]), QORResult::Ok);
-    ASSERT_EQ(newer.user->RemoveOutput((*outputs)[2]), QORResult::Ok);
-    QORISpecObject_var((*outputs)[1])->Remove();
+    ASSERT_EQ(newer.user->RemoveOutput(Given(outputs)[3]), QORResult::Ok);
+    ASSERT_EQ(newer.user->RemoveOutput(Given(outputs)[2]), QORResult::Ok);
+    QORISpecObject_var(Given(outputs)[1])->Remove();
     const QORSpecAttribute stored{newer.reference, strUdfOutputs};
     ASSERT_TRUE(stored.TestAttributeValue());
 

@@ -34,7 +34,7 @@ public:
 
     QORBaseUnknown_var operator[](const std::string& name) const {
         const auto other = others_.find(name);
-        const QORBaseUnknown_var object = other != others_.end() ? other->second : QORBaseUnknown_var{part_.Find(name)};
+        QORBaseUnknown_var object = other != others_.end() ? other->second : QORBaseUnknown_var{part_.Find(name)};
         EXPECT_TRUE(object) << name;
         return object;
     }
@@ -43,7 +43,7 @@ private:
     /// A feature under `father`, named after its type unless it is given a name.
     Feature Put(const Feature& father, const std::string& type, const std::string& name = {},
                 std::string_view catalog = kApplicationsCatalog) const {
-        const auto feature = QORCreateFeature(part_.Container(), catalog, type, name.empty() ? type : name);
+        auto feature = QORCreateFeature(part_.Container(), catalog, type, name.empty() ? type : name);
         if (father.Answers<QORIBasicTool>()) {
             QORMmrPlace(feature, QORMmiDestination::At(father));
         } else if (const QORIDescendants_var group = father) {
@@ -348,7 +348,7 @@ TEST(SelectionRules, AreStricterForAUserFeature) {
 TEST(SelectionRules, JudgeACopyTemplateInAUserFeatureByAllThatItHolds) {
     const Scene scene;
     const auto define = [&](const QORUnicodeString& name, const QORListValQORBaseUnknown_var& components) {
-        const auto reference = scene.Factory()->CreateCopyTemplate();
+        auto reference = scene.Factory()->CreateCopyTemplate();
         reference->SetComponents(components);
         Named(reference, name);
         return reference;

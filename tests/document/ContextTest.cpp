@@ -15,7 +15,8 @@ using Services = QORDocTemplateServices;
 struct BracketInContext {
     explicit BracketInContext(const TemporaryFolder& folder) {
         const QORIAProducts_var design = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
-        const QORPartModeller skeleton, bracket;
+        const QORPartModeller skeleton;
+        const QORPartModeller bracket;
         const auto skeletonInstance = design->AddComponent(PrdGiveDocRootProduct(skeleton.Document()));
         design->AddComponent(PrdGiveDocRootProduct(bracket.Document()));
         const auto anchor = skeleton.AddPoint({0, 0, 0});
@@ -38,7 +39,7 @@ struct BracketInContext {
 
     QORISpecObject_var Open() const {
         const QORIUdfFactory_var factory = QORDocumentServices::Open(file)->GetMainContainer();
-        return factory->ListDocumentTemplates().value()[1];
+        return Given(factory->ListDocumentTemplates())[1];
     }
 
     std::filesystem::path file;

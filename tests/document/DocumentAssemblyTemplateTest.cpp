@@ -2,6 +2,7 @@
 #include "document/QORDocumentLinks.h"
 #include "product/QORIDrawing.h"
 #include "product/QORIPrdObjectPublisher.h"
+#include "support/Checks.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
@@ -14,7 +15,9 @@ using Services = QORDocTemplateServices;
 TEST(AssemblyTemplate, ItsCopiesPointAtEachOtherAndNeverAtTheOriginals) {
     const TemporaryFolder folder;
     {
-        const QORPartModeller skeleton, base, cover;
+        const QORPartModeller skeleton;
+        const QORPartModeller base;
+        const QORPartModeller cover;
         const auto anchor = skeleton.AddPoint({0, 0, 0});
         QORIPrdObjectPublisher_var(PrdGiveDocRootProduct(skeleton.Document()))->Publish("Anchor", anchor);
         base.AddPad(base.AddRectangle(base.OriginPlane(), base.AddImport(QORPathOf(anchor)), 40, 20), 10);
@@ -46,7 +49,7 @@ TEST(AssemblyTemplate, ItsCopiesPointAtEachOtherAndNeverAtTheOriginals) {
     const BracketAssembly assembly;
     const auto anchor = assembly.Publish("Anchor", {100, 50, 0});
     const QORDocument_var original = QORDocumentServices::Open(folder / "Unit.QORProduct");
-    DocumentSteps steps{QORIUdfFactory_var(original->GetMainContainer())->ListDocumentTemplates().value()[1]};
+    DocumentSteps steps{Given(QORIUdfFactory_var(original->GetMainContainer())->ListDocumentTemplates())[1]};
     ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok) << steps.Message();
     ASSERT_EQ(steps.instantiate->UseIdenticalName(steps.path.GetLeaf()), QORResult::Ok);
     ASSERT_NE(steps.instantiate->GetNewInput(1), nullptr);

@@ -72,7 +72,7 @@ TEST(DocumentDestination, RefusesWhatCannotTakeNewDocuments) {
     // A template kept outside any set of templates has no product to place.
     const QORPartModeller loose;
     loose.AddPad(loose.AddRectangle(loose.OriginPlane(), loose.AddPoint({0, 0, 0}), 10, 10), 5);
-    const QORISpecObject_var looseTemplate = QORIUdfFactory_var(loose.Container())->CreateDocumentTemplate(false);
+    QORISpecObject_var looseTemplate = QORIUdfFactory_var(loose.Container())->CreateDocumentTemplate(false);
     const UnitTemplate unit;
 
     struct Case {

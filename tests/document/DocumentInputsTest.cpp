@@ -38,7 +38,8 @@ TEST(DocumentInputs, AreMatchedByPublicationNameOrByAlias) {
         EXPECT_EQ(steps.instantiate->UseIdenticalName(steps.path.GetLeaf()), QORResult::Ok);
         ASSERT_NE(steps.instantiate->GetNewInput(1), nullptr);
         // What was found is shown once as it was found, and then as it stands in the new documents.
-        QORPathElement shown, then;
+        QORPathElement shown;
+        QORPathElement then;
         ASSERT_EQ(steps.instantiate->GetNewInputPathElement(1, shown), QORResult::Ok);
         EXPECT_EQ(shown.GetLeaf(), anchor);
         ASSERT_EQ(steps.instantiate->GetNewInputPathElement(1, then), QORResult::Ok);
@@ -84,7 +85,8 @@ TEST(DocumentInputs, MovingAPublishedPointMovesThatBracketAlone) {
 TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
     const BracketTemplate bracket;
     const BracketAssembly assembly;
-    const auto first = assembly.Publish("Anchor1", {100, 50, 0}), second = assembly.Publish("Anchor2", {200, 50, 0});
+    const auto first = assembly.Publish("Anchor1", {100, 50, 0});
+    const auto second = assembly.Publish("Anchor2", {200, 50, 0});
     DocumentSteps steps{bracket.Open()};
     ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
 

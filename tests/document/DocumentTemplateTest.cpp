@@ -21,7 +21,9 @@ TEST(DocumentTemplate, KeepsItsSwitchesEachUnderItsOwnKey) {
     EXPECT_EQ(name, "I_Bracket");
 
     documentTemplate->SetBlackBoxModeInstantiation(true);
-    bool defaultMode = true, blackBox = false, externalView = true;
+    bool defaultMode = true;
+    bool blackBox = false;
+    bool externalView = true;
     documentTemplate->GetDefaultModeInstantiation(defaultMode);
     documentTemplate->GetBlackBoxModeInstantiation(blackBox);
     documentTemplate->GetExternalViewModeInstantiation(externalView);
@@ -62,7 +64,8 @@ TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParamet
     QORBaseUnknown_var root;
     documentTemplate->GetRootOfTemplate(root);
     const QORPartModeller part{QORDocumentOf(root)};
-    const auto width = part.AddParameter("Width", 40.0), depth = part.AddParameter("Depth", 20.0);
+    const auto width = part.AddParameter("Width", 40.0);
+    const auto depth = part.AddParameter("Depth", 20.0);
     definition->AddParameter(width);
     definition->AddParameter(depth);
     definition->AddParameter(width);
@@ -73,17 +76,17 @@ TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParamet
     definition->GetParameters(parameters);
     ASSERT_TRUE(parameters);
     // The factory makes templates that rename all part numbers, so the suffix is published behind the others.
-    EXPECT_EQ(parameters->Size(), 3);
-    EXPECT_EQ((*parameters)[1], QORBaseUnknown_var{depth});
-    EXPECT_EQ((*parameters)[2], QORBaseUnknown_var{width});
+    EXPECT_EQ(Given(parameters).Size(), 3);
+    EXPECT_EQ(Given(parameters)[1], QORBaseUnknown_var{depth});
+    EXPECT_EQ(Given(parameters)[2], QORBaseUnknown_var{width});
     QOROptionalTexts roles;
     documentTemplate->GetParametersRole(roles);
     const QORUnicodeString suffixRole = QORIAlias_var(documentTemplate)->GetAlias() + "\\Suffix";
-    EXPECT_THAT(*roles, ElementsAre("", "Wide", suffixRole));
+    EXPECT_THAT(Given(roles), ElementsAre("", "Wide", suffixRole));
 
     QOROptionalObjects again;
     definition->GetParameters(again);
-    EXPECT_EQ(again->Size(), 3);
+    EXPECT_EQ(Given(again).Size(), 3);
 }
 
 }  // namespace

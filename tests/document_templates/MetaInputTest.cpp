@@ -145,7 +145,7 @@ QORISpecObject_var PlaceThrough(const QORIUdfInstantiate_var& helper, const QORP
     EXPECT_EQ(helper->SetNewInput(1, pick), Ok);
     EXPECT_EQ(helper->GetNewInput(1), filtered.GetLeaf());
     EXPECT_EQ(helper->Instantiate(destination), Ok);
-    const QORISpecObject_var instance = helper->GetInstantiated(QORIMetaInputsHelper_var(helper)->GetTrueObject());
+    QORISpecObject_var instance = helper->GetInstantiated(QORIMetaInputsHelper_var(helper)->GetTrueObject());
     EXPECT_EQ(helper->EndInstantiate(), Ok);
     return instance;
 }

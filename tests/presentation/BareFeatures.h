@@ -15,13 +15,13 @@ inline QORISpecObject_var Bare(const QORPartModeller& part, std::string_view typ
 /// A user feature in a set or body, where it counts as a placed instance.
 inline QORISpecObject_var BareInstance(const QORPartModeller& part, const QORISpecObject_var& set,
                                        const QORUnicodeString& name = {}) {
-    const auto instance = Bare(part, kUdfFeature, name);
+    auto instance = Bare(part, kUdfFeature, name);
     QORIDescendants_var(set)->Append(instance);
     return instance;
 }
 
 inline QORISpecObject_var BareOutput(const QORPartModeller& part, const QORISpecObject_var& userFeature) {
-    const auto output = Bare(part, kUdfFeatureOutput, "Output");
+    auto output = Bare(part, kUdfFeatureOutput, "Output");
     QORSpecAttribute{userFeature, strUdfOutputsElts}.SetSpecObject(output);
     return output;
 }

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 
 QORISpecObject_var AddDimension(const QORISpecObject_var& holder, const QORICkeParm_var& parameter) {
-    const auto constraint = QORCreateFeature(holder->GetFeatContainer(), kApplicationsCatalog, "DimensionConstraint");
+    auto constraint = QORCreateFeature(holder->GetFeatContainer(), kApplicationsCatalog, "DimensionConstraint");
     QORSpecAttribute{constraint, strDimensionValue}.SetSpecObject(parameter);
     QORSpecAttribute{constraint, "Mode"}.SetInteger(static_cast<int>(QORICst::Mode::Driving));
     QORIParmPublisher_var(holder)->Append(constraint);

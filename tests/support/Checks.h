@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "document/QORDocumentServices.h"
 #include "feature/QORIAlias.h"
@@ -24,6 +26,13 @@ std::string ErrorOf(Action action) {
     } catch (const QORError& error) {
         return error.what();
     }
+}
+
+/// What a call had to give; throws, and so fails the test, when it gave nothing.
+template <class T>
+T Given(std::optional<T> value) {
+    if (!value) throw std::logic_error{"nothing was given"};
+    return std::move(*value);
 }
 
 template <class Interface>

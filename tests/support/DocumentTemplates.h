@@ -86,11 +86,12 @@ struct DocumentSteps {
     std::string Message() const { return error.GetErrorMessage().Utf8(); }
     /// The position of the input of that role; 0 when there is none.
     int InputNumber(const QORUnicodeString& role) const;
+    // NOLINTNEXTLINE(readability-make-member-function-const): it moves the placement on
     QORResult SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
         return instantiate->SetNewInput(InputNumber(role), pick);
     }
     /// Instantiates and ends; answers the code of the end.
-    QORResult Finish() {
+    QORResult Finish() {  // NOLINT(readability-make-member-function-const): it moves the placement on
         const QORResult instantiated = instantiate->Instantiate(destination);
         return Succeeded(instantiated) ? instantiate->EndInstantiate() : instantiated;
     }

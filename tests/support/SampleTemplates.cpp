@@ -117,7 +117,7 @@ SumModel::SumModel()
 }
 
 QORICkeParm_var SumModel::AddParameter(const QORISpecObject_var& product, const QORUnicodeString& name, double value) {
-    const auto parameter = QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral(name, value);
+    auto parameter = QORICkeParmFactory_var(product->GetFeatContainer())->CreateLiteral(name, value);
     QORIParmPublisher_var(product)->Append(parameter);
     return parameter;
 }

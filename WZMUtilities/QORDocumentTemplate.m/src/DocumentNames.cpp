@@ -59,7 +59,8 @@ QORDocument_var GetAssociatedDoc(const QORDocument_var& external, const QORListP
 
 QORUnicodeString StemOfExternal(const QORDocument_var& external, const QORListPtrQORDocument& inside) {
     const QORDocument_var associated = GetAssociatedDoc(external, inside);
-    const QORUnicodeString name = associated ? associated->GetName() : QORUnicodeString{}, kind = external->GetType();
+    const QORUnicodeString name = associated ? associated->GetName() : QORUnicodeString{};
+    const QORUnicodeString kind = external->GetType();
     const int dot = name.SearchSubString(".", 2);
     if (dot == QORUnicodeString::kNotFound) return {};
     return name.SubString(0, dot) + "_" + (kind.StartsWith("QOR") ? kind.SubString(3) : kind);

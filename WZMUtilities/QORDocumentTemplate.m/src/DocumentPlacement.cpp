@@ -72,7 +72,8 @@ QORResult DocumentPlacement::Confirm(const QORPathElement& pick) const {
 }
 
 std::optional<QORUnicodeString> DocumentPlacement::RefusalOfDestination(const QORPathElement& pick) {
-    const QORIProduct_var destination = pick.GetLeaf(), product = owner_.GetTemplateProduct();
+    const QORIProduct_var destination = pick.GetLeaf();
+    const QORIProduct_var product = owner_.GetTemplateProduct();
     if (!destination || !destination->GetReferenceProduct()) return msg::kProductLevel();
     if (Services::GetProductPart(destination))
         return destination->IsReference() ? msg::kProductLevel() : msg::kPartProduct();
@@ -139,7 +140,7 @@ void DocumentPlacement::RenamePartNumbers(Pass pass) const {
     owner_.GetAutoRenamePartNumbersSuffix(suffix);
     using enum PartNumberRenaming::Which;
     if (renamesAll || pass == Pass::First)
-        work_->partNumbers.Rename(renamesAll ? All : Clashing, suffix, pass, documents_);
+        Underway().partNumbers.Rename(renamesAll ? All : Clashing, suffix, pass, documents_);
 }
 
 void DocumentPlacement::DetachCatalogDescription() {
@@ -206,9 +207,9 @@ QORResult DocumentPlacement::End() {
 }
 
 void DocumentPlacement::DeleteObsoleteObjects() const {
-    for (const auto& object : work_->obsolete) {
+    for (const auto& object : Underway().obsolete) {
         const auto uses = [&](const DocumentInput& input) { return input.chosen == object; };
-        if (!IsPieceOfAFeature(object) && std::ranges::none_of(work_->inputs, uses)) Services::DeleteObject(object);
+        if (!IsPieceOfAFeature(object) && std::ranges::none_of(Underway().inputs, uses)) Services::DeleteObject(object);
     }
 }
 
@@ -224,6 +225,7 @@ void DocumentPlacement::Reset() {
 
 /// The renewed documents stay loaded, without a name and without any hold on the destination.
 void DocumentPlacement::Cancel() {
+    if (!work_) return;
     for (const DocumentInput& input : work_->inputs) {
         if (input.chosen) Isolate({input.chosen});
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <utility>
+
 #include "DesignContexts.h"
 #include "DocumentNames.h"
 #include "QORDteRerouteHelper.h"
@@ -58,6 +61,13 @@ private:
     void RenamePartNumbers(PartNumberRenaming::Pass pass) const;
     void DetachCatalogDescription();
     void RestoreCatalogDescription();
+
+    /// The placement under way; a call out of turn throws.
+    const Work& Underway() const {
+        if (!work_) throw std::logic_error{"no placement is under way"};
+        return *work_;
+    }
+    Work& Underway() { return const_cast<Work&>(std::as_const(*this).Underway()); }
 
     QORIProduct_var Destination() const { return path_.GetLeaf(); }
     QORIProduct_var RootProduct() const { return QORThoseAnswering<QORIProduct>(path_.FromRoot())[1]; }

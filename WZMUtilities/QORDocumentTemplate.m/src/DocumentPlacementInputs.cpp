@@ -41,14 +41,14 @@ DocumentInput* DocumentPlacement::FindInput(int number) {
 }
 
 bool DocumentPlacement::ForcesReferenceLink(const DocumentInput& input) const {
-    const QORMmuPartInfrastructureSettings& settings = work_->contexts.Settings();
+    const QORMmuPartInfrastructureSettings& settings = Underway().contexts.Settings();
     return settings.keepsLinks && (settings.prefersReferenceLinks || input.isReference);
 }
 
 /// A contextual link cannot leave the assembly in which its part is designed.
 bool DocumentPlacement::LiesInContextOf(const DocumentInput& input, const QORPathElement& pick) const {
     QORIPrdContext::Context context;
-    if (!work_->contexts.Settings().keepsLinks || ForcesReferenceLink(input) ||
+    if (!Underway().contexts.Settings().keepsLinks || ForcesReferenceLink(input) ||
         Services::GetContext(QORPartOf(input.old), context, QORLinkAccess::LoadedOnly) != QORResult::Ok)
         return true;
     // The path to what lies in an assembly's own document need not begin at the root.
@@ -75,7 +75,7 @@ QORResult DocumentPlacement::FilterInput(const DocumentInput& input, const QORPa
     const bool isParameterOfPart = input.Current().Answers<QORICkeParm>() && QORPartOf(input.Current());
     const auto wasPicked = [&](const DocumentInput& other) { return other.pick == pick; };
     if ((!isParameterOfPart && QORDocumentOf(candidate).IsAKindOf(kProductDocument)) ||
-        (work_->wasPreviewed && std::ranges::any_of(work_->inputs, wasPicked)) || !LiesInContextOf(input, pick))
+        (Underway().wasPreviewed && std::ranges::any_of(Underway().inputs, wasPicked)) || !LiesInContextOf(input, pick))
         return QORResult::Fail;
 
     if (ReplaceObjectOf(input).CanBeReplacedBy(candidate))
@@ -97,19 +97,20 @@ QORResult DocumentPlacement::SetNewInput(DocumentInput& input, const QORPathElem
     // Picking the same again can only turn it round.
     if (input.chosen && input.pick == pick) return orientation ? object.ReplaceBy(input.chosen) : QORResult::Ok;
 
-    QORMmuPartInfrastructureSettings settings = work_->contexts.Settings();
+    QORMmuPartInfrastructureSettings settings = Underway().contexts.Settings();
     settings.prefersReferenceLinks = ForcesReferenceLink(input);
     object.SetForReplacePath(pick);
-    const QORISpecObject_var replaced = input.Current(), replacing = object.Replace(settings);
+    const QORISpecObject_var replaced = input.Current();
+    const QORISpecObject_var replacing = object.Replace(settings);
     if (!replacing) return QORResult::Fail;
 
-    if (input.chosen) work_->obsolete.Append(input.chosen);
+    if (input.chosen) Underway().obsolete.Append(input.chosen);
     if (const QORICkeParm_var parameter = replacing; parameter && !noRenameOnInputParms.IsSet())
         parameter->SetUserName(input.role);
     input.chosen = replacing;
     input.chosenPath = Services::BuildPathFromProductToObject(RootProduct(), replacing);
     input.pick = pick;
-    work_->reroute.Reroute(replaced, replacing);
+    Underway().reroute.Reroute(replaced, replacing);
     return QORResult::Ok;
 }
 
@@ -129,7 +130,7 @@ void DocumentPlacement::UseIdenticalName() {
 void DocumentPlacement::MatchPublications() {
     const DocumentSet::Documents own = documents_.OfStructure();
     const auto publications = QOROrEmpty(Services::FindPublications(RootProduct(), Services::Depth::WithDescendants));
-    for (DocumentInput& input : work_->inputs) {
+    for (DocumentInput& input : Underway().inputs) {
         for (const QORIPrdPublication_var publication : publications) {
             if (!input.chosen && publication->GetName() == NameInRole(input.role) &&
                 !own.Contains(QORDocumentOf(publication)))
@@ -146,7 +147,7 @@ void DocumentPlacement::MatchAliases() {
     searched.RemoveDuplicates();
     searched.RemoveIf([&](const auto& document) { return !document || own.Contains(document); });
 
-    for (DocumentInput& input : work_->inputs) {
+    for (DocumentInput& input : Underway().inputs) {
         for (const auto& document : searched) {
             for (const auto& namesake : document->GetMainContainer()->FindByName(NameInRole(input.role))) {
                 if (!input.chosen) Match(input, Services::BuildPathFromProductToObject(RootProduct(), namesake));

@@ -16,7 +16,7 @@ bool IsCatalog(const QORDocument_var& document) { return document.IsAKindOf(kCat
 /// The first document that is being edited among `documents` and all that point at them, directly or not.
 QORDocument_var CheckNoPointingWithEditor(Documents documents, const Documents& edited) {
     for (int position = 1; position <= documents.Size(); ++position) {
-        const QORDocument_var document = documents[position];
+        QORDocument_var document = documents[position];
         if (edited.Contains(document) || QORFrmEditor::IsOpen(document)) return document;
         for (const auto& pointing : QORDocumentsPointingAt(document)) {
             if (!IsCatalog(pointing) && !documents.Contains(pointing)) documents.Append(pointing);
@@ -56,7 +56,8 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
         auto id = QORDocId::OfLink(stored, position);
         if (id && !id->GetDocumentInSession() && !HasFile(*id)) {
             // The structure may have been relinked to a file of the same name elsewhere.
-            const auto name = std::exchange(id, std::nullopt)->GetFile().filename();
+            const auto name = id->GetFile().filename();
+            id.reset();
             for (const auto& document : OfStructure()) {
                 if (!name.empty() && document->GetStorageName().filename() == name) id = QORDocId{*document};
             }
@@ -175,9 +176,10 @@ void DocumentSet::Regenerate() {
 }
 
 QORUnicodeString DocumentSet::OpenExternalDocuments() const {
-    QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
     const QORBaseUnknown_var front = QORFrmLayout::GetCurrentWindow();
-    for (const auto& document : editor ? external_ : Documents{}) editor->OpenWindow(document);
+    if (QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor()) {
+        for (const auto& document : external_) editor->OpenWindow(document);
+    }
     QORFrmLayout::SetCurrentWindow(front);
     return DisplayPathsOf(external_);
 }

@@ -137,7 +137,7 @@ private:
     static bool CanBeInput(const QORISpecObject_var& element);
 
     /// What the last `ComputeInputs` set aside.
-    QORListValQORBaseUnknown_var _RemovedInputs;
+    QORListValQORBaseUnknown_var removedInputs_;
 };
 
 QORResult QORDocExternalView::ComputeInputs(int& count) {
@@ -153,16 +153,16 @@ QORResult QORDocExternalView::ComputeInputs(int& count) {
         QOROptionalTexts formerRoles;
         GetListInputs(former, formerRoles);
         for (const auto& input : inputs) {
-            const int position = former->Locate(input);
-            roles.Append(position != 0 ? (*formerRoles)[position] : QORUnicodeString{});
+            const int position = former ? former->Locate(input) : 0;
+            roles.Append(position != 0 && formerRoles ? (*formerRoles)[position] : QORUnicodeString{});
         }
-        _RemovedInputs.RemoveAll();
+        removedInputs_.RemoveAll();
         for (int position = 1; position <= inputs.Size();) {
             if (CanBeInput(inputs[position])) {
                 ++position;
                 continue;
             }
-            _RemovedInputs.Append(inputs[position]);
+            removedInputs_.Append(inputs[position]);
             inputs.RemovePosition(position);
             roles.RemovePosition(position);
         }
@@ -190,14 +190,14 @@ int QORDocExternalView::PositionOf(const QORUnicodeString& role) {
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
     GetListInputs(inputs, roles);
-    return roles->Locate(role);
+    return roles ? roles->Locate(role) : 0;
 }
 
 QORResult QORDocExternalView::GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) {
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
     const QORResult result = GetListInputs(inputs, roles);
-    if (const int position = roles ? roles->Locate(role) : 0; position != 0) input = (*inputs)[position];
+    if (const int position = roles ? roles->Locate(role) : 0; position != 0 && inputs) input = (*inputs)[position];
     return result;
 }
 
@@ -257,8 +257,8 @@ QORResult QORDocExternalView::GetInternalParameters(QOROptionalObjects& paramete
 QORResult QORDocExternalView::GetParameters(QOROptionalObjects& parameters) {
     if (parameters) return QORResult::Fail;
     parameters.emplace();
-    const QORSpecAttribute published = Attribute(evwPublishedParameters),
-                           roles = Attribute(evwPublishedParametersRoles);
+    const QORSpecAttribute published = Attribute(evwPublishedParameters);
+    const QORSpecAttribute roles = Attribute(evwPublishedParametersRoles);
     for (int position = 1; position <= published.GetListSize();) {
         if (const auto parameter = published.GetSpecObject(position)) {
             parameters->Append(parameter);
@@ -274,7 +274,7 @@ QORResult QORDocExternalView::GetParameters(QOROptionalObjects& parameters) {
 int QORDocExternalView::ParameterPosition(const QORBaseUnknown_var& parameter) {
     QOROptionalObjects parameters;
     GetParameters(parameters);
-    return parameter ? parameters->Locate(parameter) : 0;
+    return parameter && parameters ? parameters->Locate(parameter) : 0;
 }
 
 QORResult QORDocExternalView::AddParameter(const QORBaseUnknown_var& parameter) {

@@ -52,12 +52,15 @@ QORResult QORDocTemplate::SetListAutomaticInputs(const QOROptionalObjects& input
 }
 
 QORResult QORDocTemplate::GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs, QOROptionalTexts& roles) {
-    QOROptionalObjects all, declared;
-    QOROptionalTexts allRoles, declaredRoles;
+    QOROptionalObjects all;
+    QOROptionalObjects declared;
+    QOROptionalTexts allRoles;
+    QOROptionalTexts declaredRoles;
     if (inputs || roles || Failed(GetListInputs(declared, declaredRoles))) return QORResult::Fail;
     if (int count = 0; Failed(GetListAutomaticInputs(all, allRoles)) &&
                        (Failed(FindAutomaticInputs(count)) || Failed(GetListAutomaticInputs(all, allRoles))))
         return QORResult::Fail;
+    if (!all || !allRoles || !declared || !declaredRoles) return QORResult::Fail;
 
     all->AppendAll(*declared);
     allRoles->AppendAll(*declaredRoles);
@@ -114,7 +117,7 @@ QORResult QORDocTemplate::FindAutomaticInputs(int& count) {
             }
             const int former = known ? known->Locate(holder) : 0;
             inputs.Append(holder);
-            roles.Append(former != 0 ? (*knownRoles)[former] : name);
+            roles.Append(former != 0 && knownRoles ? (*knownRoles)[former] : name);
         }
     }
     count = inputs.Size();
@@ -124,7 +127,7 @@ QORResult QORDocTemplate::FindAutomaticInputs(int& count) {
 QORResult QORDocTemplate::RemoveForbiddenInputs() {
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
-    if (int count = 0; Failed(FindAutomaticInputs(count)) || Failed(GetListInputs(inputs, roles)))
+    if (int count = 0; Failed(FindAutomaticInputs(count)) || Failed(GetListInputs(inputs, roles)) || !inputs || !roles)
         return QORResult::Fail;
     const QORListPtrQORDocument renewed = QOROrEmpty(documents_->ToNewFrom());
     for (int number = inputs->Size(); number >= 1; --number) {

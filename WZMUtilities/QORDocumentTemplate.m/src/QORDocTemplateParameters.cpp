@@ -29,8 +29,8 @@ QORResult QORDocTemplate::GetAutoRenamePartNumbersSuffix(QORUnicodeString& suffi
 }
 
 QORListValQORBaseUnknown_var QORDocTemplate::PublishedParameters() {
-    const QORSpecAttribute parameters = Attribute(dtePublishedParameters),
-                           roles = Attribute(dtePublishedParametersRoles);
+    const QORSpecAttribute parameters = Attribute(dtePublishedParameters);
+    const QORSpecAttribute roles = Attribute(dtePublishedParametersRoles);
     for (const int position : std::views::reverse(parameters.Positions())) {
         if (parameters.GetSpecObject(position)) continue;
         parameters.RemovePosition(position);
@@ -52,7 +52,7 @@ QORResult QORDocTemplate::GetParameters(QOROptionalObjects& parameters) {
 }
 
 QORResult QORDocTemplate::GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) {
-    if (roles || Failed(GetParameters(parameters))) return QORResult::Fail;
+    if (roles || Failed(GetParameters(parameters)) || !parameters) return QORResult::Fail;
     roles.emplace();
     for (const auto& parameter : *parameters) {
         QORUnicodeString role;
@@ -62,7 +62,7 @@ QORResult QORDocTemplate::GetParameters(QOROptionalObjects& parameters, QOROptio
     if (Attribute(dteAutoRenamePartNumbers).GetBoolean()) return QORResult::Ok;
 
     QOROptionalObjects partNumbers;
-    if (Failed(GetPartNumbers(partNumbers))) return QORResult::Fail;
+    if (Failed(GetPartNumbers(partNumbers)) || !partNumbers) return QORResult::Fail;
     for (const QORICkeParm_var partNumber : *partNumbers) {
         if (partNumber->Relation()) continue;
         parameters->Append(partNumber);

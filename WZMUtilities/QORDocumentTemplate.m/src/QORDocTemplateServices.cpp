@@ -87,7 +87,7 @@ QORPathElement Services::BuildPathFromProductToPart(Product start, const QORIPrt
 
 QORPathElement Services::BuildPathFromProductToObjectInPart(Product start, const QORBaseUnknown_var& object,
                                                             Product context) {
-    const QORPathElement own = QORPathOf(object);
+    QORPathElement own = QORPathOf(object);
     if (!start || own.IsEmpty()) return own;
     Chain chain;
     const bool found = FindProductListToPart(start, chain, GetPart(QORDocumentOf(object)), context);
@@ -95,7 +95,7 @@ QORPathElement Services::BuildPathFromProductToObjectInPart(Product start, const
 }
 
 QORPathElement Services::BuildPathFromProductToObjectInProduct(Product start, const QORBaseUnknown_var& object) {
-    const QORPathElement own = QORPathOf(object);
+    QORPathElement own = QORPathOf(object);
     if (!start || own.IsEmpty()) return own;
     Chain chain;
     if (!FindProductListToProduct(start, chain, PrdGiveDocRootProduct(QORDocumentOf(object)))) return {};
@@ -155,7 +155,8 @@ QORUnicodeString Services::GetPathToDisplay(const QORDocId& id) { return id.GetF
 
 QOROptionalObjects Services::FindPublications(Product product, Depth depth) {
     if (!product) return std::nullopt;
-    Objects products{product}, publications;
+    Objects products{product};
+    Objects publications;
     if (depth == Depth::WithDescendants) products.AppendAll(product->GetAllChildren());
     for (const QORIPrdObjectPublisher_var publisher : products) publications.AppendAll(publisher->ListPublications());
     publications.RemoveDuplicates();
@@ -184,13 +185,14 @@ QOROptionalObjects Services::FindPartsWithBadContext(Product product) {
     const QORIDocHierarchy_var edited = editor ? editor->GetDocument() : nullptr;
     QOROptionalDocuments inside;
     if (!product || !edited || Failed(edited->GetChildDocuments(inside))) return std::nullopt;
-    QOREnsure(inside).Append(edited);
+    QORListPtrQORDocument& within = QOREnsure(inside);
+    within.Append(edited);
 
     Objects parts;
     for (const auto& component : product->GetAllChildren()) {
         QORIPrdContext::Context context;
         if (GetContext(component, context, QORLinkAccess::LoadedOnly) == QORResult::Ok &&
-            !inside->Contains(QORDocumentOf(context.root)))
+            !within.Contains(QORDocumentOf(context.root)))
             parts.Append(GetProductPart(component));
     }
     return parts;

@@ -71,10 +71,10 @@ const auto registration = QORRegister<QORDocumentExternalViews>("QORDocumentExte
 class QOREExtViewContextualSubMenu final : public QORExtIContextualSubMenu {
     void AddItems() override {
         Add(QORCmdSeparator("Separator1"));
-        bool editable = true;
+        bool editable = true;  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
         if (const QORIObjectRightsRuntime_var rights = QORDocumentOf(Self())) rights->IsEditable(editable, {});
         Add(QORCmdStarter(editable ? "Activate" : "DeActivate"));
-    }
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 };
 
 const auto menu = QORRegister<QOREExtViewContextualSubMenu>("QOREExtViewContextualSubMenu")

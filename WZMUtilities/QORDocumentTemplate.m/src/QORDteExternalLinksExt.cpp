@@ -21,7 +21,10 @@ public:
 
     QORResult GetLinkedObject(QORBaseUnknown_var& object, QORLinkAccess access) override {
         QORDocument_var document = id_.GetDocumentInSession();
-        if (!document && access == QORLinkAccess::Load && (document = id_.Open())) lock_.emplace(document);
+        if (!document && access == QORLinkAccess::Load) {
+            document = id_.Open();
+            if (document) lock_.emplace(document);
+        }
         object = document;
         return OkOrFail(object != nullptr);
     }
@@ -55,7 +58,8 @@ class QORDteExternalLinksExt final : public QORExtension<QORIExternalLinks> {
 public:
     QORResult ListExternalLinks(QORListValQORBaseUnknown_var& links) override {
         const QORIDocumentTemplate_var documentTemplate = Self();
-        QORList<QORDocId> ids, renewed;
+        QORList<QORDocId> ids;
+        QORList<QORDocId> renewed;
         if (Failed(documentTemplate->GetExternalDocuments(ids))) return QORResult::Fail;
         documentTemplate->GetDocIdsToNewFrom(renewed, /*purge=*/false);
         // The first is the template's own document.

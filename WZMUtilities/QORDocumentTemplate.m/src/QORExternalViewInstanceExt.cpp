@@ -68,14 +68,17 @@ QORResult QORExternalViewInstanceExt::AccessByName(const QORUnicodeString& name,
     const QORIDocExternalView_var view = Self();
     if (!view) return QORResult::Fail;
 
-    QOROptionalObjects inputs, parameters, outputs;
-    QOROptionalTexts roles, names;
+    QOROptionalObjects inputs;
+    QOROptionalObjects parameters;
+    QOROptionalObjects outputs;
+    QOROptionalTexts roles;
+    QOROptionalTexts names;
     view->GetListInputs(inputs, roles);
-    if (const int position = roles->Locate(name); position != 0)
+    if (const int position = roles ? roles->Locate(name) : 0; position != 0 && inputs)
         return AccessInput(view, (*inputs)[position], name, access, value);
 
     view->GetParameters(parameters);
-    for (const auto& parameter : *parameters) {
+    for (const auto& parameter : QOROrEmpty(std::move(parameters))) {
         if (QORUnicodeString role; Succeeded(view->GetParameterRole(parameter, role)) && role == name)
             return AccessParameter(parameter, access, value);
     }
@@ -83,8 +86,8 @@ QORResult QORExternalViewInstanceExt::AccessByName(const QORUnicodeString& name,
     if (access == Access::Write) return QORResult::Fail;
     const QORITemplateOutputs_var published = Self();
     if (!published || Failed(published->GetListOutputs(outputs, names))) return QORResult::Fail;
-    const int position = names->Locate(name);
-    if (position == 0) return QORResult::Fail;
+    const int position = names ? names->Locate(name) : 0;
+    if (position == 0 || !outputs) return QORResult::Fail;
     value = ValueOf(name, (*outputs)[position]);
     return QORResult::Ok;
 }

@@ -51,9 +51,9 @@ private:
     QORSpecAttribute Attribute(const QORUnicodeString& key) const { return {Self(), key}; }
     /// Made, empty, for a meta-input from before types.
     QORSpecAttribute TypeAttribute() const {
-        const QORSpecAttribute type = Attribute(miType);
+        QORSpecAttribute type = Attribute(miType);
         if (type) return type;
-        const QORSpecAttribute added =
+        QORSpecAttribute added =
             QORISpecAttrAccess_var(Self())->AddAttribute(QORISpecAttrKey::Single(miType, QORAttrKind::Text));
         added.SetString({});
         return added;
@@ -65,7 +65,7 @@ private:
             flags.RemovePosition(position);
     }
 
-    QORListValQORBaseUnknown_var _NewSubInputs, _FormerSubInputs;
+    QORListValQORBaseUnknown_var newSubInputs_, formerSubInputs_;
 };
 
 QORResult QORMetaInput::AddSubInput(const QORBaseUnknown_var& input) {
@@ -78,7 +78,7 @@ QORResult QORMetaInput::AddSubInput(const QORBaseUnknown_var& input) {
 QORResult QORMetaInput::RemoveSubInput(const QORBaseUnknown_var& input) {
     if (!input) return QORResult::Fail;
     int position = Attribute(miSubInputs).GetPosition(input);
-    if (position == 0) position = _FormerSubInputs.Locate(input);
+    if (position == 0) position = formerSubInputs_.Locate(input);
     if (HasPosition(position)) RemovePosition(position);
     return QORResult::Ok;
 }
@@ -89,8 +89,8 @@ QORResult QORMetaInput::RefreshSubInputs(QOROptionalObjects& inputs, QOROptional
     if (!stored || inputs || roles || inversions) return QORResult::Fail;
     inputs.emplace();
     for (const int position : stored.Positions()) {
-        const bool replaced = _FormerSubInputs.HasPosition(position) && _FormerSubInputs[position];
-        inputs->Append(replaced ? _FormerSubInputs[position] : QORBaseUnknown_var{stored.GetSpecObject(position)});
+        const bool replaced = formerSubInputs_.HasPosition(position) && formerSubInputs_[position];
+        inputs->Append(replaced ? formerSubInputs_[position] : QORBaseUnknown_var{stored.GetSpecObject(position)});
     }
     inversions.emplace();
     const QORSpecAttribute flags = Attribute(miInversions);
@@ -111,8 +111,8 @@ QORResult QORMetaInput::RefreshSubInputs(QOROptionalObjects& inputs, QOROptional
         }
         // What is no longer an input of the template cannot be one of its sub-inputs.
         RemovePosition(position);
-        if (_FormerSubInputs.HasPosition(position)) _FormerSubInputs.RemovePosition(position);
-        if (_NewSubInputs.HasPosition(position)) _NewSubInputs.RemovePosition(position);
+        if (formerSubInputs_.HasPosition(position)) formerSubInputs_.RemovePosition(position);
+        if (newSubInputs_.HasPosition(position)) newSubInputs_.RemovePosition(position);
         inputs->RemovePosition(position);
         inversions->RemovePosition(position);
     }
@@ -129,10 +129,10 @@ QORResult QORMetaInput::InvertSubInput(int position) {
 QORResult QORMetaInput::ReplaceSubInput(int position, const QORBaseUnknown_var& element) {
     const QORSpecAttribute stored = Attribute(miSubInputs);
     if (!HasPosition(position)) return QORResult::Fail;
-    while (_NewSubInputs.Size() < stored.GetListSize()) _NewSubInputs.Append(nullptr);
-    while (_FormerSubInputs.Size() < stored.GetListSize()) _FormerSubInputs.Append(nullptr);
-    _NewSubInputs[position] = element;
-    if (!_FormerSubInputs[position]) _FormerSubInputs[position] = stored.GetSpecObject(position);
+    while (newSubInputs_.Size() < stored.GetListSize()) newSubInputs_.Append(nullptr);
+    while (formerSubInputs_.Size() < stored.GetListSize()) formerSubInputs_.Append(nullptr);
+    newSubInputs_[position] = element;
+    if (!formerSubInputs_[position]) formerSubInputs_[position] = stored.GetSpecObject(position);
     stored.SetSpecObject(element, position);
     // What was replaced must outlive the handles through which the instantiation asks.
     KeepWithImpl();
@@ -141,18 +141,18 @@ QORResult QORMetaInput::ReplaceSubInput(int position, const QORBaseUnknown_var& 
 
 QORResult QORMetaInput::GetNewSubInput(int position, QORBaseUnknown_var& element) {
     if (!HasPosition(position)) return QORResult::Fail;
-    element = _NewSubInputs.HasPosition(position) ? _NewSubInputs[position] : nullptr;
+    element = newSubInputs_.HasPosition(position) ? newSubInputs_[position] : nullptr;
     return QORResult::Ok;
 }
 
 QORResult QORMetaInput::RestoreSubInputs() {
     const QORSpecAttribute stored = Attribute(miSubInputs);
     for (const int position : stored.Positions()) {
-        if (_FormerSubInputs.HasPosition(position) && _FormerSubInputs[position])
-            stored.SetSpecObject(_FormerSubInputs[position], position);
+        if (formerSubInputs_.HasPosition(position) && formerSubInputs_[position])
+            stored.SetSpecObject(formerSubInputs_[position], position);
     }
-    _FormerSubInputs.RemoveAll();
-    _NewSubInputs.RemoveAll();
+    formerSubInputs_.RemoveAll();
+    newSubInputs_.RemoveAll();
     return QORResult::Ok;
 }
 

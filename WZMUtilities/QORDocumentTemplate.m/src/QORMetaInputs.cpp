@@ -69,7 +69,7 @@ QORResult QORMetaInputs::GetRemainingInputs(QOROptionalObjects& inputs, QOROptio
         QOROptionalObjects subInputs;
         QOROptionalTexts subRoles;
         std::optional<QORList<int>> inversions;
-        if (Failed(metaInput->RefreshSubInputs(subInputs, subRoles, inversions)) || !subRoles) continue;
+        if (Failed(metaInput->RefreshSubInputs(subInputs, subRoles, inversions)) || !subInputs || !subRoles) continue;
         for (const auto& subInput : *subInputs) {
             if (const int position = all->Locate(subInput); position != 0) {
                 all->RemovePosition(position);

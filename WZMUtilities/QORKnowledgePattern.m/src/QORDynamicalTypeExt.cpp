@@ -19,7 +19,7 @@ const QORUnicodeString kUserDefinedPackage = "UserDefinedType";
 
 /// A type name begins with an ASCII letter and goes on with ASCII letters, digits and underscores.
 bool IsAllowedTypeName(const QORUnicodeString& name) {
-    const std::string text = name.Utf8();
+    const std::string& text = name.Utf8();
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     const auto isWordCharacter = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
     return !text.empty() && isLetter(text.front()) && std::ranges::all_of(text, isWordCharacter);
@@ -28,8 +28,9 @@ bool IsAllowedTypeName(const QORUnicodeString& name) {
 /// The position, from 1 in characters, of a backquote that keeps a name from being an attribute name; 0 when there
 /// is none. A name may be quoted as a whole.
 int BackquotePosition(const QORUnicodeString& name) {
-    const std::string text = name.Utf8();
-    std::size_t begin = 0, end = text.size();
+    const std::string& text = name.Utf8();
+    std::size_t begin = 0;
+    std::size_t end = text.size();
     if (text.size() >= 2 && text.front() == '`' && text.back() == '`') ++begin, --end;
     const std::size_t found = text.find('`', begin);
     if (found == std::string::npos || found >= end) return 0;
@@ -117,7 +118,7 @@ QORResult QORDynamicalTypeExt::CreateDynamicalType(const QORUnicodeString& name,
         message = msg::kForbiddenName(name);
         return QORResult::Fail;
     }
-    QORTypeDictionary& types = QORGlobalFunctions::GetTypeDictionary();
+    const QORTypeDictionary& types = QORGlobalFunctions::GetTypeDictionary();
     const QORIType_var superType = types.FindType(superName);
     if (!superType) {
         message = msg::kWrongSuperType(superName);
@@ -144,7 +145,8 @@ QORResult QORDynamicalTypeExt::CreateDynamicalType(const QORUnicodeString& name,
 
 /// Each role with the input that it names, as far as there are inputs.
 void AddInputs(const QOROptionalObjects& inputs, const QOROptionalTexts& roles, Collection& collection) {
-    for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
+    if (!roles) return;
+    for (int number = 1; number <= roles->Size(); ++number) {
         const QORBaseUnknown_var input = inputs && number <= inputs->Size() ? (*inputs)[number] : nullptr;
         collection.Add((*roles)[number], input, msg::kInputsQuotes);
     }
@@ -169,7 +171,7 @@ void QORDynamicalTypeExt::CollectMetaInputs(const QORIMetaInputs_var& metaInputs
     QOROptionalObjects grouped;
     QOROptionalTexts names;
     metaInputs->GetMetaInputs(grouped, names, /*all=*/false);
-    for (int number = 1; number <= QOROrEmpty(grouped).Size(); ++number) {
+    for (int number = 1; grouped && number <= grouped->Size(); ++number) {
         const QORIMetaInput_var metaInput = (*grouped)[number];
         QORUnicodeString typeName;
         if (metaInput) metaInput->GetType(typeName);
@@ -213,7 +215,7 @@ void QORDynamicalTypeExt::CollectOutputs(Collection& collection) const {
 QORIType_var QORDynamicalTypeExt::CreateOrUpdate(const QORUnicodeString& name, const QORIType_var& superType,
                                                  QORList<QORAttributeInfos> attributes, QORUnicodeString& message) {
     QORTypeDictionary& types = QORGlobalFunctions::GetTypeDictionary();
-    if (const QORIType_var existing = types.FindType(name)) {
+    if (QORIType_var existing = types.FindType(name)) {
         if (types.GetPackageOf(existing) != kUserDefinedPackage) {
             message = msg::kAlreadyExist();
             return nullptr;
@@ -221,7 +223,7 @@ QORIType_var QORDynamicalTypeExt::CreateOrUpdate(const QORUnicodeString& name, c
         types.UpdateType(name, kUserDefinedPackage, std::move(attributes));
         return existing;
     }
-    const QORIType_var created = types.CreateType(name, name, superType, std::move(attributes));
+    QORIType_var created = types.CreateType(name, name, superType, std::move(attributes));
     if (created) {
         types.AddPackage(kUserDefinedPackage);
         types.AddTypeToPackage(created, kUserDefinedPackage, /*exclusive=*/true);

@@ -26,7 +26,7 @@ QORIProduct_var InstanceUnder(const QORIProduct_var& root, const QORIProduct_var
 /// The product that carries a view: the one that it lies under, else that of its document.
 QORIProduct_var CarrierOf(const QORBaseUnknown_var& view) {
     const QORISpecObject_var feature = view;
-    if (const QORIProduct_var father = feature ? feature->GetFather() : nullptr) return father;
+    if (QORIProduct_var father = feature ? feature->GetFather() : nullptr) return father;
     return feature ? PrdGiveDocRootProduct(QORDocumentOf(feature)) : nullptr;
 }
 
@@ -43,7 +43,8 @@ class QOREvwLqePatternItemInstance final : public QORLqePatternItemInstanceBase 
 public:
     /// The instance of this view's product takes the reference of the other's instead.
     QORResult ReplaceItem(const QORBaseUnknown_var& other) override {
-        const QORIProduct_var replaced = Instance(Self()), replacing = Instance(other);
+        const QORIProduct_var replaced = Instance(Self());
+        const QORIProduct_var replacing = Instance(other);
         if (!replaced || !replacing) return QORResult::Fail;
         const QORIAProducts_var father = replaced->GetFatherProduct();
         const QORIProduct_var reference = replacing->GetReferenceProduct();

@@ -49,12 +49,15 @@ bool Includes(const Texts& all, const Texts& some) {
 }
 
 bool AreCompatible(const QORBaseUnknown_var& old, const QORBaseUnknown_var& replacing) {
-    const QORIUdfFeature_var oldFeature = old, newFeature = replacing;
+    const QORIUdfFeature_var oldFeature = old;
+    const QORIUdfFeature_var newFeature = replacing;
     if (!oldFeature) return true;
     // What stands on a template's outputs and parameters can only move to another template.
     if (!newFeature) return false;
-    const QOROptionalTexts oldOutputs = OutputNamesOf(old), newOutputs = OutputNamesOf(replacing);
-    const Texts oldRoles = Published{oldFeature}.roles, newRoles = Published{newFeature}.roles;
+    const QOROptionalTexts oldOutputs = OutputNamesOf(old);
+    const QOROptionalTexts newOutputs = OutputNamesOf(replacing);
+    const Texts oldRoles = Published{oldFeature}.roles;
+    const Texts newRoles = Published{newFeature}.roles;
     return oldOutputs && newOutputs && Includes(*newOutputs, *oldOutputs) && oldRoles.Size() <= newRoles.Size() &&
            Includes(newRoles, oldRoles);
 }
@@ -128,7 +131,7 @@ QORBaseUnknown_var QOREUdfFeatureInstanceReplace::InstantiateOnOwnInputs(
         if (input && Failed(instantiate->SetNewInput(position, QORPathOf(input)))) return nullptr;
     }
     if (Failed(instantiate->Instantiate(destination))) return nullptr;
-    const QORBaseUnknown_var instance = instantiate->GetInstantiated(instantiate);
+    QORBaseUnknown_var instance = instantiate->GetInstantiated(instantiate);
     if (!instance || (!QORUdfReplaceNoReplace && !AreCompatible(Self(), instance))) return nullptr;
     instantiate->EndInstantiate();
     return instance;
@@ -192,7 +195,8 @@ void QOREUdfFeatureInstanceReplace::ReplaceParameters() {
 }
 
 void QOREUdfFeatureInstanceReplace::ReplaceShapeResult() const {
-    const QORSpecAttribute oldPlug{Self(), strUdfShapeOut}, newPlug{newInstance_, strUdfShapeOut};
+    const QORSpecAttribute oldPlug{Self(), strUdfShapeOut};
+    const QORSpecAttribute newPlug{newInstance_, strUdfShapeOut};
     if (!Self().Answers<QORIShapeFeatureBody>() || !newPlug) return;
     const QORSpecAttributes chain = ChainLinksTo(Self());
     for (const auto& link : QORISpecObject_var(Self())->ListDesignating()) {
@@ -210,7 +214,8 @@ void QOREUdfFeatureInstanceReplace::PrepareOutputs() {
     int count = 0;
     old->GetOutputsNumber(count);
     for (int number = 1; number <= count; ++number) {
-        QORBaseUnknown_var output, replacing;
+        QORBaseUnknown_var output;
+        QORBaseUnknown_var replacing;
         old->GetOutput(number, output);
         QORIUdfFeatureInstance_var(newInstance_)->GetOutput(QORAliasOf(output), replacing);
         if (output && replacing) Prepare(output, replacing);

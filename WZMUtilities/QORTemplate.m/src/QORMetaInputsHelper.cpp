@@ -22,52 +22,60 @@ struct QORMetaInputsHelper::SubInputs {
     QOROptionalTexts wrappedRoles;
 
     bool IsComplete() const { return inputs && roles && inversions && wrappedInputs; }
-    int Count() const { return inputs->Size(); }
-    int WrappedPosition(int subPosition) const { return wrappedInputs->Locate((*inputs)[subPosition]); }
+    int Count() const { return inputs ? inputs->Size() : 0; }
+    QORBaseUnknown_var Input(int subPosition) const {
+        return inputs && inputs->HasPosition(subPosition) ? (*inputs)[subPosition] : nullptr;
+    }
+    QORUnicodeString Role(int subPosition) const {
+        return roles && roles->HasPosition(subPosition) ? (*roles)[subPosition] : QORUnicodeString{};
+    }
+    int WrappedPosition(int subPosition) const { return wrappedInputs ? wrappedInputs->Locate(Input(subPosition)) : 0; }
     bool IsInverted(int subPosition) const {
-        return inversions->HasPosition(subPosition) && (*inversions)[subPosition] != 0;
+        return inversions && inversions->HasPosition(subPosition) && (*inversions)[subPosition] != 0;
     }
 };
 
 QORMetaInputsHelper::QORMetaInputsHelper(const QORLateType& type, QORBaseUnknown_var trueObject)
-    : QORBaseUnknown{type}, _MetaInputs{trueObject}, _TrueObject{std::move(trueObject)} {}
+    : QORBaseUnknown{type}, metaInputs_{trueObject}, trueObject_{std::move(trueObject)} {}
 
 void QORMetaInputsHelper::Refresh(bool all) {
-    _NbMeta = _NbRemaining = 0;
-    QOROptionalObjects metaInputs, remaining;
-    QOROptionalTexts names, roles;
-    if (!_MetaInputs || Failed(_MetaInputs->GetMetaInputs(metaInputs, names, all)) || !metaInputs) {
-        _MetaMode = 0;
+    nbMeta_ = nbRemaining_ = 0;
+    QOROptionalObjects metaInputs;
+    QOROptionalObjects remaining;
+    QOROptionalTexts names;
+    QOROptionalTexts roles;
+    if (!metaInputs_ || Failed(metaInputs_->GetMetaInputs(metaInputs, names, all)) || !metaInputs) {
+        metaMode_ = 0;
         return;
     }
-    _NbMeta = metaInputs->Size();
-    if (_NbMeta == 0) return;
-    _MetaMode = 1;
-    for (int position = 1; position <= _NbMeta; ++position) {
-        _PresentedInputs.Append((*metaInputs)[position]);
-        _NewMetaValues.Append(nullptr);
-        _MetaCandidates.Append(nullptr);
-        _MetaMethods.Append(Method::None);
-        _MetaNames.Append((*names)[position]);
+    nbMeta_ = metaInputs->Size();
+    if (nbMeta_ == 0) return;
+    metaMode_ = 1;
+    for (int position = 1; position <= nbMeta_; ++position) {
+        presentedInputs_.Append((*metaInputs)[position]);
+        newMetaValues_.Append(nullptr);
+        metaCandidates_.Append(nullptr);
+        metaMethods_.Append(Method::None);
+        metaNames_.Append(names && names->HasPosition(position) ? (*names)[position] : QORUnicodeString{});
     }
-    if (Succeeded(_MetaInputs->GetRemainingInputs(remaining, roles)) && remaining && roles) {
-        _NbRemaining = remaining->Size();
-        _PresentedInputs.AppendAll(*remaining);
+    if (Succeeded(metaInputs_->GetRemainingInputs(remaining, roles)) && remaining && roles) {
+        nbRemaining_ = remaining->Size();
+        presentedInputs_.AppendAll(*remaining);
     }
 }
 
 int QORMetaInputsHelper::NewIndex(int position) const {
-    if (position <= _NbMeta || !_PresentedInputs.HasPosition(position)) return 0;
-    return _NormalInputs.Locate(_PresentedInputs[position]);
+    if (position <= nbMeta_ || !presentedInputs_.HasPosition(position)) return 0;
+    return normalInputs_.Locate(presentedInputs_[position]);
 }
 
 QORResult QORMetaInputsHelper::SetMetaInputsMode(int mode) {
-    if (!_MetaInputs) {
-        _MetaMode = 0;
+    if (!metaInputs_) {
+        metaMode_ = 0;
         return mode == 0 ? QORResult::Ok : QORResult::Fail;
     }
-    if (int force = 0; Succeeded(_MetaInputs->GetForceInstanciation(force)) && force != 0) return QORResult::Fail;
-    _MetaMode = mode;
+    if (int force = 0; Succeeded(metaInputs_->GetForceInstanciation(force)) && force != 0) return QORResult::Fail;
+    metaMode_ = mode;
     return QORResult::Ok;
 }
 
@@ -75,16 +83,16 @@ QORResult QORMetaInputsHelper::GetMetaInputContainingSub(int index, const QORBas
                                                          QORBaseUnknown_var& metaInput, int& position) {
     metaInput = nullptr;
     position = 0;
-    if (_MetaMode == 0) return QORResult::Ok;
+    if (metaMode_ == 0) return QORResult::Ok;
     if (!subInput && index == 0) return QORResult::Fail;
-    for (int presented = 1; presented <= _NbMeta; ++presented) {
-        const QORIMetaInput_var candidate = _PresentedInputs[presented];
+    for (int presented = 1; presented <= nbMeta_; ++presented) {
+        const QORIMetaInput_var candidate = presentedInputs_[presented];
         if (!candidate) {
             position = presented;
             return QORResult::Ok;
         }
         SubInputs subs;
-        if (Failed(candidate->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions))) continue;
+        if (Failed(candidate->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || !subs.inputs) continue;
         const bool holds = subInput ? subs.inputs->Contains(subInput) : subs.inputs->Size() >= index;
         if (holds) {
             metaInput = candidate;
@@ -112,10 +120,10 @@ bool IsOfType(const QORBaseUnknown_var& element, const QORUnicodeString& type) {
 
 QORResult QORMetaInputsHelper::FilterMeta(int position, const QORPathElement& pick, QORPathElement& filtered) {
     SubInputs subs;
-    subs.metaInput = _PresentedInputs.HasPosition(position) ? _PresentedInputs[position] : nullptr;
+    subs.metaInput = presentedInputs_.HasPosition(position) ? presentedInputs_[position] : nullptr;
     if (!subs.metaInput || pick.IsEmpty()) return QORResult::Fail;
     QORUnicodeString type;
-    if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || subs.inputs->IsEmpty())
+    if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions)) || subs.Count() == 0)
         return QORResult::Fail;
     subs.metaInput->GetType(type);
     NormalGetOldInputs(subs.wrappedInputs, subs.wrappedRoles);
@@ -124,8 +132,8 @@ QORResult QORMetaInputsHelper::FilterMeta(int position, const QORPathElement& pi
         if (!IsOfType(element, type)) continue;
         Method method = Method::None;
         if (!CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/false)) continue;
-        _MetaCandidates[position] = element;
-        _MetaMethods[position] = method;
+        metaCandidates_[position] = element;
+        metaMethods_[position] = method;
         QORPathElement upToElement;
         for (const auto& step : pick.FromRoot()) {
             upToElement.AddChildElement(step);
@@ -139,19 +147,19 @@ QORResult QORMetaInputsHelper::FilterMeta(int position, const QORPathElement& pi
 
 QORResult QORMetaInputsHelper::SetNewMeta(int position, const QORPathElement& pick) {
     SubInputs subs;
-    subs.metaInput = _PresentedInputs.HasPosition(position) ? _PresentedInputs[position] : nullptr;
+    subs.metaInput = presentedInputs_.HasPosition(position) ? presentedInputs_[position] : nullptr;
     if (pick.IsEmpty() || !subs.metaInput || !IsMeta(position)) return QORResult::Fail;
-    const QORBaseUnknown_var element = _MetaCandidates[position];
+    const QORBaseUnknown_var element = metaCandidates_[position];
     if (!element || !pick.Contains(element)) return QORResult::Fail;
     if (Failed(subs.metaInput->RefreshSubInputs(subs.inputs, subs.roles, subs.inversions))) return QORResult::Fail;
     NormalGetOldInputs(subs.wrappedInputs, subs.wrappedRoles);
-    Method method = _MetaMethods[position];
+    Method method = metaMethods_[position];
     // Every sub-input is tried before any is set, so that one that cannot be set leaves the meta-input without value
     // and the inputs behind it as they were.
     if (!CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/false) ||
         !CheckAllSubsCanBeReplaced(element, subs, method, /*apply=*/true))
         return QORResult::Fail;
-    _NewMetaValues[position] = element;
+    newMetaValues_[position] = element;
     return QORResult::Ok;
 }
 
@@ -188,7 +196,7 @@ bool QORMetaInputsHelper::Method1(const QORBaseUnknown_var& element, SubInputs& 
     int found = 0;
     for (int sub = 1; sub <= subs.Count(); ++sub) {
         for (const QORIPrdPublication_var publication : publications) {
-            if (!publication || publication->GetName() != (*subs.roles)[sub]) continue;
+            if (!publication || publication->GetName() != subs.Role(sub)) continue;
             QORBaseUnknown_var candidate = publication->GetObject();
             if (const QORIConnector_var connector = candidate) candidate = connector->GetPointedElement();
             if (candidate && Succeeded(CheckElementForSubInput(candidate, subs, sub, element, apply))) ++found;
@@ -208,7 +216,7 @@ bool QORMetaInputsHelper::Method2(const QORBaseUnknown_var& element, SubInputs& 
                                           ? QORCkeParmServices::GetRelativeName(child, element)
                                           : QORAliasOf(child);
         for (int sub = 1; sub <= subs.Count(); ++sub) {
-            if (counted[sub] || (*subs.roles)[sub] != name) continue;
+            if (counted[sub] || subs.Role(sub) != name) continue;
             if (Failed(CheckElementForSubInput(child, subs, sub, nullptr, apply))) continue;
             counted[sub] = true;
             ++found;
@@ -228,8 +236,8 @@ bool QORMetaInputsHelper::Method3(const QORBaseUnknown_var& element, SubInputs& 
         if (!type) continue;
         int found = 0;
         for (int sub = 1; sub <= subs.Count(); ++sub) {
-            if (!type->FindAttribute((*subs.roles)[sub])) continue;
-            const QORIValue_var value = instance->GetValue((*subs.roles)[sub]);
+            if (!type->FindAttribute(subs.Role(sub))) continue;
+            const QORIValue_var value = instance->GetValue(subs.Role(sub));
             QORBaseUnknown_var candidate = value ? value->AsObject() : nullptr;
             if (!candidate) candidate = value;
             if (candidate && Succeeded(CheckElementForSubInput(candidate, subs, sub, nullptr, apply))) ++found;
@@ -243,8 +251,8 @@ QORResult QORMetaInputsHelper::CheckElementForSubInput(const QORBaseUnknown_var&
                                                        int subPosition, const QORBaseUnknown_var& owner, bool apply) {
     const int position = subs.WrappedPosition(subPosition);
     if (!candidate || position == 0) return QORResult::Fail;
-    const QORPathElement path = _DestinationProduct ? Services::BuildPathFromProductToObjectInPart(
-                                                          _DestinationProduct, candidate, QORIProduct_var{owner})
+    const QORPathElement path = destinationProduct_ ? Services::BuildPathFromProductToObjectInPart(
+                                                          destinationProduct_, candidate, QORIProduct_var{owner})
                                                     : QORPathOf(candidate);
     QORPathElement filtered;
     const QORResult filter = NormalFilterInput(position, path.IsEmpty() ? QORPathOf(candidate) : path, filtered);
@@ -255,7 +263,7 @@ QORResult QORMetaInputsHelper::CheckElementForSubInput(const QORBaseUnknown_var&
     if (Failed(set)) return set;
     const QORBaseUnknown_var input = NormalGetNewInput(position);
     if (const QORIOrientationFlag_var orientation = input) orientation->SetReversed(subs.IsInverted(subPosition));
-    RecordSubInput(subs.metaInput, subPosition, (*subs.inputs)[subPosition], input ? input : candidate);
+    RecordSubInput(subs.metaInput, subPosition, subs.Input(subPosition), input ? input : candidate);
     return set;
 }
 
@@ -276,110 +284,110 @@ const QORLateType& InstantiateHelperType() { return QORLateType::Named("QORMetaI
 QORMetaInputsInstanceHelper::QORMetaInputsInstanceHelper() : QORMetaInputsHelper{InstanceHelperType(), nullptr} {}
 
 QORMetaInputsInstanceHelper::QORMetaInputsInstanceHelper(const QORIUdfFeatureInstance_var& instance)
-    : QORMetaInputsHelper{InstanceHelperType(), instance}, _Instance{instance} {
+    : QORMetaInputsHelper{InstanceHelperType(), instance}, instance_{instance} {
     Refresh(/*all=*/true);
-    if (_MetaMode == 0) return;
+    if (metaMode_ == 0) return;
     int count = 0;
-    _Instance->GetInputsNumber(count);
+    instance_->GetInputsNumber(count);
     for (int position = 1; position <= count; ++position) {
         QORBaseUnknown_var input;
-        _Instance->GetInput(position, input);
-        _NormalInputs.Append(input);
+        instance_->GetInput(position, input);
+        normalInputs_.Append(input);
     }
 }
 
 QORResult QORMetaInputsInstanceHelper::Init() {
-    _Instance->Init();
+    instance_->Init();
     return QORResult::Ok;
 }
 
 QORResult QORMetaInputsInstanceHelper::GetInputsNumber(int& count) {
-    if (_MetaMode != 0) {
-        count = _NbMeta;
+    if (metaMode_ != 0) {
+        count = nbMeta_;
         return QORResult::Ok;
     }
-    _Instance->GetInputsNumber(count);
+    instance_->GetInputsNumber(count);
     return QORResult::Ok;
 }
 
 QORResult QORMetaInputsInstanceHelper::GetInputRole(int position, QORUnicodeString& role) {
-    if (_MetaMode == 0) return _Instance->GetInputRole(position, role);
+    if (metaMode_ == 0) return instance_->GetInputRole(position, role);
     if (!IsMeta(position)) return QORResult::Fail;
-    role = _MetaNames[position];
+    role = metaNames_[position];
     return QORResult::Ok;
 }
 
 QORResult QORMetaInputsInstanceHelper::GetInput(int position, QORBaseUnknown_var& input) {
-    if (_MetaMode == 0) return _Instance->GetInput(position, input);
+    if (metaMode_ == 0) return instance_->GetInput(position, input);
     if (!IsMeta(position)) return QORResult::Fail;
-    input = _PresentedInputs[position];
+    input = presentedInputs_[position];
     return QORResult::Ok;
 }
 
 QORResult QORMetaInputsInstanceHelper::GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) {
-    if (_MetaMode == 0) return _Instance->GetInput(role, input);
-    return GetInput(_MetaNames.Locate(role), input);
+    if (metaMode_ == 0) return instance_->GetInput(role, input);
+    return GetInput(metaNames_.Locate(role), input);
 }
 
 QORResult QORMetaInputsInstanceHelper::FilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) {
-    if (_MetaMode == 0) return _Instance->FilterInput(position, pick, filtered);
+    if (metaMode_ == 0) return instance_->FilterInput(position, pick, filtered);
     return IsMeta(position) ? FilterMeta(position, pick, filtered)
-                            : _Instance->FilterInput(NewIndex(position), pick, filtered);
+                            : instance_->FilterInput(NewIndex(position), pick, filtered);
 }
 
 QORResult QORMetaInputsInstanceHelper::SetNewInput(int position, const QORPathElement& pick) {
-    if (_MetaMode == 0) return _Instance->SetNewInput(position, pick);
-    return IsMeta(position) ? SetNewMeta(position, pick) : _Instance->SetNewInput(NewIndex(position), pick);
+    if (metaMode_ == 0) return instance_->SetNewInput(position, pick);
+    return IsMeta(position) ? SetNewMeta(position, pick) : instance_->SetNewInput(NewIndex(position), pick);
 }
 
 QORResult QORMetaInputsInstanceHelper::GetParameter(const QORUnicodeString& role, QORBaseUnknown_var& parameter) {
-    return _Instance->GetParameter(role, parameter);
+    return instance_->GetParameter(role, parameter);
 }
 
 QORResult QORMetaInputsInstanceHelper::GetParameters(QOROptionalObjects& parameters) {
-    return _Instance->GetParameters(parameters);
+    return instance_->GetParameters(parameters);
 }
 
 QORResult QORMetaInputsInstanceHelper::GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) {
-    return _Instance->GetParameterRole(parameter, role);
+    return instance_->GetParameterRole(parameter, role);
 }
 
-QORResult QORMetaInputsInstanceHelper::GetOutputsNumber(int& count) { return _Instance->GetOutputsNumber(count); }
+QORResult QORMetaInputsInstanceHelper::GetOutputsNumber(int& count) { return instance_->GetOutputsNumber(count); }
 
 QORResult QORMetaInputsInstanceHelper::GetOutput(int number, QORBaseUnknown_var& output) {
-    return _Instance->GetOutput(number, output);
+    return instance_->GetOutput(number, output);
 }
 
 QORResult QORMetaInputsInstanceHelper::GetOutput(const QORUnicodeString& role, QORBaseUnknown_var& output) {
-    return _Instance->GetOutput(role, output);
+    return instance_->GetOutput(role, output);
 }
 
 QORResult QORMetaInputsInstanceHelper::GetExternalLinks(QOROptionalObjects& links) {
-    return _Instance->GetExternalLinks(links);
+    return instance_->GetExternalLinks(links);
 }
 
 QORResult QORMetaInputsInstanceHelper::Reset() {
-    _Instance->Reset();
+    instance_->Reset();
     return QORResult::Ok;
 }
 
 QORBaseUnknown_var QORMetaInputsInstanceHelper::NormalGetNewInput(int position) {
     QORBaseUnknown_var input;
-    _Instance->GetInput(position, input);
+    instance_->GetInput(position, input);
     return input;
 }
 
 void QORMetaInputsInstanceHelper::NormalGetOldInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) {
     int count = 0;
-    _Instance->GetInputsNumber(count);
+    instance_->GetInputsNumber(count);
     if (count == 0) return;
     inputs.emplace();
     roles.emplace();
     for (int position = 1; position <= count; ++position) {
         QORBaseUnknown_var input;
         QORUnicodeString role;
-        _Instance->GetInput(position, input);
-        _Instance->GetInputRole(position, role);
+        instance_->GetInput(position, input);
+        instance_->GetInputRole(position, role);
         inputs->Append(input);
         roles->Append(role);
     }
@@ -387,7 +395,7 @@ void QORMetaInputsInstanceHelper::NormalGetOldInputs(QOROptionalObjects& inputs,
 
 QORResult QORMetaInputsInstanceHelper::NormalFilterInput(int position, const QORPathElement& pick,
                                                          QORPathElement& filtered) {
-    return _Instance->FilterInput(position, pick, filtered);
+    return instance_->FilterInput(position, pick, filtered);
 }
 
 void QORMetaInputsInstanceHelper::RecordSubInput(const QORIMetaInput_var& metaInput, int,
@@ -396,15 +404,15 @@ void QORMetaInputsInstanceHelper::RecordSubInput(const QORIMetaInput_var& metaIn
 }
 
 QORResult QORMetaInputsInstanceHelper::NormalSetNewInput(int position, const QORPathElement& pick) {
-    return _Instance->SetNewInput(position, pick);
+    return instance_->SetNewInput(position, pick);
 }
 
 // The instantiate helper.
 
 QORMetaInputsInstantiateHelper::QORMetaInputsInstantiateHelper(const QORIUdfInstantiate_var& instantiate)
     : QORMetaInputsHelper{InstantiateHelperType(), instantiate},
-      _Instantiate{instantiate},
-      _UIInstantiate{instantiate} {
+      instantiate_{instantiate},
+      uiInstantiate_{instantiate} {
     if (const QORIDocumentTemplate_var documentTemplate = instantiate) {
         // The meta-inputs of a document template may stand on inputs of any of its documents.
         if (auto* implementation = dynamic_cast<QORDocTemplate*>(&*documentTemplate)) {
@@ -413,18 +421,18 @@ QORMetaInputsInstantiateHelper::QORMetaInputsInstantiateHelper(const QORIUdfInst
         }
     }
     Refresh(/*all=*/false);
-    if (_MetaMode == 0) return;
+    if (metaMode_ == 0) return;
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
-    _Instantiate->GetOldInputs(inputs, roles);
-    _NormalInputs.AppendAll(QOROrEmpty(inputs));
+    instantiate_->GetOldInputs(inputs, roles);
+    normalInputs_.AppendAll(QOROrEmpty(inputs));
 }
 
 QORMetaInputsInstantiateHelper::~QORMetaInputsInstantiateHelper() { RestoreTemplate(); }
 
 void QORMetaInputsInstantiateHelper::RestoreTemplate() {
-    for (int position = 1; position <= _NbMeta; ++position) {
-        if (const QORIMetaInput_var metaInput = _PresentedInputs[position]) metaInput->RestoreSubInputs();
+    for (int position = 1; position <= nbMeta_; ++position) {
+        if (const QORIMetaInput_var metaInput = presentedInputs_[position]) metaInput->RestoreSubInputs();
     }
 }
 
@@ -432,25 +440,26 @@ QORResult QORMetaInputsInstantiateHelper::SetDestinationPath(const QORPathElemen
                                                              QORPathElement& destinationPath,
                                                              QORBaseUnknown_var& destination) {
     if (pick.IsEmpty()) return QORResult::Fail;
-    const QORResult result = _Instantiate->SetDestinationPath(pick, destinationPath, destination);
+    const QORResult result = instantiate_->SetDestinationPath(pick, destinationPath, destination);
     if (Failed(result)) return result;
-    if (const QORIProduct_var product = pick.FindElement<QORIProduct>()) _DestinationProduct = product;
+    if (const QORIProduct_var product = pick.FindElement<QORIProduct>()) destinationProduct_ = product;
     return result;
 }
 
 QORResult QORMetaInputsInstantiateHelper::SetDestinationPathOfInsertion(const QORPathElement& place,
                                                                         const QORUnicodeString& mode) {
-    return place.IsEmpty() ? QORResult::Fail : _Instantiate->SetDestinationPathOfInsertion(place, mode);
+    return place.IsEmpty() ? QORResult::Fail : instantiate_->SetDestinationPathOfInsertion(place, mode);
 }
 
 QORResult QORMetaInputsInstantiateHelper::GetOldInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) {
-    if (_MetaMode == 0) return _Instantiate->GetOldInputs(inputs, roles);
-    QOROptionalObjects metaInputs, remaining;
+    if (metaMode_ == 0) return instantiate_->GetOldInputs(inputs, roles);
+    QOROptionalObjects metaInputs;
+    QOROptionalObjects remaining;
     QOROptionalTexts remainingRoles;
     if (inputs) return QORResult::Fail;
-    if (const QORResult result = _MetaInputs->GetMetaInputs(metaInputs, roles, /*all=*/false); !metaInputs || !roles)
+    if (const QORResult result = metaInputs_->GetMetaInputs(metaInputs, roles, /*all=*/false); !metaInputs || !roles)
         return result;
-    const QORResult result = _MetaInputs->GetRemainingInputs(remaining, remainingRoles);
+    const QORResult result = metaInputs_->GetRemainingInputs(remaining, remainingRoles);
     metaInputs->AppendAll(QOROrEmpty(remaining));
     roles->AppendAll(QOROrEmpty(remainingRoles));
     inputs = std::move(metaInputs);
@@ -459,7 +468,7 @@ QORResult QORMetaInputsInstantiateHelper::GetOldInputs(QOROptionalObjects& input
 
 QORResult QORMetaInputsInstantiateHelper::GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs,
                                                         QOROptionalTexts& roles) {
-    if (_MetaMode == 0) return _Instantiate->GetListInputs(inputs, roles);
+    if (metaMode_ == 0) return instantiate_->GetListInputs(inputs, roles);
     QOROptionalObjects all;
     const QORResult result = GetOldInputs(all, roles);
     if (all) QOREnsure(inputs).AppendAll(QORThoseAnswering<QORISpecObject>(*all));
@@ -467,31 +476,31 @@ QORResult QORMetaInputsInstantiateHelper::GetListInputs(std::optional<QORListVal
 }
 
 QORBaseUnknown_var QORMetaInputsInstantiateHelper::GetOldInput(int number) {
-    if (_MetaMode == 0) return _Instantiate->GetOldInput(number);
-    return number >= 1 && number <= _NbMeta + _NbRemaining ? _PresentedInputs[number] : nullptr;
+    if (metaMode_ == 0) return instantiate_->GetOldInput(number);
+    return number >= 1 && number <= nbMeta_ + nbRemaining_ ? presentedInputs_[number] : nullptr;
 }
 
 QORBaseUnknown_var QORMetaInputsInstantiateHelper::GetNewInput(int number) {
-    if (_MetaMode == 0) return _Instantiate->GetNewInput(number);
-    if (IsMeta(number)) return _NewMetaValues[number];
-    return _Instantiate->GetNewInput(NewIndex(number));
+    if (metaMode_ == 0) return instantiate_->GetNewInput(number);
+    if (IsMeta(number)) return newMetaValues_[number];
+    return instantiate_->GetNewInput(NewIndex(number));
 }
 
 QORResult QORMetaInputsInstantiateHelper::FilterInput(int number, const QORPathElement& pick,
                                                       QORPathElement& filtered) {
-    if (_MetaMode == 0) return _Instantiate->FilterInput(number, pick, filtered);
+    if (metaMode_ == 0) return instantiate_->FilterInput(number, pick, filtered);
     return IsMeta(number) ? FilterMeta(number, pick, filtered)
-                          : _Instantiate->FilterInput(NewIndex(number), pick, filtered);
+                          : instantiate_->FilterInput(NewIndex(number), pick, filtered);
 }
 
 QORResult QORMetaInputsInstantiateHelper::SetNewInput(int number, const QORPathElement& pick) {
-    if (_MetaMode == 0) return _Instantiate->SetNewInput(number, pick);
-    return IsMeta(number) ? SetNewMeta(number, pick) : _Instantiate->SetNewInput(NewIndex(number), pick);
+    if (metaMode_ == 0) return instantiate_->SetNewInput(number, pick);
+    return IsMeta(number) ? SetNewMeta(number, pick) : instantiate_->SetNewInput(NewIndex(number), pick);
 }
 
 QORResult QORMetaInputsInstantiateHelper::UseIdenticalName(const QORBaseUnknown_var& destination) {
-    if (_MetaMode == 0) return _Instantiate->UseIdenticalName(destination);
-    if (!_UIInstantiate || Failed(_UIInstantiate->IsUseIdenticalNameAllowed())) return QORResult::Fail;
+    if (metaMode_ == 0) return instantiate_->UseIdenticalName(destination);
+    if (!uiInstantiate_ || Failed(uiInstantiate_->IsUseIdenticalNameAllowed())) return QORResult::Fail;
     const QORIParmPublisher_var publisher = destination;
     if (!publisher) return QORResult::Fail;
     QOROptionalObjects inputs;
@@ -500,22 +509,22 @@ QORResult QORMetaInputsInstantiateHelper::UseIdenticalName(const QORBaseUnknown_
     if (inputs->IsEmpty()) return QORResult::Ok;
 
     const QORIProduct_var product = destination;
-    if (_AliasCache.IsEmpty()) {
+    if (aliasCache_.IsEmpty()) {
         // The instances of an assembly are no knowledge children of it, but are named like any.
-        _AliasCache.AppendAll(QOROrEmpty(Services::GetAllChildren(product)));
+        aliasCache_.AppendAll(QOROrEmpty(Services::GetAllChildren(product)));
         for (const auto& object : QORPublished<QORIAlias>(publisher, QORVisitDepth::Recursive))
-            _AliasCache.Append(object);
+            aliasCache_.Append(object);
     }
-    if (const QORIDocumentTemplate_var documentTemplate = _TrueObject) {
+    if (const QORIDocumentTemplate_var documentTemplate = trueObject_) {
         QOROptionalDocuments own;
         documentTemplate->GetDocuments(own);
-        for (int position = _AliasCache.Size(); position >= 1; --position) {
-            if (QOROrEmpty(own).Contains(Services::GetDocument(_AliasCache[position])))
-                _AliasCache.RemovePosition(position);
+        for (int position = aliasCache_.Size(); position >= 1; --position) {
+            if (QOROrEmpty(own).Contains(Services::GetDocument(aliasCache_[position])))
+                aliasCache_.RemovePosition(position);
         }
     }
     int set = 0;
-    for (const auto& object : _AliasCache) {
+    for (const auto& object : aliasCache_) {
         if (set >= roles->Size()) break;
         const int position = roles->Locate(QORAliasOf(object));
         if (position == 0 || !(object.Answers<QORIProduct>() || object.Answers<QORIUdfFeatureInstance>()) ||
@@ -531,15 +540,15 @@ QORResult QORMetaInputsInstantiateHelper::UseIdenticalName(const QORBaseUnknown_
 }
 
 QORResult QORMetaInputsInstantiateHelper::EndInstantiate() {
-    const QORBaseUnknown_var instance = _Instantiate->GetInstantiated(_Instantiate);
-    QORTemplateServices::CopyMetaInputsOnInstance(_TrueObject, instance);
+    const QORBaseUnknown_var instance = instantiate_->GetInstantiated(instantiate_);
+    QORTemplateServices::CopyMetaInputsOnInstance(trueObject_, instance);
     RestoreTemplate();
-    return _Instantiate->EndInstantiate();
+    return instantiate_->EndInstantiate();
 }
 
 QORResult QORMetaInputsInstantiateHelper::Reset() {
     RestoreTemplate();
-    return _Instantiate->Reset();
+    return instantiate_->Reset();
 }
 
 QORResult QORMetaInputsInstantiateHelper::OnCancel() {
@@ -548,23 +557,25 @@ QORResult QORMetaInputsInstantiateHelper::OnCancel() {
 }
 
 QORResult QORMetaInputsInstantiateHelper::OnSelectInput(int number, int) {
-    if (!_UIInstantiate) return QORResult::Fail;
-    if (_MetaMode == 0) return _UIInstantiate->OnSelectInput(number, 1);
-    if (const QORIMetaInput_var metaInput = IsMeta(number) ? _PresentedInputs[number] : nullptr) {
-        QOROptionalObjects wrapped, subInputs;
-        QOROptionalTexts wrappedRoles, subRoles;
+    if (!uiInstantiate_) return QORResult::Fail;
+    if (metaMode_ == 0) return uiInstantiate_->OnSelectInput(number, 1);
+    if (const QORIMetaInput_var metaInput = IsMeta(number) ? presentedInputs_[number] : nullptr) {
+        QOROptionalObjects wrapped;
+        QOROptionalObjects subInputs;
+        QOROptionalTexts wrappedRoles;
+        QOROptionalTexts subRoles;
         std::optional<QORList<int>> inversions;
         NormalGetOldInputs(wrapped, wrappedRoles);
         metaInput->RefreshSubInputs(subInputs, subRoles, inversions);
         bool first = true;
         for (const auto& subInput : QOROrEmpty(subInputs)) {
             if (const int position = wrapped ? wrapped->Locate(subInput) : 0; position != 0) {
-                _UIInstantiate->OnSelectInput(position, first ? 1 : 0);
+                uiInstantiate_->OnSelectInput(position, first ? 1 : 0);
                 first = false;
             }
         }
     }
-    return _UIInstantiate->OnSelectInput(NewIndex(number), 1);
+    return uiInstantiate_->OnSelectInput(NewIndex(number), 1);
 }
 
 bool AdhesionDocTemplate(const QORBaseUnknown_var& helper) {

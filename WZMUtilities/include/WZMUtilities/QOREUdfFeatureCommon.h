@@ -64,7 +64,7 @@ public:
     /// Absent when there are none.
     QOROptionalObjects GetParameters() const;
     QORListValQORBaseUnknown_var GetCopiedUdfParameters() const;
-    QORResult AddParameter(const QORBaseUnknown_var& parameter) const;
+    QORResult AddParameter(const QORBaseUnknown_var& object) const;
     QORResult RemoveParameter(const QORBaseUnknown_var& parameter) const;
     /// Null when no parameter has that role.
     QORBaseUnknown_var GetParameter(const QORUnicodeString& role) const;

@@ -16,9 +16,9 @@
 /// inputs, which the wrapped object knows at positions of its own.
 class ExportedByWZMUtilities QORMetaInputsHelper : public QORBaseUnknown, public QORIMetaInputsHelper {
 public:
-    QORBaseUnknown_var GetTrueObject() override { return _TrueObject; }
+    QORBaseUnknown_var GetTrueObject() override { return trueObject_; }
     QORResult SetMetaInputsMode(int mode) override;
-    int GetMetaInputsMode() override { return _MetaMode; }
+    int GetMetaInputsMode() override { return metaMode_; }
 
     /// Builds the presented list; with `all`, meta-inputs without sub-inputs are presented too.
     void Refresh(bool all);
@@ -45,7 +45,7 @@ protected:
     virtual void RecordSubInput(const QORIMetaInput_var& metaInput, int position, const QORBaseUnknown_var& former,
                                 const QORBaseUnknown_var& element);
     QORResult UseIdenticalNameMeta(const QORBaseUnknown_var&) { return QORResult::Fail; }
-    bool IsMeta(int position) const { return _MetaMode != 0 && position >= 1 && position <= _NbMeta; }
+    bool IsMeta(int position) const { return metaMode_ != 0 && position >= 1 && position <= nbMeta_; }
 
     enum class Method { None = -1, Publications = 1, Children = 2, Attributes = 3 };
     struct SubInputs;
@@ -57,12 +57,12 @@ protected:
     QORResult CheckElementForSubInput(const QORBaseUnknown_var& candidate, SubInputs& subs, int subPosition,
                                       const QORBaseUnknown_var& owner, bool apply);
 
-    QORListValQORBaseUnknown_var _PresentedInputs, _NewMetaValues, _NormalInputs, _MetaCandidates;
-    QORListValQORUnicodeString _MetaNames;
-    QORList<Method> _MetaMethods;
-    int _NbMeta = 0, _NbRemaining = 0, _MetaMode = 0;
-    QORIMetaInputs_var _MetaInputs;
-    QORBaseUnknown_var _TrueObject, _DestinationProduct;
+    QORListValQORBaseUnknown_var presentedInputs_, newMetaValues_, normalInputs_, metaCandidates_;
+    QORListValQORUnicodeString metaNames_;
+    QORList<Method> metaMethods_;
+    int nbMeta_ = 0, nbRemaining_ = 0, metaMode_ = 0;
+    QORIMetaInputs_var metaInputs_;
+    QORBaseUnknown_var trueObject_, destinationProduct_;
 };
 
 /// A placed template's inputs through its meta-inputs, so that one pick replaces several of them.
@@ -104,7 +104,7 @@ protected:
                         const QORBaseUnknown_var& element) override;
 
 private:
-    QORIUdfFeatureInstance_var _Instance;
+    QORIUdfFeatureInstance_var instance_;
 };
 
 /// An instantiation that presents its template's meta-inputs first. All that does not concern inputs goes to the
@@ -125,43 +125,43 @@ public:
     QORResult SetDestinationPathOfInsertion(const QORPathElement& place, const QORUnicodeString& mode) override;
     QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& place,
                                                QORUnicodeString& mode) override {
-        return _Instantiate->GetDefaultDestinationOfInsertion(pick, place, mode);
+        return instantiate_->GetDefaultDestinationOfInsertion(pick, place, mode);
     }
     QORResult GetListAvalaibleFormat(QOROptionalTexts& formats) override {
-        return _Instantiate->GetListAvalaibleFormat(formats);
+        return instantiate_->GetListAvalaibleFormat(formats);
     }
     QORResult SetCurrentFormat(const QORUnicodeString& format) override {
-        return _Instantiate->SetCurrentFormat(format);
+        return instantiate_->SetCurrentFormat(format);
     }
-    QORResult GetCurrentFormat(QORUnicodeString& format) override { return _Instantiate->GetCurrentFormat(format); }
+    QORResult GetCurrentFormat(QORUnicodeString& format) override { return instantiate_->GetCurrentFormat(format); }
     QORResult GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs, QOROptionalTexts& roles) override;
     QORResult GetOldInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) override;
     QORBaseUnknown_var GetOldInput(int number) override;
     QORBaseUnknown_var GetNewInput(int number) override;
     QORResult GetNewInputPathElement(int number, QORPathElement& path) override {
-        return _Instantiate->GetNewInputPathElement(_MetaMode != 0 ? NewIndex(number) : number, path);
+        return instantiate_->GetNewInputPathElement(metaMode_ != 0 ? NewIndex(number) : number, path);
     }
     QORResult FilterInput(int number, const QORPathElement& pick, QORPathElement& filtered) override;
     QORResult GetFilterInputMessage(QORUnicodeString& message) override {
-        return _Instantiate->GetFilterInputMessage(message);
+        return instantiate_->GetFilterInputMessage(message);
     }
     QORResult SetNewInput(int number, const QORPathElement& pick) override;
     QORResult UseIdenticalName(const QORBaseUnknown_var& destination) override;
     QORResult GetParameters(QOROptionalObjects& parameters, QOROptionalTexts& roles) override {
-        return _Instantiate->GetParameters(parameters, roles);
+        return instantiate_->GetParameters(parameters, roles);
     }
-    QORResult GetExternalLinks(QOROptionalObjects& links) override { return _Instantiate->GetExternalLinks(links); }
-    QORResult UpdatePreview() override { return _Instantiate->UpdatePreview(); }
+    QORResult GetExternalLinks(QOROptionalObjects& links) override { return instantiate_->GetExternalLinks(links); }
+    QORResult UpdatePreview() override { return instantiate_->UpdatePreview(); }
     QORResult Instantiate(const QORBaseUnknown_var& destination) override {
-        return _Instantiate->Instantiate(destination);
+        return instantiate_->Instantiate(destination);
     }
     QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& source) override {
-        return _Instantiate->GetInstantiated(source);
+        return instantiate_->GetInstantiated(source);
     }
-    QORResult SetDisplayName(const QORUnicodeString& name) override { return _Instantiate->SetDisplayName(name); }
+    QORResult SetDisplayName(const QORUnicodeString& name) override { return instantiate_->SetDisplayName(name); }
     QORResult EndInstantiate() override;
     QORResult Reset() override;
-    QORResult GetDisplayName(QORUnicodeString& name) override { return _Instantiate->GetDisplayName(name); }
+    QORResult GetDisplayName(QORUnicodeString& name) override { return instantiate_->GetDisplayName(name); }
 
     // Its dialog.
     QORResult GetPreviewInterfaces(QORString& name, QORUdfPreviewMode& mode) override {
@@ -316,42 +316,42 @@ public:
 
     // The wrapped object's icon.
     QORResult GetIconName(QORUnicodeString& name) override {
-        const QORIIcon_var icon = _TrueObject;
+        const QORIIcon_var icon = trueObject_;
         return icon ? icon->GetIconName(name) : QORResult::Fail;
     }
     QORResult SetIconName(const QORUnicodeString& name) override {
-        const QORIIcon_var icon = _TrueObject;
+        const QORIIcon_var icon = trueObject_;
         return icon ? icon->SetIconName(name) : QORResult::Fail;
     }
 
 protected:
-    QORBaseUnknown_var NormalGetNewInput(int position) override { return _Instantiate->GetNewInput(position); }
+    QORBaseUnknown_var NormalGetNewInput(int position) override { return instantiate_->GetNewInput(position); }
     void NormalGetOldInputs(QOROptionalObjects& inputs, QOROptionalTexts& roles) override {
-        _Instantiate->GetOldInputs(inputs, roles);
+        instantiate_->GetOldInputs(inputs, roles);
     }
     QORResult NormalFilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) override {
-        return _Instantiate->FilterInput(position, pick, filtered);
+        return instantiate_->FilterInput(position, pick, filtered);
     }
     QORResult NormalSetNewInput(int position, const QORPathElement& pick) override {
-        return _Instantiate->SetNewInput(position, pick);
+        return instantiate_->SetNewInput(position, pick);
     }
 
 private:
     template <class Call>
     QORResult UI(Call call) const {
-        return _UIInstantiate ? call(*_UIInstantiate) : QORResult::Fail;
+        return uiInstantiate_ ? call(*uiInstantiate_) : QORResult::Fail;
     }
     template <class Call>
     QORResult Doc(Call call) const {
-        const QORIDocumentTemplate_var documentTemplate = _TrueObject;
+        const QORIDocumentTemplate_var documentTemplate = trueObject_;
         return documentTemplate ? call(*documentTemplate) : QORResult::Fail;
     }
     /// Gives the template's meta-inputs back their own sub-inputs, once the instantiation is over.
     void RestoreTemplate();
 
-    QORIUdfInstantiate_var _Instantiate;
-    QORIUdfUIInstantiate_var _UIInstantiate;
-    QORListValQORBaseUnknown_var _AliasCache;
+    QORIUdfInstantiate_var instantiate_;
+    QORIUdfUIInstantiate_var uiInstantiate_;
+    QORListValQORBaseUnknown_var aliasCache_;
 };
 
 /// Whether the helper shows a document template, and so answers for it.

@@ -117,7 +117,7 @@ protected:
 
     /// Both answer the accepted object, or null.
     QORBaseUnknown_var TestNewInput(const QORPathElement& pick, int number, Action action);
-    QORBaseUnknown_var TestReplace(const QORPathElement& pick, int entry, Action action);
+    QORBaseUnknown_var TestReplace(const QORPathElement& pick, int index, Action action);
     /// Fails for a pick that lies inside the copy.
     QORResult CheckLinearityOfNewSelectionForInput(const QORPathElement& pick) const;
     /// Places the copies.

@@ -166,8 +166,9 @@ public:
     }
 
 private:
+    [[noreturn]] static void Refuse(const char* problem) { throw QORError{problem}; }
     static void Require(bool holds, const char* problem) {
-        if (!holds) throw QORError{problem};
+        if (!holds) Refuse(problem);
     }
 
     static const Json::array_t& Array(const Json& json) { return json.get_ref<const Json::array_t&>(); }
@@ -219,7 +220,7 @@ private:
 
     static QORISpecAttrKey Key(const Json& json) {
         const auto kind = QORAttrKindNamed(Text(json.at("kind")));
-        Require(kind.has_value(), "an attribute is of an unknown kind");
+        if (!kind) Refuse("an attribute is of an unknown kind");
         return {Text(json.at("name")), *kind, json.at("list").get<bool>(),
                 json.at("in").get<bool>() ? QORAttrQuality::In : QORAttrQuality::Neutral};
     }
@@ -297,7 +298,7 @@ std::string WriteDocument(const QORDocument& document, const std::filesystem::pa
 void ReadDocument(const std::string& text, const std::filesystem::path& file,
                   const std::function<QORDocument_var(std::string_view type, std::string identity)>& makeEmpty) {
     const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    const bool ours = json.is_discarded() ? text.starts_with("{\"format\":\"" + std::string{kFormat})
+    const bool ours = json.is_discarded() ? text.starts_with(R"({"format":")" + std::string{kFormat})
                                           : json.contains("format") && json["format"] == kFormat;
     if (!ours) throw QORError{kForeignFile(file.string())};
     if (json.is_discarded()) throw QORError{kDamagedFile(file.string(), "it is cut short or garbled")};

@@ -1,5 +1,8 @@
 #include "document/QORClipboard.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 std::map<const QORFormat*, QORClipboardContent>& Contents() {

@@ -102,7 +102,7 @@ QORBaseUnknown_var QORDocumentServices::GetSession() {
 }
 
 QORDocument_var QORDocumentServices::New(std::string_view type) {
-    const QORDocument_var document = EmptyDocument(type, NewIdentity());
+    QORDocument_var document = EmptyDocument(type, NewIdentity());
     QORScopeExit undo{[&] { document->Free(); }};
     QORInit_var(document)->Init();
     undo.Dismiss();
@@ -133,7 +133,7 @@ QORDocument_var QORDocumentServices::Open(const std::filesystem::path& file) {
 QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, const std::filesystem::path& file) {
     // Copies of a file share its identity, so the document in the named file comes first.
     const auto path = Resolved(file);
-    const QORDocument_var inFile = OpenDocumentIn(path);
+    QORDocument_var inFile = OpenDocumentIn(path);
     if (inFile && inFile->GetIdentity() == identity) return inFile;
 
     QORDocument_var read;
@@ -236,6 +236,7 @@ QORDocument_var QORDocumentServices::Locate(const QORUnicodeString& name) {
 
 void QORDocumentServices::Close(const QORDocument_var& document) {
     if (document->IsLocked()) throw QORError{kLocked(document->GetStorageName().string())};
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the document alive once the list lets it go
     const QORDocument_var closing = document;
     OpenDocuments().RemoveValue(closing);
     closing->Free();

@@ -32,7 +32,7 @@ const auto registration =
 }  // namespace
 
 QORISpecObject_var QORCreateTechnologicalResult(const QORISpecObject_var& generator) {
-    const auto result = QORCreateFeature(generator->GetFeatContainer(), kDraftingCatalog, kTechnologicalResult);
+    auto result = QORCreateFeature(generator->GetFeatContainer(), kDraftingCatalog, kTechnologicalResult);
     QORSpecAttribute{result, strGenerator}.SetSpecObject(generator);
     return result;
 }

@@ -15,17 +15,19 @@ public:
 
     QORResult GetSymbolicRep(const QORDftGenContext& context, QORIDftGenSRFactory& factory, QORInterfaceId wanted,
                              Objects& symbols) override {
-        if (!ProfileOf(Self())) return QORResult::Fail;
+        const auto axis = Axis();
+        if (!axis) return QORResult::Fail;
         const auto symbol = factory.CreateThreadSymbol(ProfileOf(Self())->GetCentre(), Number(strThreadDiameter),
-                                                       AreParallel(Axis(), context.direction));
+                                                       AreParallel(*axis, context.direction));
         if (symbol && symbol->Answers(wanted)) symbols.Append(symbol);
         return QORResult::Ok;
     }
 
     QORResult GiveThread(QORMathVector direction, const QORUnicodeString& standard, QORList<QORDftThread>& threads,
                          const QORISpecObject_var& drawn) override {
-        if (!ProfileOf(Self())) return QORResult::Fail;
-        const bool isOblique = !AreParallel(Axis(), direction) && std::abs(Axis().Dot(direction)) > 1e-9;
+        const auto axis = Axis();
+        if (!axis) return QORResult::Fail;
+        const bool isOblique = !AreParallel(*axis, direction) && std::abs(axis->Dot(direction)) > 1e-9;
         if (isOblique || (!standard.IsEmpty() && standard != QORSpecAttribute{Self(), strThreadStandard}.GetString()))
             return QORResult::Ok;
         for (const auto& face : FacesMadeBy(Self(), drawn, [](const QORBody& made) { return !made.GetPlane(); }))
@@ -34,7 +36,13 @@ public:
     }
 
 private:
-    QORMathVector Axis() const { return ProfileOf(Self())->GetPlane().value().normal; }
+    /// The normal of the profile's plane; none without a planar profile.
+    std::optional<QORMathVector> Axis() const {
+        const QORBody_var profile = ProfileOf(Self());
+        const auto plane = profile ? profile->GetPlane() : std::nullopt;
+        if (!plane) return std::nullopt;
+        return plane->normal;
+    }
     double Number(const QORUnicodeString& name) const { return QORSpecAttribute{Self(), name}.GetReal(); }
 };
 

@@ -15,8 +15,9 @@ public:
     QORResult Generate(const QORICkeParm_var& parameter, const QORTPSRequest&, const QORISpecObject_var& owner,
                        QORSO& geometry) override {
         const QORBody_var profile = ProfileOf(Self());
-        if (parameter != Length() || !profile) return QORResult::Fail;
-        const auto isAnEnd = [axis = profile->GetPlane().value().normal](const QORBody& face) {
+        const auto plane = profile ? profile->GetPlane() : std::nullopt;
+        if (parameter != Length() || !plane) return QORResult::Fail;
+        const auto isAnEnd = [axis = plane->normal](const QORBody& face) {
             return face.GetPlane() && AreParallel(face.GetPlane()->normal, axis);
         };
         for (const auto& end : FacesMadeBy(Self(), owner, isAnEnd)) {

@@ -14,6 +14,7 @@ const auto registration = QORRegisterImplementation<Container>("QORFeatCont")
 QORIContainer_var QORCreateContainer(std::string_view lateType, const QORUnicodeString& name, QORBaseUnknown& owner) {
     const QORLateType* type = QORLateType::Find(lateType);
     if (!type || !type->IsAKindOf(kFeatureContainer)) return nullptr;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return QORMake<Container>(*type, name, owner);
 }
 
@@ -123,6 +124,7 @@ const QORStartUp* Container::FindStartUp(std::string_view type) const {
 
 void Container::Close(const FarLinkMaker& makeFarLink) {
     std::vector<Feature*> features;
+    features.reserve(features_.size());
     for (const auto& [tag, feature] : features_) features.push_back(&Feature::Of(feature));
 
     for (Feature* feature : features) feature->attributes.clear();

@@ -192,7 +192,7 @@ void Feature::MarkOutOfDate() {
     invalidation.Finish();
 }
 
-void Feature::LeaveFather() {
+void Feature::LeaveFather() {  // NOLINT(readability-make-member-function-const): it changes the father
     if (!fatherLink) return;
     Feature& father = *fatherLink->owner;
     Attribute& holding = *father.Find(fatherLink->key);

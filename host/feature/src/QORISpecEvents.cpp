@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "feature/QORISpecUpdate.h"
 
 namespace {

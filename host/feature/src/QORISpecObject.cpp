@@ -124,7 +124,8 @@ QORSpecAttribute QORISpecObject::GetOwningAttribute() const {
 }
 
 bool QORISpecObject::IsUnder(const QORBaseUnknown_var& ancestor) const {
-    const Feature *father = Data(Carrier()).Father(), *above = Feature::Find(ancestor);
+    const Feature* father = Data(Carrier()).Father();
+    const Feature* above = Feature::Find(ancestor);
     return father && above && father->IsAtOrUnder(*above);
 }
 
@@ -140,7 +141,8 @@ bool QORISpecObject::IsUpToDate() const { return Data(Carrier()).upToDate; }
 
 bool QORISpecObject::DependsOn(const QORISpecObject_var& other) const {
     // The walk goes from `other` towards what uses it: that is the short way when `other` is new.
-    const Feature *wanted = &Data(Carrier()), *start = &Feature::Of(other);
+    const Feature* wanted = &Data(Carrier());
+    const Feature* start = &Feature::Of(other);
     std::unordered_set<const Feature*> reached{start};
     std::vector<const Link*> links;
     for (const Link& link : start->pointingLinks) links.push_back(&link);

@@ -293,7 +293,8 @@ void QORSpecAttribute::Designate(const QORSpecAttribute& other) const {
     const Writer writer{*this};
     writer.Require(key_->kind == QORAttrKind::Connection);
     if (!other) throw QORError{kMissingAttribute()};
-    Feature &owner = AttributeAccess::Owner(*this), &target = AttributeAccess::Owner(other);
+    Feature& owner = AttributeAccess::Owner(*this);
+    Feature& target = AttributeAccess::Owner(other);
     Attribute& data = *AttributeAccess::Find(*this);
     if (!other.key_->HoldsFeatures() || target.container != owner.container ||
         !EndsWithout(AttributeAccess::Find(other), &data)) {

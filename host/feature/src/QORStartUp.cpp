@@ -42,8 +42,9 @@ private:
         return word;
     }
 
+    [[noreturn]] void Refuse() const { throw std::logic_error{catalog_ + " has a bad line: " + std::string{line_}}; }
     void Require(bool holds) const {
-        if (!holds) throw std::logic_error{catalog_ + " has a bad line: " + std::string{line_}};
+        if (!holds) Refuse();
     }
 
     void ReadStartUp(std::istream& words) {
@@ -68,7 +69,7 @@ private:
         const bool isList = word == "list";
         const auto kind = QORAttrKindNamed(isList ? Next(words) : word);
         word = Next(words);
-        Require(current_ && kind && (word.empty() || word == "in"));
+        if (!current_ || !kind || (!word.empty() && word != "in")) Refuse();
         const auto quality = word.empty() ? QORAttrQuality::Neutral : QORAttrQuality::In;
         current_->keys_.push_back(InternKey({name, *kind, isList, quality}));
     }

@@ -40,7 +40,9 @@ QORBody_var QORTopoOperators::Read(const std::vector<std::uint8_t>& bytes, std::
     stream.imbue(std::locale::classic());
     int kind = -1;
     stream >> kind;
-    const QORMathVector origin = ReadVector(stream), normal = ReadVector(stream), direction = ReadVector(stream);
+    const QORMathVector origin = ReadVector(stream);
+    const QORMathVector normal = ReadVector(stream);
+    const QORMathVector direction = ReadVector(stream);
     if (!stream || kind < 0 || kind > static_cast<int>(QORBodyKind::Solid)) throw QORError{kBadStoredShape()};
 
     QORBody::Kernel body{.kind = static_cast<QORBodyKind>(kind), .shape = {}};

@@ -146,7 +146,8 @@ double QORBody::GetMeasure() const {
 
 QORMathPoint QORBody::GetCentre() const {
     if (GetKind() == QORBodyKind::Point) return ToVector(BRep_Tool::Pnt(TopoDS::Vertex(kernel_->shape)).XYZ());
-    if (GetKind() == QORBodyKind::Plane || GetKind() == QORBodyKind::AxisSystem) return kernel_->plane->origin;
+    const auto& plane = kernel_->plane;
+    if ((GetKind() == QORBodyKind::Plane || GetKind() == QORBodyKind::AxisSystem) && plane) return plane->origin;
     return Guarded([this] { return ToVector(MassOf(*kernel_).CentreOfMass().XYZ()); });
 }
 

@@ -33,7 +33,7 @@ constexpr double kLongestLength = 1e9;
 constexpr double kAxisLength = 10;
 
 void CheckLength(double length) {
-    if (!(length >= kShortestLength && length <= kLongestLength)) throw QORError{kBadLength()};
+    if (length < kShortestLength || length > kLongestLength) throw QORError{kBadLength()};
 }
 
 /// The kernel crashes on coordinates that overflow.
@@ -69,7 +69,8 @@ QORBody_var Combine(const QORBody::Kernel& solid, const QORBody::Kernel& tool, B
     if (solid.kind != QORBodyKind::Solid || tool.kind != QORBodyKind::Solid) throw QORError{kNotASolid()};
     if (std::exchange(interruptionRequested, false))
         throw QORBRXInputError{QORBRXInputError::kInterrupted, kInterrupted()};
-    TopTools_ListOfShape arguments, tools;
+    TopTools_ListOfShape arguments;
+    TopTools_ListOfShape tools;
     arguments.Append(solid.shape);
     tools.Append(tool.shape);
 
@@ -119,7 +120,8 @@ QORBody_var QORTopoOperators::AxisSystem(const QORMathPlane& plane, std::optiona
         gp_Ax2 frame = FrameOf(plane);
         if (firstAxis) frame.SetXDirection(ToDirection(*firstAxis));
         const QORMathPoint origin = plane.origin;
-        const QORMathVector x = ToVector(frame.XDirection().XYZ()), y = ToVector(frame.YDirection().XYZ());
+        const QORMathVector x = ToVector(frame.XDirection().XYZ());
+        const QORMathVector y = ToVector(frame.YDirection().XYZ());
         std::vector cells{Vertex(origin)};
         for (const auto& [axis, side] : {std::pair{x, y}, {y, plane.normal}, {plane.normal, x}}) {
             const QORMathPoint tip = origin + axis * kAxisLength;

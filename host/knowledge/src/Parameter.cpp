@@ -49,7 +49,7 @@ QORUnicodeString TextOf(const QORCkeValue& value) {
     if (const auto* text = std::get_if<QORUnicodeString>(&value)) return *text;
     if (const bool* truth = std::get_if<bool>(&value)) return *truth ? "true" : "false";
     char digits[32];
-    return std::string{digits, std::to_chars(std::begin(digits), std::end(digits), *NumberIn(value)).ptr};
+    return std::string{digits, std::to_chars(std::begin(digits), std::end(digits), NumberIn(value).value_or(0.0)).ptr};
 }
 
 class QOREParameter final : public QORExtension<QORICkeParm, QORIParmEvents, QORIParmTolerance, QORIBuild> {
@@ -159,7 +159,9 @@ private:
     }
 
     QORCkeValue InOwnType(const QORCkeValue& value) const {
-        return std::holds_alternative<int>(value) && std::holds_alternative<double>(Value()) ? *NumberIn(value) : value;
+        return std::holds_alternative<int>(value) && std::holds_alternative<double>(Value())
+                   ? QORCkeValue{static_cast<double>(std::get<int>(value))}
+                   : value;
     }
 
     QORCkeValue FromNumber(double number) const {

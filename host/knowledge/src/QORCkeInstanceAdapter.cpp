@@ -4,7 +4,6 @@ namespace {
 
 const QORUnicodeString strKnowledgeChildren = "KnowledgeChildren";
 const QORUnicodeString strSupportedTypes = "SupportedTypes";
-const QORUnicodeString strComment = "Comment";
 const QORUnicodeString strUrls = "Urls";
 const QORUnicodeString strUrlNames = "UrlNames";
 
@@ -119,21 +118,6 @@ QORResult QORCkeInstanceAdapter::AddTypeSupport(const QORIType_var& type) {
     return QORResult::Ok;
 }
 
-QORResult QORCkeInstanceAdapter::RemoveTypeSupport(const QORIType_var& type) {
-    const QORSpecAttribute names{Self(), strSupportedTypes};
-    const int position = type ? names.GetStrings().Locate(type->Name()) : 0;
-    if (position != 0) names.RemovePosition(position);
-    return OkOrFail(position != 0);
-}
-
-QORUnicodeString QORCkeInstanceAdapter::GetComment() const { return QORSpecAttribute{Self(), strComment}.GetString(); }
-
-void QORCkeInstanceAdapter::SetComment(const QORUnicodeString& comment) {
-    QORISpecAttrAccess_var(Self())
-        ->AddAttribute(QORISpecAttrKey::Single(strComment, QORAttrKind::Text))
-        .SetString(comment);
-}
-
 QORListValQORUnicodeString QORCkeInstanceAdapter::GetURLs() const {
     return QORSpecAttribute{Self(), strUrls}.GetStrings();
 }
@@ -146,13 +130,6 @@ void QORCkeInstanceAdapter::SetURL(const QORUnicodeString& name, const QORUnicod
     const int position = GetNameOfURLs().Locate(name);
     TextsOf(Self(), strUrls).SetString(url, position);
     TextsOf(Self(), strUrlNames).SetString(name, position);
-}
-
-void QORCkeInstanceAdapter::RemoveURLByName(const QORUnicodeString& name) {
-    const int position = GetNameOfURLs().Locate(name);
-    if (position == 0) return;
-    TextsOf(Self(), strUrls).RemovePosition(position);
-    TextsOf(Self(), strUrlNames).RemovePosition(position);
 }
 
 std::optional<QORAttributeInfos> QORCkeInstanceAdapter::FindAttribute(const QORUnicodeString& name) const {

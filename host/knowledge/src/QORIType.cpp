@@ -70,6 +70,7 @@ QORIType_var QORTypeDictionary::AddType(const QORUnicodeString& name, const QORI
 QORIType_var QORTypeDictionary::CreateType(const QORUnicodeString& name, const QORUnicodeString& /*NLSName*/,
                                            const QORIType_var& superType, QORList<QORAttributeInfos> attributes) {
     if (name.IsEmpty() || !superType) return nullptr;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return QORMake<Type>(name, superType, std::move(attributes));
 }
 
@@ -94,6 +95,7 @@ QORUnicodeString QORTypeDictionary::GetPackageOf(const QORIType_var& type) const
     return found == packageOfType_.end() ? QORUnicodeString{} : found->second;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes a type of the dictionary
 QORResult QORTypeDictionary::UpdateType(const QORUnicodeString& name, const QORUnicodeString& package,
                                         QORList<QORAttributeInfos> attributes) {
     const QORIType_var type = FindType(name);

@@ -46,10 +46,12 @@ std::optional<int> QORIValue::AsInteger() const {
 }
 
 QORIValue_var QORCkeVolatileFactory::CreateLiteral(const QORUnicodeString& name, const QORCkeValue& value) const {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return QORMake<VolatileValue>(name, value, nullptr);
 }
 
 QORIValue_var QORCkeVolatileFactory::CreateObjectReference(const QORUnicodeString& name,
                                                            const QORBaseUnknown_var& object) const {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return object ? QORMake<VolatileValue>(name, std::nullopt, object) : nullptr;
 }

@@ -132,7 +132,8 @@ const auto factory =
 }  // namespace
 
 double EvaluateFormula(const QORBaseUnknown_var& formula) {
-    const QORSpecAttribute terms{formula, strTerms}, weights{formula, strWeights};
+    const QORSpecAttribute terms{formula, strTerms};
+    const QORSpecAttribute weights{formula, strWeights};
     if (terms.GetListSize() != weights.GetListSize()) throw QORError{kMissingTerm()};
     double sum = QORSpecAttribute{formula, strConstant}.GetReal();
     for (const int position : terms.Positions()) {

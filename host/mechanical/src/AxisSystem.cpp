@@ -21,8 +21,11 @@ public:
         if (!IsAxisNumber(number)) return QORResult::InvalidArgument;
         const QORBody_var body = QORBodyOf(Self());
         if (!body) return QORResult::Fail;
-        const QORMathVector first = body->GetDirection().value(), third = body->GetPlane().value().normal;
-        direction = number == 1 ? first : number == 2 ? third.Cross(first) : third;
+        const auto first = body->GetDirection();
+        const auto plane = body->GetPlane();
+        if (!first || !plane) return QORResult::Fail;
+        const QORMathVector third = plane->normal;
+        direction = number == 1 ? *first : number == 2 ? third.Cross(*first) : third;
         return QORResult::Ok;
     }
 

@@ -19,7 +19,7 @@ using Features = QORListValQORISpecObject_var;
 
 Features CopyAndComplete(const Features& features, const QORIContainer_var& container,
                          QORBaseUnknown_Associations& table) {
-    const Features copies = QORCopyFeatures(features, container, table);
+    Features copies = QORCopyFeatures(features, container, table);
     for (const auto& [source, copy] : table) {
         if (const QORHandle<QORIMechanicalInstanciate> incomplete = copy) incomplete->CompleteCopy(source);
     }

@@ -48,7 +48,10 @@ std::map<QORBytes, QORBytes> DataOn(const QORISpecObject_var& holder, const QORI
 
 std::optional<int> PropertyIn(QORBrpStream data, QORVisProperty property) {
     data.Read16();
-    const std::uint32_t red = data.Read32(), green = data.Read32(), blue = data.Read32(), opacity = data.Read32();
+    const std::uint32_t red = data.Read32();
+    const std::uint32_t green = data.Read32();
+    const std::uint32_t blue = data.Read32();
+    const std::uint32_t opacity = data.Read32();
     if ((property == QORVisProperty::Colour ? red : opacity) == kNoVisProperty) return std::nullopt;
     return static_cast<int>(property == QORVisProperty::Colour ? red << 16 | green << 8 | blue : opacity);
 }

@@ -110,7 +110,7 @@ const auto registration = QORRegister<QOREImport>("QOREImport")
 
 QORISpecObject_var QORMfImportServices::CreateImport(const QORBaseUnknown_var& source,
                                                      const QORIContainer_var& container) {
-    const auto import = QORCreateFeature(container, kMechanicalCatalog, GivesASolid(source) ? kSolidImport : kImport);
+    auto import = QORCreateFeature(container, kMechanicalCatalog, GivesASolid(source) ? kSolidImport : kImport);
     QORSetInput({import, strSource}, source);
     return import;
 }
@@ -118,8 +118,7 @@ QORISpecObject_var QORMfImportServices::CreateImport(const QORBaseUnknown_var& s
 QORISpecObject_var QORMfImportServices::Import(const QORPathElement& pick, const QORIContainer_var& container,
                                                const QORMmuPartInfrastructureSettings& settings) {
     const QORBaseUnknown_var source = pick.GetLeaf();
-    const auto import =
-        source.Answers<QORICkeParm>() ? ImportValue(source, container) : CreateImport(source, container);
+    auto import = source.Answers<QORICkeParm>() ? ImportValue(source, container) : CreateImport(source, container);
     if (!settings.keepsLinks) {
         QORIBreak_var(import)->Break();
     } else if (!settings.prefersReferenceLinks && EnsureContext(ContextHolderOf(container), pick)) {
@@ -134,7 +133,7 @@ QORISpecObject_var QORMfImportServices::CreateDatum(const QORISpecObject_var& so
     const QORBody_var body = QORBodyOf(source);
     if (!body) throw QORError{kInputWithoutResult(strSource, source->GetDisplayName())};
     QORBytes shape = QORTopoOperators::Write(*body);
-    const auto datum = QORCreateFeature(container, kMechanicalCatalog, GivesASolid(source) ? kSolidDatum : kDatum);
+    auto datum = QORCreateFeature(container, kMechanicalCatalog, GivesASolid(source) ? kSolidDatum : kDatum);
     QORSpecAttribute{datum, strShape}.SetBytes(std::move(shape));
     return datum;
 }

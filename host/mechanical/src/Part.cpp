@@ -24,7 +24,7 @@ public:
     QORISpecObject_var GetOriginPlane(QOROriginPlane plane) const override {
         // Its position among the children tells nothing: a set can go before it, and another plane can be deleted.
         const int axis = plane == QOROriginPlane::XY ? 3 : plane == QOROriginPlane::YZ ? 1 : 2;
-        for (int position = 1; const auto child = Held(strFtrList, position); ++position) {
+        for (int position = 1; auto child = Held(strFtrList, position); ++position) {
             const QORSpecAttribute normal{child, QORMechanicalKeys::strNormal};
             if (child.IsAKindOf(kOriginPlane) && normal.GetReal(axis) != 0) return child;
         }

@@ -21,14 +21,16 @@ bool QORMMUIContextualSubMenu::AddActiveInactiveItem() {
 bool QORMMUIContextualSubMenu::AddReorderItem() {
     return QORMmrSetServices::IsAnOrderedSet(QORMmrSetServices::GetDirectSet(Self())) == QORResult::Ok &&
            Add(QORCmdStarter("Reorder"));
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 
 bool QORMMUIContextualSubMenu::AddChangeBodyItem() {
     return QORMmrSetServices::GetDirectSet(Self()) && Add(QORCmdStarter("ChangeBody"));
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 bool QORMMUIContextualSubMenu::AddUpgradeItem() { return Add(QORCmdStarter("Upgrade")); }
 
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 bool QORMMUIContextualSubMenu::AddFeatureStructureCmpEditItem() { return Add(QORCmdStarter("FeatureStructure")); }
 
 namespace {

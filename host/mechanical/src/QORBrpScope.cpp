@@ -18,7 +18,7 @@ QORBrpScope::QORBrpScope(QORISpecObject_var feature, const QORBody& body)
 }
 
 QORBrpScope_var QORBrpScope::StoredOn(const QORISpecObject_var& feature) {
-    for (const QORBrpScope_var scope : feature->GetImplementationValue()) {
+    for (QORBrpScope_var scope : feature->GetImplementationValue()) {
         if (scope) return scope;
     }
     return nullptr;

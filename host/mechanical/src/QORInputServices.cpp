@@ -96,7 +96,7 @@ const auto registration =
 QORISpecObject_var QORSetInput(const QORSpecAttribute& attribute, const QORBaseUnknown_var& input, int position) {
     const QORISpecObject_var owner = attribute.GetOwner();
     const QORIContainer_var container = owner->GetFeatContainer();
-    const bool replaces = !(attribute.IsList() && position == 0) && !attribute.GetFarLink(position);
+    const bool replaces = (!attribute.IsList() || position != 0) && !attribute.GetFarLink(position);
     const QORISpecObject_var former = replaces ? attribute.GetSpecObject(position) : nullptr;
 
     QORISpecObject_var feature = input;
@@ -121,7 +121,8 @@ QORISpecObject_var QORSetInput(const QORSpecAttribute& attribute, const QORBaseU
 
 std::optional<QORUnicodeString> QORRefusalOfInput(const QORSpecAttribute& attribute,
                                                   const QORBaseUnknown_var& candidate) {
-    const QORISpecObject_var feature = FeatureBehind(candidate), owner = attribute.GetOwner();
+    const QORISpecObject_var feature = FeatureBehind(candidate);
+    const QORISpecObject_var owner = attribute.GetOwner();
     if (!feature || !attribute) return kNothingPicked();
     if (IsOutputOfRelation(attribute) && IsOfTheRightKind(attribute, candidate))
         return RefusalOfOutput(owner, candidate);

@@ -13,7 +13,7 @@ QORBrpScope_var QORMf3DGeometricalElement::GetScope() {
     if (auto stored = QORBrpScope::StoredOn(Self())) return stored;
     const QORBody_var body = GetBodyResult();
     return body ? QORMake<QORBrpScope>(Self(), *body) : nullptr;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 
 namespace {
 

@@ -54,10 +54,6 @@ QORListValQORISpecObject_var QORMfGraphServices::ContainsOnTheFlyFeatures(const 
     return QORSpecAttribute{feature, QORMechanicalKeys::strSelections}.GetSpecObjects();
 }
 
-bool QORMfGraphServices::IsUnderPart(const QORISpecObject_var& feature) {
-    return feature->GetFather().Answers<QORIPrtPart>();
-}
-
 QORResult QORMmrSetServices::IsASet(const QORISpecObject_var& feature) {
     return Answer(feature, feature.Answers<QORIBasicTool>());
 }
@@ -132,12 +128,12 @@ QORListValQORUnicodeString QORMmrOrderingCheck::ListInvalidities() const {
     return invalidities;
 }
 
-bool QORComesAfter(const QORISpecObject_var& feature, const QORISpecObject_var& other) {
-    for (auto mine = feature; mine; mine = mine->GetFather()) {
+bool QORComesAfter(const QORISpecObject_var& later, const QORISpecObject_var& earlier) {
+    for (auto mine = later; mine; mine = mine->GetFather()) {
         const auto set = mine->GetFather();
-        if (!set || !other->IsUnder(set)) continue;
+        if (!set || !earlier->IsUnder(set)) continue;
         if (QORMmrSetServices::IsAnOrderedSet(set) != QORResult::Ok) return false;
-        auto theirs = other;
+        auto theirs = earlier;
         while (theirs->GetFather() != set) theirs = theirs->GetFather();
         const QORIDescendants_var members = set;
         return members->GetPosition(mine) > members->GetPosition(theirs);

@@ -30,7 +30,7 @@ QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDes
         home->Append(feature);
         return place;
     }
-    QORISpecObject_var parent = place.GetParent();
+    const QORISpecObject_var parent = place.GetParent();
     if (const QORIPrtProceduralView_var solid = feature) {
         const bool inBody = parent.Answers<QORIMechanicalTool>();
         solid->InsertInBody(inBody ? place.target : QORPartOf(feature)->GetMainBody());
@@ -48,7 +48,7 @@ QORMmiDestination QORMmrPlace(const QORISpecObject_var& feature, const QORMmiDes
 }
 
 QORMmiDestination QORMmrPlaceCopy(const QORISpecObject_var& copy, const QORMmiDestination& place) {
-    const QORMmiDestination next = QORMmrPlace(copy, place);
+    QORMmiDestination next = QORMmrPlace(copy, place);
     const QORISpecObject_var father = copy->GetFather();
     for (const auto& feature : copy->ListTree()) feature->SetAutoNameFather(father);
     QOREvents::Raise(father, QORCreate, copy);

@@ -1,5 +1,8 @@
 #include "mechanical/QORMmiMovableContent.h"
 
+#include <algorithm>
+#include <set>
+
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIBasicTool.h"
@@ -51,7 +54,8 @@ QORResult QORMmiMovableContentServices::CreateMovableContents(const Features& fe
                                                               const QORMmiDestination& destination,
                                                               QORMmiMovableContents& contents) {
     const QORIPrtPart_var part = QORPartOf(destination.target);
-    Features travelling, homing;
+    Features travelling;
+    Features homing;
     for (const auto& feature : features) {
         if (!feature || !part) return QORResult::Fail;
         (QORMmrHomeOf(feature, part) ? homing : travelling).Append(feature);

@@ -33,7 +33,7 @@ double QORPartModeller::Volume() const {
 }
 
 QORISpecObject_var QORPartModeller::AddBody(const QORUnicodeString& name) const {
-    const auto body = QORCreateFeature(Container(), kMechanicalCatalog, kHybridBody, name);
+    auto body = QORCreateFeature(Container(), kMechanicalCatalog, kHybridBody, name);
     QORIDescendants_var(part_)->Append(body);
     SetCurrentFeature(body);
     return body;
@@ -42,7 +42,7 @@ QORISpecObject_var QORPartModeller::AddBody(const QORUnicodeString& name) const 
 QORISpecObject_var QORPartModeller::AddSet(QORSetType type, const QORUnicodeString& name,
                                            const QORISpecObject_var& parent) const {
     const QORIDescendants_var siblings = parent ? parent : Part();
-    const auto set = QORCreateFeature(Container(), kMechanicalCatalog, kWZMTool, name);
+    auto set = QORCreateFeature(Container(), kMechanicalCatalog, kWZMTool, name);
     QORIWZMTool_var(set)->SetType(type);
     siblings->Append(set);
     SetCurrentFeature(set);
@@ -86,7 +86,7 @@ QORISpecObject_var QORPartModeller::AddPocket(Input profile, double depth) const
 }
 
 QORISpecObject_var QORPartModeller::AddAssemble(const QORISpecObject_var& body) const {
-    const auto assemble = Add(kAssemble, {});
+    auto assemble = Add(kAssemble, {});
     QORScopeExit undo{[&] { LifeCycleObject_var(assemble)->remove(); }};
     QORSpecAttribute{assemble, strOperand}.SetSpecObject(body);
     undo.Dismiss();
@@ -94,14 +94,14 @@ QORISpecObject_var QORPartModeller::AddAssemble(const QORISpecObject_var& body) 
 }
 
 QORISpecObject_var QORPartModeller::AddImport(const QORPathElement& pick) const {
-    const auto import = QORMfImportServices::Import(pick, Container(), QORMmuPartInfrastructureSettings::Current());
+    auto import = QORMfImportServices::Import(pick, Container(), QORMmuPartInfrastructureSettings::Current());
     QORMmrPlace(import, QORMmiDestination::At(part_->GetCurrentFeature()));
     if (!import.Answers<QORICkeParm>()) SetCurrentFeature(import);
     return import;
 }
 
 QORICkeParm_var QORPartModeller::AddParameter(const QORUnicodeString& name, const QORCkeValue& value) const {
-    const auto parameter = QORICkeParmFactory_var(Container())->CreateLiteral(name, value);
+    auto parameter = QORICkeParmFactory_var(Container())->CreateLiteral(name, value);
     parameter->SetAccess(QORCkeAccess::UserDeletable);
     QORMmrPlace(parameter, {});
     return parameter;
@@ -109,14 +109,14 @@ QORICkeParm_var QORPartModeller::AddParameter(const QORUnicodeString& name, cons
 
 QORICkeRelation_var QORPartModeller::AddFormula(const QORICkeParm_var& output, double constant,
                                                 const QORList<QORCkeTerm>& terms) const {
-    const auto formula = QORICkeRelationFactory_var(Container())->CreateFormula(output, constant, terms);
+    auto formula = QORICkeRelationFactory_var(Container())->CreateFormula(output, constant, terms);
     QORMmrPlace(formula, {});
     return formula;
 }
 
 QORISpecObject_var QORPartModeller::Add(std::string_view type, std::initializer_list<NamedInput> inputs,
                                         std::initializer_list<NamedNumber> numbers) const {
-    const auto feature = QORCreateFeature(Container(), kMechanicalCatalog, type);
+    auto feature = QORCreateFeature(Container(), kMechanicalCatalog, type);
     QORScopeExit undo{[&] { feature->Remove(); }};
     for (const auto& [attribute, value] : inputs) {
         if (value) QORSetInput({feature, attribute}, value);

@@ -126,7 +126,8 @@ void QORShapeFeatureAdapter::ConnectInputPlug(const QORSpecAttribute& plug) {
 }
 
 QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetPreviousShapeFeature() {
-    const QORSpecAttribute plug = GetInputPlug(), designated = plug.GetDesignated();
+    const QORSpecAttribute plug = GetInputPlug();
+    const QORSpecAttribute designated = plug.GetDesignated();
     // The first solid inside a feature designates that feature's own input plug, and so has none before it there.
     if (designated && QORISpecObject_var(Self())->IsUnder(designated.GetOwner())) return nullptr;
     return designated ? designated.GetOwner() : plug.GetSpecObject();
@@ -139,7 +140,7 @@ QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetNextShapeFeature() {
     for (const auto& plug : plugs) {
         // A copy that is not yet in a body still has the plug of its source, but another father or none.
         const QORISpecObject_var owner = plug.GetOwner();
-        const QORIShapeFeatureBody_var next = owner->GetFather() == self->GetFather() ? owner : nullptr;
+        QORIShapeFeatureBody_var next = owner->GetFather() == self->GetFather() ? owner : nullptr;
         if (next && next->GetInputPlug() == plug) return next;
     }
     return nullptr;
@@ -155,7 +156,8 @@ void QORShapeFeatureAdapter::MoveInBody(const QORISpecObject_var& destination) {
 
 void QORShapeFeatureAdapter::RemoveFromBody() {
     const QORISpecObject_var father = QORISpecObject_var(Self())->GetFather();
-    const QORIShapeFeatureBody_var previous = GetPreviousShapeFeature(), next = GetNextShapeFeature();
+    const QORIShapeFeatureBody_var previous = GetPreviousShapeFeature();
+    const QORIShapeFeatureBody_var next = GetNextShapeFeature();
     if (next && father) Plug(*next, previous);
     if (const QORIMfTool_var body = father) {
         if (body->GetLastShapeFeature() == Self()) body->SetLastShapeFeature(previous);

@@ -25,7 +25,7 @@ public:
     }
 
     QORISpecObject_var Featurize(const QORIContainer_var& container) const override {
-        const auto selection = QORCreateFeature(container, kMechanicalCatalog, kTypesByDimension[GetDimension()]);
+        auto selection = QORCreateFeature(container, kMechanicalCatalog, kTypesByDimension[GetDimension()]);
         QORSpecAttribute{selection, strSupport}.SetSpecObject(GetSupport());
         for (const auto& maker : Makers()) QORSpecAttribute{selection, strMakers}.SetSpecObject(maker);
         for (const auto& name : GetAddress()) QORSpecAttribute{selection, strRoles}.SetString(name.role);
@@ -77,7 +77,8 @@ public:
     int GetDimension() const override { return IsAKindOf(kFace) ? 2 : IsAKindOf(kVertex) ? 0 : 1; }
 
     QORCellAddress GetAddress() const override {
-        const QORSpecAttribute makers = Attribute(strMakers), roles = Attribute(strRoles);
+        const QORSpecAttribute makers = Attribute(strMakers);
+        const QORSpecAttribute roles = Attribute(strRoles);
         const auto support = GetSupport();
         if (!support || makers.GetListSize() != roles.GetListSize()) return {};
         QORCellAddress address;
@@ -111,6 +112,7 @@ QORIBRepAccess_var Pick(const QORISpecObject_var& solid, QORMathPoint point,
     const QORBody_var body = QORBodyOf(solid);
     auto address = body ? ((*body).*find)(point) : std::nullopt;
     if (!address) throw QORError{kNothingThere(solid->GetDisplayName())};
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return QORMake<PickedCell>(solid, std::move(*address));
 }
 
@@ -131,5 +133,6 @@ QORIBRepAccess_var QORPickEdge(const QORISpecObject_var& solid, QORMathPoint poi
 }
 
 QORIBRepAccess_var QORBRepDecode(const QORISpecObject_var& support, QORCellAddress address) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     return QORMake<PickedCell>(support, std::move(address));
 }

@@ -18,14 +18,16 @@ class QOREPointBuild final : public GeometryBuild {
 
 class QOREPointBetweenBuild final : public GeometryBuild {
     QORBody_var Compute() const override {
-        const QORMathPoint start = PointInput(strStart), end = PointInput(strEnd);
+        const QORMathPoint start = PointInput(strStart);
+        const QORMathPoint end = PointInput(strEnd);
         return QORTopoOperators::Point(start + (end - start) * Number(strRatio));
     }
 };
 
 class QORELineBuild final : public GeometryBuild {
     QORBody_var Compute() const override {
-        const QORMathPoint start = PointInput(strStart), end = PointInput(strEnd);
+        const QORMathPoint start = PointInput(strStart);
+        const QORMathPoint end = PointInput(strEnd);
         return QORTopoOperators::Segment(start, end);
     }
 };

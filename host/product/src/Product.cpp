@@ -83,7 +83,8 @@ public:
     QORISpecObject_var GetShapeRep() const override { return OfReference(strShape).GetSpecObject(); }
 
     QORIProduct_var AddComponent(const QORIProduct_var& product) override {
-        const QORIProduct_var reference = product->GetReferenceProduct(), holder = GetReferenceProduct();
+        const QORIProduct_var reference = product->GetReferenceProduct();
+        const QORIProduct_var holder = GetReferenceProduct();
         if (IsOrContains(reference, holder))
             throw QORError{kContainsItself(reference->GetPartNumber(), GetPartNumber())};
         const auto container = QORISpecObject_var(holder)->GetFeatContainer();
@@ -99,7 +100,7 @@ public:
         const auto reference =
             PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
         if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
-        const QORIProduct_var instance = AddComponent(reference);
+        QORIProduct_var instance = AddComponent(reference);
         const QORHandle<QOREProduct> made = instance;
         made->ownsItsDocument_ = true;
         made->KeepWithImpl();

@@ -15,7 +15,7 @@ const QORUnicodeString strPublications = "Publications";
 const QORUnicodeString strConstraints = "Constraints";
 
 QORISpecObject_var AppendNew(const QORSpecAttribute& list, std::string_view type, const QORUnicodeString& name = {}) {
-    const auto feature = QORCreateFeature(list.GetOwner()->GetFeatContainer(), kProductsCatalog, type, name);
+    auto feature = QORCreateFeature(list.GetOwner()->GetFeatContainer(), kProductsCatalog, type, name);
     list.SetSpecObject(feature);
     return feature;
 }

@@ -34,7 +34,7 @@ public:
         for (const QORUdfSide side : {QORUdfSide::Instance, QORUdfSide::Reference}) {
             if (QORIPrtPart_var part; Failed(comparison->GetComparedPart(side, part))) return nullptr;
         }
-        const QORIUdfComparisonWindow_var window = QORMake<ComparisonWindow>(comparison);
+        QORIUdfComparisonWindow_var window = QORMake<ComparisonWindow>(comparison);
         editor.OpenWindow(window);
         return window;
     }

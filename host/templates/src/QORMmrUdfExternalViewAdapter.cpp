@@ -90,13 +90,13 @@ void QORMmrUdfExternalViewAdapter::GetSpecificInputs(const QORListValQORISpecObj
                                                      QORUdfSpecificInputs& found) {
     const QORIShapeFeatureBody_var solid = Self();
     if (!solid) return;
-    QOREnsure(found.attributes);
-    QOREnsure(found.features);
-    if (!copies.Contains(solid->GetPreviousShapeFeature())) found.attributes->Append(solid->GetInputPlug());
+    auto& attributes = QOREnsure(found.attributes);
+    auto& features = QOREnsure(found.features);
+    if (!copies.Contains(solid->GetPreviousShapeFeature())) attributes.Append(solid->GetInputPlug());
     const auto follows = [&](const QORIShapeFeatureBody_var& copy) {
         return copy && copy->GetPreviousShapeFeature() == solid;
     };
-    if (std::ranges::none_of(copies, follows)) found.features->Append(solid);
+    if (std::ranges::none_of(copies, follows)) features.Append(solid);
 }
 
 void QORMmrUdfExternalViewAdapter::RestoreOnInstanciation() {

@@ -65,7 +65,8 @@ const QORTemplateDefinition& QORTemplateDefinition::NameInput(const QORBaseUnkno
 const QORTemplateDefinition& QORTemplateDefinition::Publish(const QORBaseUnknown_var& picked,
                                                             const QORUnicodeString& role) const {
     // A reference that copies its components offers the copies of their parameters, not the picked originals.
-    const QORISpecObject_var reference = reference_, original = picked;
+    const QORISpecObject_var reference = reference_;
+    const QORISpecObject_var original = picked;
     const QORISpecObject_var copy = original && !original->IsUnder(reference)
                                         ? QORUdfComponentsTableCopy(reference, QORMfGetDiezele(original))
                                         : nullptr;

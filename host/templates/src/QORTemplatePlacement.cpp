@@ -12,7 +12,8 @@ QORTemplatePlacement::QORTemplatePlacement(const QORBaseUnknown_var& reference, 
     const QORISpecObject_var target = part && where.GetLeaf() != part ? where.GetLeaf() : nullptr;
     // No destructor runs after a refusal here, and the caller may hold a handle that keeps the instantiation alive.
     QORScopeExit undo{[this] { instantiate_->Reset(); }};
-    QORPathElement destinationPath, place = where;
+    QORPathElement destinationPath;
+    QORPathElement place = where;
     Require(instantiate_->SetDestinationPath(where, destinationPath, destination_));
 
     QORUnicodeString mode =
@@ -43,7 +44,7 @@ QORTemplatePlacement& QORTemplatePlacement::SetParameter(const QORUnicodeString&
     QOROptionalTexts roles;
     Require(instantiate_->GetParameters(parameters, roles));
     const int position = roles ? roles->Locate(role) : 0;
-    if (position == 0) throw QORError{kNoSuchRole(role)};
+    if (position == 0 || !parameters) throw QORError{kNoSuchRole(role)};
     if (Failed(QORICkeParm_var((*parameters)[position])->Valuate(value))) throw QORError{kValueRefused(role)};
     return *this;
 }

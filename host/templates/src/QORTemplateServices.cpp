@@ -24,7 +24,8 @@ QORBaseUnknown_var CounterpartOn(const QORIUdfFeatureInstance_var& instance, con
 
 void CopyMetaInput(const QORIMetaInput_var& source, const QORIMetaInputs_var& target,
                    const QORIUdfFeatureInstance_var& instance) {
-    QORUnicodeString role, type;
+    QORUnicodeString role;
+    QORUnicodeString type;
     source->GetRole(role);
     source->GetType(type);
     QOROptionalObjects subInputs;
@@ -36,7 +37,7 @@ void CopyMetaInput(const QORIMetaInput_var& source, const QORIMetaInputs_var& ta
     if (Failed(target->AddMetaInput(role, made))) return;
     const QORIMetaInput_var copy = made;
     copy->SetType(type);
-    for (const int position : std::views::iota(1, subInputs->Size() + 1)) {
+    for (const int position : std::views::iota(1, subInputs ? subInputs->Size() + 1 : 1)) {
         QORBaseUnknown_var replacement;
         source->GetNewSubInput(position, replacement);
         const QORUnicodeString subRole = subRoles && subRoles->HasPosition(position) ? (*subRoles)[position] : "";
@@ -53,7 +54,8 @@ void CopyMetaInput(const QORIMetaInput_var& source, const QORIMetaInputs_var& ta
 
 QORResult QORTemplateServices::CopyMetaInputsOnInstance(const QORBaseUnknown_var& reference,
                                                         const QORBaseUnknown_var& instance) {
-    const QORIMetaInputs_var source = reference, target = instance;
+    const QORIMetaInputs_var source = reference;
+    const QORIMetaInputs_var target = instance;
     if (!source || !target) return QORResult::Fail;
     QOROptionalObjects metaInputs;
     QOROptionalTexts roles;

@@ -20,7 +20,8 @@ bool UDFWithConfigData(const QORISpecObject_var& feature) {
 
 QORResult GetConfigUDF(const QORISpecObject_var& feature, QORUdfConfigData& data) {
     data = {};
-    const QORSpecAttribute level{feature, strLevel}, software{feature, strSoftware};
+    const QORSpecAttribute level{feature, strLevel};
+    const QORSpecAttribute software{feature, strSoftware};
     if (!level.TestAttributeValue() || level.GetInteger() < 0 ||
         level.GetInteger() > static_cast<int>(QORUdfConfigLevel::Best))
         return QORResult::Fail;

@@ -44,7 +44,8 @@ bool QORUdfServicesReplace::AreIdenticalFeature(const QORBaseUnknown_var& first,
         const QORIBRepAccess_var other = second;
         return other && cell->IsSameCell(*other);
     }
-    const QORIMechanicalImportInternal_var import = first, other = import ? second : nullptr;
+    const QORIMechanicalImportInternal_var import = first;
+    const QORIMechanicalImportInternal_var other = import ? second : nullptr;
     if (!other) return false;
     const auto source = import->GetImportedObject();
     return !source.Answers<QORIMechanicalImportInternal>() && AreIdenticalFeature(source, other->GetImportedObject());
@@ -60,7 +61,7 @@ QORBaseUnknown_var QORUdfServicesReplace::VerifyReplace(const QORUdfAttributes& 
 QORBaseUnknown_var QORUdfServicesReplace::PrepareReplace(const QORUdfAttributes& attribute, const QORPathElement& pick,
                                                          const QORIContainer_var& container, int position,
                                                          QORUdfReplaceMode mode) {
-    const QORBaseUnknown_var accepted = VerifyReplace(attribute, pick);
+    QORBaseUnknown_var accepted = VerifyReplace(attribute, pick);
     if (!accepted || mode == QORUdfReplaceMode::Verify) return accepted;
     const QORBaseUnknown_var input = StandIn(pick, container);
     return input && mode == QORUdfReplaceMode::Apply ? QORBaseUnknown_var{DoReplace(attribute, position, input)}

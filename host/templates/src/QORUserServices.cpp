@@ -124,7 +124,7 @@ QORISpecObject_var QORUdfComponentsTableCopy(const QORISpecObject_var& reference
     for (const QORUnicodeString& entry : QORSpecAttribute{reference, QORUdfKeys::strComponentsTable}.GetStrings()) {
         const int dash = entry.SearchSubString("-");
         if (dash <= 0 || entry.LeadingNumber() != static_cast<std::int64_t>(source)) continue;
-        const auto copy =
+        auto copy =
             reference->GetFeatContainer()->FindByTag(static_cast<QORTag>(entry.SubString(dash + 1).LeadingNumber()));
         if (copy && copy->IsUnder(reference)) return copy;
     }
@@ -140,7 +140,8 @@ QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, 
 }
 
 QORBaseUnknown_Associations FillWholeList(const QORISpecObject_var& source, const QORISpecObject_var& copy) {
-    const auto sources = source->ListTree(), copies = copy->ListTree();
+    const auto sources = source->ListTree();
+    const auto copies = copy->ListTree();
     QORBaseUnknown_Associations table;
     for (int position = 1; position <= std::min(sources.Size(), copies.Size()); ++position) {
         // Once the trees differ, places no longer correspond.
@@ -164,14 +165,14 @@ void UpdateLinks(const QORISpecObject_var& copy, const QORBaseUnknown_Associatio
 QORISpecObject_var QORUserServicesInstanciate::MechanicalInstanciateForCopy(const QORISpecObject_var& reference,
                                                                             const QORIContainer_var& container) {
     QORBaseUnknown_Associations table;
-    const QORISpecObject_var instance = QORCopyFeatures({reference}, container, table)[1];
+    QORISpecObject_var instance = QORCopyFeatures({reference}, container, table)[1];
     instance->SetName(container->MakeUniqueName(reference->GetName()));
     return instance;
 }
 
-QORResult QORUserServicesInstanciate::UseIdenticalName(const QORISpecObject_var& feature,
+QORResult QORUserServicesInstanciate::UseIdenticalName(const QORISpecObject_var& instance,
                                                        const QORRawCollint& setInputs, const QORISpecObject_var& root) {
-    const QORIUdfFeature_var definition = feature;
+    const QORIUdfFeature_var definition = instance;
     int count = 0;
     if (!definition || Failed(definition->GetInputsNumber(count))) return QORResult::Fail;
     for (int number = 1; number <= count; ++number) {
@@ -180,7 +181,7 @@ QORResult QORUserServicesInstanciate::UseIdenticalName(const QORISpecObject_var&
         definition->GetInputRole(number, role);
         definition->GetInput(number, input);
         const QORPathElement namesake = setInputs.Contains(number) ? QORPathElement{} : FindNamesake(input, role, root);
-        if (!namesake.IsEmpty()) QORIUdfFeatureInstance_var(feature)->SetNewInput(role, namesake);
+        if (!namesake.IsEmpty()) QORIUdfFeatureInstance_var(instance)->SetNewInput(role, namesake);
     }
     return QORResult::Ok;
 }

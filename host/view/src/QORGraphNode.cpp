@@ -1,5 +1,7 @@
 #include "view/QORGraphNode.h"
 
+#include <algorithm>
+
 #include "runtime/QORResource.h"
 
 bool QORGraphNode::isPixmapNameValid(const QORUnicodeString& name) {

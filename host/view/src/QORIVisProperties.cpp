@@ -42,7 +42,8 @@ QORBaseUnknown_var QOREVisProperties::GetPropertyOwner(QORVisProperty property) 
 }
 
 void CopyGraphicProperties(const QORBaseUnknown_var& source, const QORBaseUnknown_var& target) {
-    const QORIVisProperties_var from = source, to = target;
+    const QORIVisProperties_var from = source;
+    const QORIVisProperties_var to = target;
     if (!from || !to) return;
     to->SetShowAttr(from->GetShowAttr());
     for (const QORVisProperty property : {QORVisProperty::Colour, QORVisProperty::Opacity}) {

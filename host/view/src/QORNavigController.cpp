@@ -101,11 +101,6 @@ void QORNodeExtensionWithShortHelp::UpdateElem(const QORNavigInstance* instance)
     Node()->Refresh();
 }
 
-void QORNodeExtensionWithShortHelp::Select(bool selected) {
-    selected_ = selected;
-    KeepWithImpl();
-}
-
 QORNavigController::QORNavigController(const QORBaseUnknown_var& root) {
     QORListValQORBaseUnknown_var ancestors;
     AddNode(root, ancestors);

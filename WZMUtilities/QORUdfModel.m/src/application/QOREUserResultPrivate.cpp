@@ -35,7 +35,8 @@ QOREUserResultPrivate::Lists QOREUserResultPrivate::ReadLists(const QORBaseUnkno
     const QORIUdfFeature_var definition = lists.spec;
     const QORIUdfFeatureInstance_var instance = result;
     if (!definition || !instance) return lists;
-    QOROptionalObjects internal, external;
+    QOROptionalObjects internal;
+    QOROptionalObjects external;
     const QORResult first = definition->GetParameters(internal);
     const QORResult second = instance->GetParameters(external);
     lists.internal = QOROrEmpty(internal);
@@ -54,7 +55,7 @@ QORResult QOREUserResultPrivate::CacheParametersAndSpecInstance(const QORBaseUnk
 
 QORResult QOREUserResultPrivate::GetCachedParameters(const QORListValQORBaseUnknown_var*& external,
                                                      const QORListValQORBaseUnknown_var*& internal) {
-    if (Failed(CacheParametersAndSpecInstance(Self()))) return QORResult::Fail;
+    if (Failed(CacheParametersAndSpecInstance(Self())) || !cached_) return QORResult::Fail;
     external = &cached_->external;
     internal = &cached_->internal;
     return QORResult::Ok;
@@ -94,7 +95,8 @@ void QOREUserResultPrivate::OnChangeValueExternal(const QORBaseUnknown_var& resu
         QOREvents::Raise(output, QORModify);
     const Lists lists = ReadLists(result);
     if (!lists.inStep || position > lists.internal.Size()) return;
-    const QORICkeParm_var inside = lists.internal[position], shown = lists.external[position];
+    const QORICkeParm_var inside = lists.internal[position];
+    const QORICkeParm_var shown = lists.external[position];
     if (inside && shown && inside->Value() != shown->Value()) inside->Valuate(shown->Value());
 }
 
@@ -103,7 +105,8 @@ void QOREUserResultPrivate::OnChangeValueInternal(const QORBaseUnknown_var& resu
     if (coupling && !coupling->AreCallbacksActivated()) return;
     const Lists lists = ReadLists(result);
     if (!lists.inStep || position > lists.internal.Size()) return;
-    const QORICkeParm_var inside = lists.internal[position], shown = lists.external[position];
+    const QORICkeParm_var inside = lists.internal[position];
+    const QORICkeParm_var shown = lists.external[position];
     if (!inside || !shown) return;
     const Silenced silenced{coupling};
     if (inside->Relation()) {
@@ -121,7 +124,8 @@ void QOREUserResultPrivate::OnChangeValueInternal(const QORBaseUnknown_var& resu
 void QOREUserResultPrivate::OnChangeVisuInternal(const QORBaseUnknown_var& result, int position) {
     const Lists lists = ReadLists(result);
     if (!lists.inStep || position > lists.internal.Size()) return;
-    const QORICkeParm_var inside = lists.internal[position], shown = lists.external[position];
+    const QORICkeParm_var inside = lists.internal[position];
+    const QORICkeParm_var shown = lists.external[position];
     if (!inside || !shown) return;
     // A value that a relation computes inside cannot be set on the result.
     shown->SetAccess(inside->Relation() ? QORCkeAccess::ReadOnly : QORCkeAccess::User);
@@ -143,7 +147,8 @@ QORResult QOREUserResultOutputUpdate::ReplugParameters() {
     const auto inside = QOROrEmpty(internal);
     if (inside.Size() != external.Size()) return QORResult::Ok;
     for (int position = 1; position <= inside.Size(); ++position) {
-        const QORICkeParm_var to = inside[position], from = external[position];
+        const QORICkeParm_var to = inside[position];
+        const QORICkeParm_var from = external[position];
         if (to && from && to->Value() != from->Value()) to->Valuate(from->Value());
     }
     return QORResult::Ok;
@@ -153,6 +158,7 @@ QORResult QOREUserResultOutputUpdate::Update() {
     if (Failed(ReplugParameters())) return QORResult::Fail;
     const QORISpecObject_var component = QORSpecAttribute{Self(), QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
     if (!component || Failed(component->Update())) return QORResult::Fail;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): an output is built by its component, not as a user feature
     return QORSpecUpdateAdapter::Update();
 }
 

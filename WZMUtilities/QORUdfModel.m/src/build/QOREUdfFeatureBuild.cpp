@@ -28,7 +28,7 @@ public:
         lastError->UnsetUpdateError();
         QORUdfConfigData configuration;
         GetConfigUDF(Self(), configuration);
-        if (configuration.mustBeStored) StoreConfigUDF(Self(), *configuration.software);
+        if (configuration.mustBeStored && configuration.software) StoreConfigUDF(Self(), *configuration.software);
 
         if (!QORIsASolid(Self()) || configuration.level >= Level::Solids) {
             QORScopeExit dropResult{[this] { QORUserServicesBuild::DeleteProcReportAndScope(Self()); }};
@@ -38,7 +38,7 @@ public:
             } catch (const QORError& cause) {
                 const QORMfErrUpdate error{Self(), cause.GetNLSMessage()};
                 lastError->SetUpdateError(error);
-                throw error;
+                throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): the error that the feature keeps
             }
             dropResult.Dismiss();
         }
@@ -98,7 +98,7 @@ private:
         if (const QORBody_var input = QORIShapeInOutAccess_var(Self())->GetInputBody()) {
             for (const QORCell cell : input->GetExpectedCellsForReporting()) added.erase(cell);
         }
-        const QORBody_var body = QORMfTopoServices::DuplicateBody(mainBody, added, report, software);
+        QORBody_var body = QORMfTopoServices::DuplicateBody(mainBody, added, report, software);
         if (body) QORMfJournalToolsBox::ManageNoCopy(report, mainBody, *body);
         return body;
     }

@@ -59,7 +59,7 @@ private:
         const QORMfErrUpdate error{Self(), diagnostic};
         QORUserServicesBuild::DeleteProcReportAndScope(Self());
         QORIUpdateError_var(Self())->SetUpdateError(error);
-        throw error;
+        throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): the error that the feature keeps
     }
 
     /// To save memory, a placed user feature that is no solid may drop the geometry inside it after each update.

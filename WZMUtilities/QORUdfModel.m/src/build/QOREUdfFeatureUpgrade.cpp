@@ -32,7 +32,7 @@ void RaiseToBestLevel(const QORISpecObject_var& feature) {
     QORUdfConfigData configuration;
     if (Failed(GetConfigUDF(feature, configuration))) return;
     CreateConfigDataOnUDF(feature, Level::Best);
-    StoreConfigUDF(feature, *configuration.software);
+    if (configuration.software) StoreConfigUDF(feature, *configuration.software);
 }
 
 void WarnOnce() {
@@ -93,7 +93,7 @@ private:
         if (!UDFWithConfigData(feature)) CreateConfigDataOnUDF(feature, Level::ShapesOnly);
         QORUdfConfigData configuration;
         QORResult result = GetConfigUDF(feature, configuration);
-        if (configuration.mustBeStored) {
+        if (configuration.mustBeStored && configuration.software) {
             StoreConfigUDF(feature, *configuration.software);
             feature->SetUpToDate(false);
         }

@@ -7,7 +7,7 @@ namespace {
 
 QORDocument_var OpenCatalog(const std::filesystem::path& path, QORCatalogOpening opening) {
     if (opening == QORCatalogOpening::Open) return QORDocumentServices::Open(path);
-    const auto catalog = QORDocumentServices::New(kCatalogDocument);
+    auto catalog = QORDocumentServices::New(kCatalogDocument);
     catalog->Rename(path.string());
     return catalog;
 }
@@ -21,7 +21,7 @@ QORResult SaveInCatalog(const QORUnicodeString& path, const QORIContainer_var& c
     try {
         const auto catalog = OpenCatalog(file, opening);
         const bool wasOpen = openBefore.Contains(catalog);
-        QORScopeExit close{[&] {
+        const QORScopeExit close{[&] {
             try {
                 if (!wasOpen) QORDocumentServices::Close(catalog);
             } catch (const QORError&) {

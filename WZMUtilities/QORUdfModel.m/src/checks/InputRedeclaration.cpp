@@ -50,7 +50,8 @@ void InputRedeclaration::Apply() const {
 }
 
 QORListValQORBaseUnknown_var InputRedeclaration::KnownInputs() const {
-    const QORSpecAttribute roles{feature_, strUdfInputsRole}, table{feature_, strUdfInputsRoleTable};
+    const QORSpecAttribute roles{feature_, strUdfInputsRole};
+    const QORSpecAttribute table{feature_, strUdfInputsRoleTable};
     QORListValQORBaseUnknown_var known;
     for (int number = 1; number <= inputs_.Size(); ++number) {
         QORISpecObject_var input;
@@ -77,7 +78,8 @@ void InputRedeclaration::Retag(QORListValQORBaseUnknown_var known, QORListValQOR
         declared.RemovePosition(1);
     }
 
-    const QORSpecAttribute roles{feature_, strUdfInputsRole}, order{feature_, strUdfOrderedInputs};
+    const QORSpecAttribute roles{feature_, strUdfInputsRole};
+    const QORSpecAttribute order{feature_, strUdfOrderedInputs};
     QORList<QORTag> presented;
     QOREUdfFeatureCommon{feature_}.GetOrderedInputDiezeleList(presented);
     for (int number = 1; number <= known.Size(); ++number) {

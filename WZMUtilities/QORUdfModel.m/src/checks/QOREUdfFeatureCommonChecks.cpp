@@ -56,7 +56,8 @@ bool HoldsInputsInPart(const QORSpecAttribute& attribute, const QORListValQORBas
 QORResult QOREUdfFeatureCommon::VerifyBRep(const QOROptionalObjects& components, QORUnicodeString& report,
                                            BRepCheck mode) const {
     const ScannedSet scanned{QOROrEmpty(components)};
-    Findings errors, warnings;
+    Findings errors;
+    Findings warnings;
     for (const auto& feature : scanned) {
         const QORIMfBRep_var selection = feature;
         if (!selection) continue;
@@ -65,8 +66,8 @@ QORResult QOREUdfFeatureCommon::VerifyBRep(const QOROptionalObjects& components,
         // A selection on a feature outside is an input.
         if (support && !scanned.Contains(support)) continue;
 
-        const QORUnicodeString name = GetUdfSpecDisplayName(feature),
-                               user = GetUdfSpecDisplayName(ContainerFeatureOf(feature));
+        const QORUnicodeString name = GetUdfSpecDisplayName(feature);
+        const QORUnicodeString user = GetUdfSpecDisplayName(ContainerFeatureOf(feature));
         for (const auto& dependency : QORIBRepAccess_var(feature)->GetDependencies()) {
             if (scanned.Contains(dependency)) continue;
             if (mode == BRepCheck::Errors) {
@@ -122,7 +123,7 @@ QORResult QOREUdfFeatureCommon::VerifyListAttributes(const QOROptionalObjects& c
     QOROptionalTexts roles;
     if (const QORIUdfFeature_var definition = feature_; definition && components)
         definition->GetListInputs(inputs, roles);
-    if (!inputs || !roles || inputs->Size() != roles->Size()) return QORResult::Ok;
+    if (!components || !inputs || !roles || inputs->Size() != roles->Size()) return QORResult::Ok;
 
     QORUnicodeString lines;
     for (const auto& feature : ScannedSet{*components}) {

@@ -175,7 +175,8 @@ void QORUdfChkRuleInputs::CleanShapeFlag(Run& run) {
 
     const QORBaseUnknown_var main = (*outputs)[1];
     const QORIMf3DBehavior2_var behavior = main;
-    const bool isSolid = QORIsASolid(main), isVolume = behavior && Succeeded(behavior->IsAVolume());
+    const bool isSolid = QORIsASolid(main);
+    const bool isVolume = behavior && Succeeded(behavior->IsAVolume());
     const bool isShapeFeature = !isVolume && (isSolid || QORUdfGetDimension(main) == 3);
     if (isShapeFeature ? flag.GetInteger() != 1 : !isSolid && flag.GetInteger() != 0) {
         ++run.count;
@@ -306,7 +307,8 @@ int QORUdfChkRuleInputs::CleanUdfInputRoleTableCoherence(const QORISpecObject_va
 
 int QORUdfChkRuleInputs::CleanUserFeatureParams(const QORISpecObject_var& feature, Mode mode,
                                                 QORUnicodeString& report) {
-    const QORSpecAttribute parameters{feature, strUdfParameters}, roles{feature, strUdfParamRoles};
+    const QORSpecAttribute parameters{feature, strUdfParameters};
+    const QORSpecAttribute roles{feature, strUdfParamRoles};
     if (!parameters.TestAttributeValue()) return 0;
     int count = 0;
     const auto tell = [&](const QORUnicodeString& name) {

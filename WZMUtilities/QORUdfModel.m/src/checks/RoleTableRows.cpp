@@ -6,7 +6,8 @@ std::vector<RoleTableRow> RowsOf(const QORSpecAttribute& table) {
     std::vector<RoleTableRow> rows;
     for (int index = 0; const QORUnicodeString& text : table.GetStrings()) {
         ++index;
-        const int dash = text.SearchSubString("-"), hash = text.SearchSubString("#");
+        const int dash = text.SearchSubString("-");
+        const int hash = text.SearchSubString("#");
         if (hash == 0 || dash == QORUnicodeString::kNotFound) continue;
         const std::int64_t position = text.SubString(dash + 1).LeadingNumber();
         rows.push_back({index, text.SubString(0, dash), std::in_range<int>(position) ? static_cast<int>(position) : -1,

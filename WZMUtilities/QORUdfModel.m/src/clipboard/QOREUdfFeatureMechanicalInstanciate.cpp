@@ -21,7 +21,8 @@ std::optional<int> FirstPositionIn(const QORSpecAttribute& holder) {
 class QOREUdfFeatureMechanicalInstanciate final : public QORExtension<QORIMechanicalInstanciate> {
 public:
     void CompleteCopy(const QORBaseUnknown_var& object) override {
-        const QORISpecObject_var source = object, copy = Self();
+        const QORISpecObject_var source = object;
+        const QORISpecObject_var copy = Self();
         if (source) {
             UpdateLinks(copy, FillWholeList(source, copy));
             QORUserServices::TransferProperties(source, copy);
@@ -38,7 +39,7 @@ private:
             const QORSpecAttribute own = QORSpecAttribute{Self(), holder.GetName()}.GetDesignated();
             const auto position = FirstPositionIn(holder);
             const QORISpecObject_var input = position ? holder.GetSpecObject(*position) : nullptr;
-            if (!own || !input || input.Answers<QORIMfBRep>() || own.GetSpecObject(*position)) continue;
+            if (!position || !own || !input || input.Answers<QORIMfBRep>() || own.GetSpecObject(*position)) continue;
             own.SetSpecObject(input, *position <= own.GetListSize() ? *position : 0);
         }
     }

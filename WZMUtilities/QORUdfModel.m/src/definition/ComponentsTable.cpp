@@ -21,8 +21,7 @@ QORISpecObject_var ComponentsTable::FindSourceFeature(const QORBaseUnknown_var& 
 
 QORISpecObject_var ComponentsTable::FindComponent(QORTag source) const {
     for (const Entry& entry : entries_) {
-        const auto component =
-            entry.source == source ? reference_->GetFeatContainer()->FindByTag(entry.component) : nullptr;
+        auto component = entry.source == source ? reference_->GetFeatContainer()->FindByTag(entry.component) : nullptr;
         if (component && component->IsUnder(reference_)) return component;
     }
     return nullptr;

@@ -5,5 +5,6 @@
 /// Ties a new user feature or output to the best level and the current algorithms.
 inline void CreateAndStoreConfigData(const QORISpecObject_var& feature) {
     CreateConfigDataOnUDF(feature);
-    if (QORUdfConfigData data; Succeeded(GetConfigUDF(feature, data))) StoreConfigUDF(feature, *data.software);
+    if (QORUdfConfigData data; Succeeded(GetConfigUDF(feature, data)) && data.software)
+        StoreConfigUDF(feature, *data.software);
 }

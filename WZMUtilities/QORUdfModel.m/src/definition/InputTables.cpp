@@ -29,7 +29,8 @@ std::vector<InputEntry> ReadInputRoleTable(const QORSpecAttribute& table) {
     std::vector<InputEntry> entries;
     for (const QORUnicodeString& text : table.GetStrings()) {
         const std::string& entry = text.Utf8();
-        const std::size_t hash = entry.find('#'), dash = entry.find('-');
+        const std::size_t hash = entry.find('#');
+        const std::size_t dash = entry.find('-');
         if (hash == 0 || hash == std::string::npos || dash == std::string::npos) continue;
         const std::int64_t position = QORUnicodeString{entry.substr(dash + 1)}.LeadingNumber();
         entries.push_back({{entry.substr(0, dash), std::in_range<int>(position) ? static_cast<int>(position) : -1},

@@ -39,7 +39,7 @@ public:
     }
 
     QORIUdfFeatureSet_var GetOrCreateTemplateSet(QORUdfSetKind kind) override {
-        const auto set = QOREUdfGenericFactory::GetOrCreateTemplateSet(kind);
+        auto set = QOREUdfGenericFactory::GetOrCreateTemplateSet(kind);
         if (kind == QORUdfSetKind::KnowledgeTemplates && QORAliasOf(set) == kFormerSetName)
             QORIAlias_var(set)->SetAlias(msg::kKnowledgeTemplates());
         return set;
@@ -95,7 +95,7 @@ private:
 
     QORISpecObject_var CreateTemplateSet() override {
         const QORIDescendants_var part = QORPartOf(Self());
-        const auto set = part ? Create(kDesignCatalog, kUdfFeatureSet) : nullptr;
+        auto set = part ? Create(kDesignCatalog, kUdfFeatureSet) : nullptr;
         if (set) part->AddChild(set, std::min(kPositionOfSets, part->GetNumberOfChildren() + 1));
         return set;
     }

@@ -18,7 +18,7 @@ public:
 
     QORResult GetInternalParameters(QOROptionalObjects& parameters) override;
     QORResult GetParameters(QOROptionalObjects& parameters) override;
-    QORResult AddParameter(const QORBaseUnknown_var& parameter) override;
+    QORResult AddParameter(const QORBaseUnknown_var& object) override;
     QORResult RemoveParameter(const QORBaseUnknown_var& parameter) override;
     QORResult GetParameterRole(const QORBaseUnknown_var& parameter, QORUnicodeString& role) override;
     QORResult SetParameterRole(const QORBaseUnknown_var& parameter, const QORUnicodeString& role) override;

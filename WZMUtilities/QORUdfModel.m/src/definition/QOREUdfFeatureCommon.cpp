@@ -67,7 +67,8 @@ QORISpecObject_var QOREUdfFeatureCommon::GetFirstShapeFeature() const {
 }
 
 QORISpecObject_var QOREUdfFeatureCommon::GetLastShapeFeature() const {
-    const QORSpecAttribute plug = Attribute(strUdfShapeOut), designated = plug.GetDesignated();
+    const QORSpecAttribute plug = Attribute(strUdfShapeOut);
+    const QORSpecAttribute designated = plug.GetDesignated();
     return designated ? designated.GetOwner() : plug.GetSpecObject();
 }
 

@@ -32,7 +32,8 @@ QORSpecAttribute QOREUdfFeatureCommon::GetParametersKey() const {
 bool QOREUdfFeatureCommon::UseCopiedParameters() const { return !Attribute(strUdfParameters); }
 
 bool QOREUdfFeatureCommon::AreParameterListsInStep() const {
-    const QORSpecAttribute parameters = GetParametersKey(), roles = Attribute(strUdfParamRoles);
+    const QORSpecAttribute parameters = GetParametersKey();
+    const QORSpecAttribute roles = Attribute(strUdfParamRoles);
     return parameters && roles && parameters.GetListSize() == roles.GetListSize();
 }
 

@@ -133,7 +133,8 @@ QORResult QOREUdfFeatureUser::AddConfiguration(const QORUnicodeString& name) {
 }
 
 QORResult QOREUdfFeatureUser::RemoveConfiguration(int number) {
-    const int count = ConfigurationNames().Size(), current = CurrentConfiguration();
+    const int count = ConfigurationNames().Size();
+    const int current = CurrentConfiguration();
     if (number < 1 || number > count) return QORResult::Ok;
     Attribute(strUdfConfigName).RemovePosition(number);
     // Without configurations, each output still has its one entry.
@@ -199,7 +200,7 @@ QORISpecObject_var QOREUdfFeatureUser::CreateOutputFeature() const {
     const QORIContainer_var container = QORISpecObject_var(Self())->GetFeatContainer();
     const QORStartUp* startUp = FindStartUp(container, kDesignCatalog, kUdfFeatureOutput);
     if (!startUp || !Attribute(strUdfOutputsElts)) return nullptr;
-    const QORISpecObject_var output = startUp->Instanciate({}, container);
+    QORISpecObject_var output = startUp->Instanciate({}, container);
     Attribute(strUdfOutputsElts).SetSpecObject(output);
     CreateAndStoreConfigData(output);
     FollowConfiguration(output);
@@ -208,7 +209,8 @@ QORISpecObject_var QOREUdfFeatureUser::CreateOutputFeature() const {
 
 QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
     const QORISpecObject_var internal = ResolveOutputComponent(proposed);
-    const bool isMain = !Attribute(strUdfOutputs).TestAttributeValue(), isSolid = QORIsASolid(proposed);
+    const bool isMain = !Attribute(strUdfOutputs).TestAttributeValue();
+    const bool isSolid = QORIsASolid(proposed);
     if (!internal || (isSolid && !isMain)) return QORResult::Ok;
     if (!CanBeOutput(internal, isMain ? 1 : 2)) return QORResult::Fail;
     const QORISpecObject_var output = isMain ? QORISpecObject_var{Self()} : CreateOutputFeature();

@@ -28,9 +28,9 @@ public:
 
     QORResult GetGeometricalComponents(QOROptionalObjects& components) override;
     QORResult GetOutputs(QOROptionalObjects& outputs) override;
-    QORResult AddOutput(const QORBaseUnknown_var& output) override;
+    QORResult AddOutput(const QORBaseUnknown_var& proposed) override;
     QORResult RemoveOutput(const QORBaseUnknown_var& internalOutput) override;
-    QORResult SetOutput(int number, const QORBaseUnknown_var& output) override;
+    QORResult SetOutput(int number, const QORBaseUnknown_var& proposed) override;
     QORResult GetOutputRole(int number, QORUnicodeString& role) override;
     QORResult SetOutputRole(int number, const QORUnicodeString& role) override;
     QORResult GetOutputElements(QOROptionalObjects& elements) override;
@@ -56,7 +56,7 @@ protected:
 
     /// Clears the definition: the values of `attributes`, and the input-holding attributes, whose names begin with
     /// `inputPrefix`.
-    void ResetDefinition(std::initializer_list<const QORUnicodeString*> attributes,
+    void ResetDefinition(std::initializer_list<const QORUnicodeString*> names,
                          const QORUnicodeString& inputPrefix) const;
     /// Carries what `PrepareEdit` saved over to the new definition, and warns of what could not be.
     void RestoreSaved();

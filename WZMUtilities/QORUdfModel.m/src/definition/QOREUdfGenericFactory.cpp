@@ -45,7 +45,7 @@ QORIUdfFeature_var QOREUdfGenericFactory::CreateCopyTemplate() {
 }
 
 QORISpecObject_var QOREUdfGenericFactory::InstanciateCopyTemplate() {
-    const auto reference = Create(kGenericCatalog, kUdfGenericTemplate);
+    auto reference = Create(kGenericCatalog, kUdfGenericTemplate);
     QORIAlias_var(reference)->SetAlias(FreeTemplateName());
     return reference;
 }
@@ -53,7 +53,7 @@ QORISpecObject_var QOREUdfGenericFactory::InstanciateCopyTemplate() {
 QORUnicodeString QOREUdfGenericFactory::FreeTemplateName() {
     const auto templates = QOROrEmpty(ListCopyTemplates());
     for (int number = templates.Size() + 1;; ++number) {
-        const QORUnicodeString name = msg::kClonset() + QORUnicodeString::FromNumber(number);
+        QORUnicodeString name = msg::kClonset() + QORUnicodeString::FromNumber(number);
         if (std::ranges::none_of(templates, [&](const auto& other) { return QORAliasOf(other) == name; })) return name;
     }
 }
@@ -94,13 +94,13 @@ QORList<QORIUdfFeatureSet_var> QOREUdfGenericFactory::ListTemplateSets() {
 QORISpecObject_var QOREUdfGenericFactory::CreateTemplateSet() {
     const QORISpecObject_var owner = SetOwner();
     if (!owner || owner->GetFeatContainer() != Container()) return nullptr;
-    const auto set = Create(kGenericCatalog, kUdfGenericSet);
+    auto set = Create(kGenericCatalog, kUdfGenericSet);
     if (set) QORIParmPublisher_var(owner)->Append(set);
     return set;
 }
 
 QORISpecObject_var QOREUdfGenericFactory::CreateDocumentTemplate(bool fileInSet) {
-    const auto feature = Create(kGenericCatalog, kDocTemplate);
+    auto feature = Create(kGenericCatalog, kDocTemplate);
     if (!feature) return nullptr;
     if (fileInSet) GetOrCreateTemplateSet(QORUdfSetKind::KnowledgeTemplates)->AddSetElement(feature);
     if (const QORIDocumentTemplate_var documentTemplate = feature) {

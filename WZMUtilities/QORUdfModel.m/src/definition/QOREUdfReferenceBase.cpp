@@ -65,10 +65,11 @@ QORResult QOREUdfReferenceBase::AddComponents(const QORPathElement& pick, Object
 
 QORBaseUnknown_var QOREUdfReferenceBase::CheckComponentSelection(const QORPathElement& pick, const Objects& components,
                                                                  QORUnicodeString& message) {
-    const QORBaseUnknown_var picked = pick.GetLeaf();
+    QORBaseUnknown_var picked = pick.GetLeaf();
     if (QORUdfLevelManager::USERFEATURE_DEFINITION_NOCHECK.IsOn()) return picked;
 
-    const QORDocument_var own = QORDocumentOf(Self()), theirs = QORDocumentOf(picked);
+    const QORDocument_var own = QORDocumentOf(Self());
+    const QORDocument_var theirs = QORDocumentOf(picked);
     if (!own || !theirs) return nullptr;
     if (own != theirs) {
         message = msg::kSamePartSelection();

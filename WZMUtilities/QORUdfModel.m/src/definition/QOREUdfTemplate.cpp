@@ -88,7 +88,8 @@ QORResult QOREUdfTemplate::SetComponents(const QOROptionalObjects& components) {
 }
 
 void QOREUdfTemplate::UnpublishForeignParameters(const Objects& components) {
-    QOROptionalObjects published, internal;
+    QOROptionalObjects published;
+    QOROptionalObjects internal;
     GetParameters(published);
     if (!published) return;
     GetInternalParameters(internal);

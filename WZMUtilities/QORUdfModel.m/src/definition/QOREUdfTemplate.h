@@ -6,7 +6,7 @@
 /// worked out from the components whenever they are asked for.
 class QOREUdfTemplate : public QOREUdfReferenceBase {
 public:
-    QORResult VerifyComponents(const QOROptionalObjects& components, QORUnicodeString& report) override;
+    QORResult VerifyComponents(const QOROptionalObjects& given, QORUnicodeString& report) override;
     QORResult SetComponents(const QOROptionalObjects& components) override;
     QOROptionalObjects GetReferenceComponents() override { return Common().GetReferenceComponents(); }
 

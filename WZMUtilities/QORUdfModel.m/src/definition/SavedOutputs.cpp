@@ -46,7 +46,7 @@ SavedOutputFeatures::SavedOutputFeatures(QORISpecObject_var reference) : referen
 }
 
 QORUnicodeString SavedOutputFeatures::Restore() const {
-    const QORUnicodeString lost = RestoreOutputs();
+    QORUnicodeString lost = RestoreOutputs();
     RestoreRoles();
     return lost;
 }
@@ -103,7 +103,8 @@ QORUnicodeString SavedInternalOutputs::ReportLost() const {
 }
 
 QORUnicodeString SavedInternalOutputs::Restore() const {
-    QORUnicodeString ignored, lost;
+    QORUnicodeString ignored;
+    QORUnicodeString lost;
     const auto present = SourcesOfFurtherOutputs(reference_, ignored);
     const QORIUdfFeatureUser_var user = reference_;
     for (const auto& source : sources_) {

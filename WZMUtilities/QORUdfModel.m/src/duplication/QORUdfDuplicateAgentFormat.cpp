@@ -67,24 +67,24 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
     // Set first, so that `Reset` also removes what a failed attempt has made.
     work_.pending = true;
     if (Failed(CreateCopies())) return QORResult::Fail;
-    work_.copies = CopiesOf(*work_.sources);
-    work_.selectionCopies = CopiesOf(*work_.selection);
+    work_.copies = CopiesOf(QOROrEmpty(work_.sources));
+    work_.selectionCopies = CopiesOf(QOROrEmpty(work_.selection));
     for (Entry& entry : work_.entries)
         entry.copyAttribute = {GetDuplicated(entry.attribute.GetOwner()), entry.attribute.GetName()};
     return QORResult::Ok;
 }
 
 QORResult QORUdfDuplicateAgentFormat::CreateCopies() {
-    if (!work_.table) work_.table.emplace();
-    const Features sources = QORThoseAnswering<QORISpecObject>(*work_.sources);
-    for (const auto& source : sources) work_.table->Associate(source, GetDuplicated(source));
+    QORBaseUnknown_Associations& table = work_.table ? *work_.table : work_.table.emplace();
+    const Features sources = QORThoseAnswering<QORISpecObject>(QOROrEmpty(work_.sources));
+    for (const auto& source : sources) table.Associate(source, GetDuplicated(source));
 
     const QORCopyContext context{container_, Context::TemplateCopy};
     // The copies get tags above all of their source's, which stored texts may still name.
     if (const auto origin = sources[1]->GetFeatContainer(); origin != container_)
         container_->SetMaxContainerSharpTag(origin->GetMaxContainerSharpTag() + 1);
-    if (route_ != Route::CopyProtocol) return MechanicalInstantiate(*work_.selection);
-    QORICutAndPastable_var(container_)->Create(*work_.table);
+    if (route_ != Route::CopyProtocol) return MechanicalInstantiate(QOROrEmpty(work_.selection));
+    QORICutAndPastable_var(container_)->Create(table);
     return QORResult::Ok;
 }
 
@@ -121,7 +121,7 @@ QORResult QORUdfDuplicateAgentFormat::Duplicate(const QORPathElement& destinatio
 }
 
 void QORUdfDuplicateAgentFormat::PasteResults(const QORPathElement& destination) const {
-    const Features sources = QORThoseAnswering<QORISpecObject>(*work_.sources);
+    const Features sources = QORThoseAnswering<QORISpecObject>(QOROrEmpty(work_.sources));
     QORClipboard::Set(*format_, QORICutAndPastable_var(sources[1]->GetFeatContainer())->Extract(sources));
     QORICutAndPastable_var(container_)->Paste(QORClipboard::Get(*format_).BoundaryExtract(), destination, *format_);
 }
@@ -151,17 +151,18 @@ void QORUdfDuplicateAgentFormat::PrepareRepeatedPaste(QORIPrtContCCPManagement& 
         paste.Synchronize();
         if (repeats_ && !paste.GetRepeatTarget()) paste.SetRepeatTarget(QORPartOf(container_)->GetCurrentFeature());
     }
-    paste.SetLeadingCopies(*work_.selectionCopies);
+    paste.SetLeadingCopies(QOROrEmpty(work_.selectionCopies));
 }
 
 QORResult QORUdfDuplicateAgentFormat::PlaceCopies(const QORPathElement& destination) {
     const QORCopyContext context{container_, Context::TemplateCopy};
     if (route_ == Route::CopyProtocol) {
+        if (!work_.table) return QORResult::Fail;
         QORICutAndPastable_var(container_)->Update(*work_.table, destination);
         return QORResult::Ok;
     }
     const QORResult inserted = MechanicalInsert(QORIPrtContCCPManagement_var(container_)->GetPasteDestination());
-    return Failed(inserted) ? inserted : MechanicalUpdateImports(*work_.selectionCopies);
+    return Failed(inserted) ? inserted : MechanicalUpdateImports(QOROrEmpty(work_.selectionCopies));
 }
 
 void QORUdfDuplicateAgentFormat::ValidateDuplicate() {

@@ -30,7 +30,8 @@ void DetachFromForeignRelation(const QORICkeParm_var& copy) {
 
 /// A selection on "the solid before" has nothing to stand on when there is none.
 void UnsetEmptySupport(const QORBaseUnknown_var& copy) {
-    const QORSpecAttribute support{copy, QORMechanicalKeys::strSupport}, designated = support.GetDesignated();
+    const QORSpecAttribute support{copy, QORMechanicalKeys::strSupport};
+    const QORSpecAttribute designated = support.GetDesignated();
     if (copy.Answers<QORIMfBRep>() && designated && designated.GetName() == QORMechanicalKeys::strResultIN &&
         !support.GetSpecObject())
         support.Unset();
@@ -38,7 +39,8 @@ void UnsetEmptySupport(const QORBaseUnknown_var& copy) {
 
 /// Leaves in a list, for the user to see, a trace of the element that is lost there.
 void ReplaceByEmptyElement(const LinkPlace& link) {
-    const QORISpecObject_var owner = link.attribute.GetOwner(), lost = link.attribute.GetSpecObject(link.position);
+    const QORISpecObject_var owner = link.attribute.GetOwner();
+    const QORISpecObject_var lost = link.attribute.GetSpecObject(link.position);
     const QORStartUp* startUp = FindStartUp(owner->GetFeatContainer(), kDesignCatalog, kEmptyElement);
     if (!startUp) return;
     const QORISpecObject_var empty = startUp->Instanciate({}, owner->GetFeatContainer());
@@ -92,7 +94,8 @@ bool QORUdfDuplicateAgentFormat::KeepsLinksToSource(const QORBaseUnknown_var& so
 void QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_var& source,
                                                        const QORDocument_var& destination,
                                                        const QORListValQORBaseUnknown_var& objects) const {
-    const QORISelectionSetsFactory_var from = source, to = destination;
+    const QORISelectionSetsFactory_var from = source;
+    const QORISelectionSetsFactory_var to = destination;
     if (!from || !to) return;
     const ScannedSet candidates{objects};
     QORListValQORUnicodeString usedNames;

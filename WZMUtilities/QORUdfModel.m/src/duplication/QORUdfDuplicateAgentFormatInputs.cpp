@@ -40,8 +40,9 @@ std::optional<QORUnicodeString> BatchNameOf(const QORISpecObject_var& feature) {
     if (feature.Answers<QORIMfBRep>()) return std::nullopt;
     const QORICkeParm_var parameter = feature;
     if (!parameter) return QORAliasOf(feature);
-    const QORISpecObject_var father = feature->GetFather(), grandfather = father ? father->GetFather() : nullptr;
-    if (!parameter->IsRenamed() && !(grandfather && !grandfather->GetFather())) return std::nullopt;
+    const QORISpecObject_var father = feature->GetFather();
+    const QORISpecObject_var grandfather = father ? father->GetFather() : nullptr;
+    if (!parameter->IsRenamed() && (!grandfather || grandfather->GetFather())) return std::nullopt;
     return QORCkeValueServices::SuppressBackQuote(QORCkeParmServices::GetRelativeName(parameter, father));
 }
 
@@ -172,6 +173,7 @@ void QORUdfDuplicateAgentFormat::ValidateReplace() {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it replaces inputs of the copies
 void QORUdfDuplicateAgentFormat::Replace(Entry& entry) {
     // In a list, a selection that was copied with its owner is found by its copy.
     const int positionOfCopy =

@@ -28,6 +28,7 @@ QORResult QORUdfDuplicateAgentFormat::MechanicalInstantiate(const Features& feat
         return DuplicateError(msg::kErrorInstantiateMovable);
     if (Failed(Contents::ValidateMovableContents(contents))) return DuplicateError(msg::kErrorInstantiateSel);
 
+    if (!work_.table) return DuplicateError(msg::kErrorInstantiateCreate);
     const auto clones = QORMechanicalInstanciateServices::MechanicalCloneByList(features, container_, *work_.table);
     if (!clones || clones->Size() != features.Size()) return DuplicateError(msg::kErrorInstantiateCreate);
     work_.contents = std::move(contents);
@@ -44,7 +45,7 @@ QORResult QORUdfDuplicateAgentFormat::MechanicalInsert(const QORMmiDestination& 
     };
     if (work_.contents.IsEmpty() || !std::ranges::all_of(work_.contents, isInserted))
         return DuplicateError(msg::kErrorInsert);
-    UpdateAutoNameFather(*work_.selectionCopies);
+    UpdateAutoNameFather(QOROrEmpty(work_.selectionCopies));
     return QORResult::Ok;
 }
 
@@ -79,7 +80,9 @@ QORResult QORUdfDuplicateAgentFormat::MechanicalUpdateImports(const Features& co
         if (QORMmrSetServices::IsASet(copy) == QORResult::Ok) {
             result = MechanicalUpdateImports(QORIDescendants_var(copy)->GetDirectChildren());
         } else if (QORMmrDatumServices::GetDatumStatus(copy) != QORMmrDatumServices::Status::HasHistory) {
-            result = QORMfImportServices::DuplicateResult(copy, work_.table->WasAssociatedTo(copy));
+            const QORISpecObject_var source =
+                work_.table ? QORISpecObject_var{work_.table->WasAssociatedTo(copy)} : nullptr;
+            result = QORMfImportServices::DuplicateResult(copy, source);
         }
         if (Failed(result)) break;
     }

@@ -1,7 +1,7 @@
 #include "instantiation/DestinationPart.h"
 
 QORIProduct_var QORUdfFindOwningProduct(const QORPathElement& pick) {
-    for (const QORIProduct_var product : pick.FromLeaf()) {
+    for (QORIProduct_var product : pick.FromLeaf()) {
         if (product && !QORPrdIsAProductFromQORPart(product) && product->GetReferenceProduct()) return product;
     }
     return nullptr;

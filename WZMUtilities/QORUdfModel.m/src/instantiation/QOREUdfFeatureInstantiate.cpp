@@ -207,11 +207,12 @@ QORResult QOREUdfFeatureInstantiate::GetParameters(QOROptionalObjects& parameter
     roles.reset();
     const QORIUdfFeatureInstance_var instance = instance_;
     if (instance) instance->GetParameters(parameters);
-    if (parameters) roles.emplace();
-    for (const auto& parameter : QOROrEmpty(parameters)) {
+    if (!parameters) return QORResult::Ok;
+    QORListValQORUnicodeString& named = roles.emplace();
+    for (const auto& parameter : *parameters) {
         QORUnicodeString role;
         instance->GetParameterRole(parameter, role);
-        roles->Append(role);
+        named.Append(role);
     }
     return QORResult::Ok;
 }

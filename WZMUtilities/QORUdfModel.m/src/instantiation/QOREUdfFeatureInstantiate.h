@@ -13,8 +13,8 @@ public:
 
     QORResult SetDestinationPath(const QORPathElement& pick, QORPathElement& destinationPath,
                                  QORBaseUnknown_var& destination) override;
-    QORResult SetDestinationPathOfInsertion(const QORPathElement& place, const QORUnicodeString& mode) override;
-    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& place,
+    QORResult SetDestinationPathOfInsertion(const QORPathElement& path, const QORUnicodeString& mode) override;
+    QORResult GetDefaultDestinationOfInsertion(const QORPathElement& pick, QORPathElement& path,
                                                QORUnicodeString& mode) override;
     QORResult SetCurrentFormat(const QORUnicodeString&) override { return QORResult::Ok; }
 

@@ -52,9 +52,10 @@ QORResult QOREUdfTemplateInstantiate::GetInstantiationModes(QOROptionalTexts& mo
 }
 
 QORResult QOREUdfTemplateInstantiate::SetInstantiationMode(const QORUnicodeString& mode) {
-    QOROptionalTexts modes, texts;
+    QOROptionalTexts modes;
+    QOROptionalTexts texts;
     QOREUdfTemplateInstantiate::GetInstantiationModes(modes, texts);
-    if (!modes->Contains(mode)) return QORResult::Fail;
+    if (!modes || !modes->Contains(mode)) return QORResult::Fail;
     mode_ = mode;
     return QORResult::Ok;
 }
@@ -70,7 +71,8 @@ QORResult QOREUdfTemplateInstantiate::SetRepeatMode(bool repeat) {
 }
 
 bool QOREUdfTemplateInstantiate::AreStepModesAllowed() const {
-    const QORDocument_var own = QORDocumentOf(Self()), target = QORDocumentOf(destination_.part);
+    const QORDocument_var own = QORDocumentOf(Self());
+    const QORDocument_var target = QORDocumentOf(destination_.part);
     const auto components = Components();
     const auto isInOrderedRoot = [](const QORBaseUnknown_var& feature) {
         return Sets::IsInsideOrderedRoot(feature) == QORResult::Ok;

@@ -45,7 +45,7 @@ private:
             Failed(instantiate->Instantiate(destination))) {
             return nullptr;
         }
-        const QORBaseUnknown_var placed = instantiate->GetInstantiated(Self());
+        QORBaseUnknown_var placed = instantiate->GetInstantiated(Self());
         instantiate->SetDisplayName(name);
         instantiate->EndInstantiate();
         return placed;

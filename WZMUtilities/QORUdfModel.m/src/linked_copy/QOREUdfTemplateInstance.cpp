@@ -212,8 +212,8 @@ QORResult QOREUdfTemplateInstance::GetComparedPart(QORUdfSide side, QORIPrtPart_
 QORISpecObject_var QOREUdfTemplateInstance::LookUpInTable(const QORISpecObject_var& feature, QORUdfSide from) const {
     const bool fromReference = from == QORUdfSide::Reference;
     const QORISpecObject_var reference = ReferenceOfLinkedCopy(Self());
-    const QORISpecObject_var here = fromReference ? reference : Feature(),
-                             there = fromReference ? Feature() : reference;
+    const QORISpecObject_var here = fromReference ? reference : Feature();
+    const QORISpecObject_var there = fromReference ? Feature() : reference;
     // A tag means nothing outside its container.
     if (!feature || !reference || feature->GetFeatContainer() != here->GetFeatContainer()) return nullptr;
 
@@ -238,7 +238,8 @@ QORResult QOREUdfTemplateInstance::GetCorrespondingObject(const QORBaseUnknown_v
         counterpart = LookUpInTable(object, from);
     }
     for (int own = 1; !counterpart && own <= std::min(OwnInputCount(), ReferenceInputs().Size()); ++own) {
-        const QORBaseUnknown_var theirs = ReferenceInputs()[own], ours = ValidInput(own);
+        const QORBaseUnknown_var theirs = ReferenceInputs()[own];
+        const QORBaseUnknown_var ours = ValidInput(own);
         if (object == (fromReference ? theirs : ours)) counterpart = fromReference ? ours : theirs;
     }
     return OkOrFail(counterpart != nullptr);

@@ -43,7 +43,8 @@ QORResult QOREUdfTemplateInstance::BuildFromReference(const QORBaseUnknown_var& 
     referenceInputs_.RemoveAll();
     if (duplicate) return Duplicate(reference);
 
-    QOROptionalObjects copies, sources;
+    QOROptionalObjects copies;
+    QOROptionalObjects sources;
     if (const QORIUdfInstantiatePrivate_var instantiation = reference)
         instantiation->GetDuplicationLists(copies, sources);
     RecordPairs(QOROrEmpty(sources), QOROrEmpty(copies));
@@ -80,7 +81,8 @@ void QOREUdfTemplateInstance::RecordPairs(const Objects& sources, const Objects&
 }
 
 QORListValQORBaseUnknown_var QOREUdfTemplateInstance::CreateInputAttributes(const Agent& agent) const {
-    QORSpecAttributes ofSources, ofCopies;
+    QORSpecAttributes ofSources;
+    QORSpecAttributes ofCopies;
     agent.GetInputAttributes(ofSources, ofCopies);
     Objects collected;
     for (int entry = 1; entry <= ofCopies.Size(); ++entry) {

@@ -4,6 +4,7 @@
 namespace {
 
 class QOREUdfTemplateInstanceContextualSubMenu final : public QORExtIContextualSubMenu {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     void AddItems() override { Add(QORCmdStarter("QOROpenComparisonWindowFromQXInstHdr")); }
 };
 

@@ -17,7 +17,7 @@ public:
     }
 
     QORUnicodeString GetAlias() override {
-        const QORUnicodeString alias = QORMfAlias::GetAlias();
+        QORUnicodeString alias = QORMfAlias::GetAlias();
         if (!QORCkeVersion13.IsOn()) return alias;
         QORIUdfFeatureInstance_var instance = Self();
         if (!instance) instance = QORISpecObject_var(Self())->GetFather();

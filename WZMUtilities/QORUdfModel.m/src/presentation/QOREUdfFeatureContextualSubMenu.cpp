@@ -37,8 +37,8 @@ void QOREUdfFeatureContextualSubMenu::AddItems() {
 void QOREUdfFeatureContextualSubMenu::AddReferenceItems() {
     if (Self().Answers<QORIEdit>()) Add(QORCmdSeparator("Separator1"));
     Add(QORCmdStarter("Instanciate"));
-    Add(QORCmdSeparator("Separator2"));
-    AddUpgradeItem();
+    Add(QORCmdSeparator("Separator2"));  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
+    AddUpgradeItem();                    // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 }
 
 void QOREUdfFeatureContextualSubMenu::AddInstanceItems() {
@@ -47,9 +47,9 @@ void QOREUdfFeatureContextualSubMenu::AddInstanceItems() {
     AddActiveInactiveItem();
     if (!AddReorderItem()) AddChangeBodyItem();
     Add(QORCmdSeparator("Separator3"));
-    AddUpgradeItem();
+    AddUpgradeItem();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
     Add(QORCmdStarter("PrtResetProp"));
-    if (IsWhiteBox(Self())) {
+    if (IsWhiteBox(Self())) {  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
         Add(QORCmdSeparator("Separator4"));
         Add(QORCmdStarter("UdfFamilyDebug"));
     }

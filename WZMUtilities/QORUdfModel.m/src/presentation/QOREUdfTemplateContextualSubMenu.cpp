@@ -9,8 +9,8 @@ namespace {
 class QOREUdfTemplateContextualSubMenu final : public QORExtIContextualSubMenu {
     void AddItems() override {
         Add(QORCmdSeparator("Separator1"));
-        Add(QORCmdStarter("Instanciate"));
-    }
+        Add(QORCmdStarter("Instanciate"));  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
+    }                                       // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 };
 
 bool IsInEditedPart(const QORIMechanicalFeature_var& feature) {

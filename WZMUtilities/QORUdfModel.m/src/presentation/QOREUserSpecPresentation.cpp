@@ -45,7 +45,7 @@ public:
 private:
     void AddOutputNodes(QORListValQORBaseUnknown_var& children) const {
         QOROptionalObjects outputs;
-        if (Failed(QORIUdfFeatureUser_var(Self())->GetOutputs(outputs)) || QOROrEmpty(outputs).IsEmpty()) return;
+        if (Failed(QORIUdfFeatureUser_var(Self())->GetOutputs(outputs)) || !outputs || outputs->IsEmpty()) return;
         outputs->RemovePosition(1);
         for (const QORISpecObject_var output : *outputs) {
             if (!output) continue;

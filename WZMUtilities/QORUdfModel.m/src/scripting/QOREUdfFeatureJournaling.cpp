@@ -151,7 +151,7 @@ private:
 
     /// The placed-instance access, ready to count positions; null for a feature that has none.
     QORIUdfFeatureInstance_var Instance() const {
-        const QORIUdfFeatureInstance_var instance = Self();
+        QORIUdfFeatureInstance_var instance = Self();
         if (instance) instance->Init();
         return instance;
     }

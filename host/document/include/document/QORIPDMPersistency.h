@@ -31,16 +31,10 @@ using QORIPDMLog1_var = QORHandle<QORIPDMLog1>;
 /// What the data manager asks of an object while it saves.
 class QORITarnisG7Driver1 : public QORInterface {
 public:
-    /// These append what must be saved before the object, with it, and after it.
+    /// Appends what must be saved before the object.
     virtual QORResult ListPrerequisites(QORListValQORBaseUnknown_var& objects) = 0;
-    virtual QORResult ListCorequisites(QORListValQORBaseUnknown_var&) { return QORResult::Ok; }
-    virtual QORResult ListPostrequisites(QORListValQORBaseUnknown_var&) { return QORResult::Ok; }
     virtual bool Dirty() = 0;
-    virtual QORResult SaveStarted() { return QORResult::Ok; }
-    virtual QORResult Save() { return QORResult::Ok; }
     virtual void SaveSucceeded() = 0;
-    virtual void SaveFailed() {}
     virtual bool CanBeImported() = 0;
-    virtual QORResult Print() { return QORResult::Ok; }
 };
 using QORITarnisG7Driver1_var = QORHandle<QORITarnisG7Driver1>;

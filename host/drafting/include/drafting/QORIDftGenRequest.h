@@ -15,31 +15,19 @@ public:
     virtual QORBaseUnknown_var CreateThreadSymbol(QORMathPoint centre, double diameter, bool seenEndOn) = 0;
 };
 
-/// What a feature adds to a view. Each operation appends to its list.
+/// What a feature adds to a view.
 class QORIDftGenRequest : public QORInterface {
 public:
     using Objects = QORListValQORBaseUnknown_var;
 
-    virtual QORResult GetBodies(const QORDftGenContext& context, Objects& bodies) = 0;
-    virtual QORResult GetWireframe(const QORDftGenContext& context, Objects& curves) = 0;
-    virtual QORResult GetPoints(const QORDftGenContext& context, Objects& points) = 0;
-    virtual QORResult GetAxisLines(const QORDftGenContext& context, Objects& lines) = 0;
-    virtual QORResult GetCentreLines(const QORDftGenContext& context, Objects& lines) = 0;
-    /// The symbols that answer `wanted`.
+    /// Appends the symbols that answer `wanted`.
     virtual QORResult GetSymbolicRep(const QORDftGenContext& context, QORIDftGenSRFactory& factory,
                                      QORInterfaceId wanted, Objects& symbols) = 0;
 };
 using QORIDftGenRequest_var = QORHandle<QORIDftGenRequest>;
 
 /// For a feature that adds only symbols, and leaves its geometry to the generator.
-class QORDftGenRequestAdpt : public QORExtension<QORIDftGenRequest> {
-public:
-    QORResult GetBodies(const QORDftGenContext&, Objects&) override { return QORResult::NotImplemented; }
-    QORResult GetWireframe(const QORDftGenContext&, Objects&) override { return QORResult::NotImplemented; }
-    QORResult GetPoints(const QORDftGenContext&, Objects&) override { return QORResult::NotImplemented; }
-    QORResult GetAxisLines(const QORDftGenContext&, Objects&) override { return QORResult::NotImplemented; }
-    QORResult GetCentreLines(const QORDftGenContext&, Objects&) override { return QORResult::NotImplemented; }
-};
+class QORDftGenRequestAdpt : public QORExtension<QORIDftGenRequest> {};
 
 struct QORDftThread {
     QORIBRepAccess_var face;

@@ -29,14 +29,10 @@ public:
     QORResult Remove(const QORUnicodeString& name) override;
     QORResult Rename(const QORUnicodeString& name, const QORUnicodeString& newName) override;
     QORResult AddTypeSupport(const QORIType_var& type) override;
-    QORResult RemoveTypeSupport(const QORIType_var& type) override;
 
-    QORUnicodeString GetComment() const override;
-    void SetComment(const QORUnicodeString& comment) override;
     QORListValQORUnicodeString GetURLs() const override;
     QORListValQORUnicodeString GetNameOfURLs() const override;
     void SetURL(const QORUnicodeString& name, const QORUnicodeString& url) override;
-    void RemoveURLByName(const QORUnicodeString& name) override;
 
     std::optional<QORAttributeInfos> FindAttribute(const QORUnicodeString& name) const override;
 

@@ -37,21 +37,17 @@ public:
     virtual QORResult Remove(const QORUnicodeString& name) = 0;
     virtual QORResult Rename(const QORUnicodeString& name, const QORUnicodeString& newName) = 0;
     virtual QORResult AddTypeSupport(const QORIType_var& type) = 0;
-    virtual QORResult RemoveTypeSupport(const QORIType_var& type) = 0;
 };
 using QORIDynamicAttributes_var = QORHandle<QORIDynamicAttributes>;
 
-/// What the user notes on an object: a comment, and named addresses of further reading.
+/// What the user notes on an object: named addresses of further reading.
 class QORIAllowUserInfo : public QORInterface {
 public:
-    virtual QORUnicodeString GetComment() const = 0;
-    virtual void SetComment(const QORUnicodeString& comment) = 0;
     /// These two lists are parallel.
     virtual QORListValQORUnicodeString GetURLs() const = 0;
     virtual QORListValQORUnicodeString GetNameOfURLs() const = 0;
     /// Replaces the address of that name.
     virtual void SetURL(const QORUnicodeString& name, const QORUnicodeString& url) = 0;
-    virtual void RemoveURLByName(const QORUnicodeString& name) = 0;
 };
 using QORIAllowUserInfo_var = QORHandle<QORIAllowUserInfo>;
 

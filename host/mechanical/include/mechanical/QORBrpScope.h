@@ -18,7 +18,7 @@ struct QORBrpObject {
     std::map<QORBytes, QORBytes> data = {};
 
     /// Refuses a key that is there already.
-    bool PutData(const QORBytes& key, QORBytes value) { return data.try_emplace(key, std::move(value)).second; }
+    bool PutData(const QORBytes& key, const QORBytes& value) { return data.try_emplace(key, value).second; }
     void RemoveData(const QORBytes& key) { data.erase(key); }
 };
 

@@ -25,7 +25,7 @@ public:
 using QORIGeometricalElement_var = QORHandle<QORIGeometricalElement>;
 
 /// The body that the last build of a feature gave; null for anything else.
-QORBody_var QORBodyOf(const QORBaseUnknown_var& feature);
+QORBody_var QORBodyOf(const QORBaseUnknown_var& object);
 
 /// An inactive feature is not built: a solid hands on the solid before it, and any other has no result.
 class QORIMechanicalProperties : public QORInterface {

@@ -21,7 +21,6 @@ enum class QORMmiImportKind { WithLink = 1, WithoutLink = 2 };
 /// The kinds of result that a feature lets be pasted of itself.
 class QORIMmiImportFormat : public QORInterface {
 public:
-    virtual bool IsFormatAvailable(QORMmiImportKind kind) = 0;
     virtual QORList<QORMmiImportKind> GetAvailableFormats() = 0;
 };
 using QORIMmiImportFormat_var = QORHandle<QORIMmiImportFormat>;
@@ -29,10 +28,6 @@ using QORIMmiImportFormat_var = QORHandle<QORIMmiImportFormat>;
 /// What a feature usually offers: both kinds.
 class QOREMmiImportFormatAdaptor : public QORExtension<QORIMmiImportFormat> {
 public:
-    bool IsFormatAvailable(QORMmiImportKind kind) override {
-        const auto kinds = GetAvailableFormats();
-        return std::ranges::find(kinds, kind) != kinds.end();
-    }
     QORList<QORMmiImportKind> GetAvailableFormats() override {
         return {QORMmiImportKind::WithLink, QORMmiImportKind::WithoutLink};
     }

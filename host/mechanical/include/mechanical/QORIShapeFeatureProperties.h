@@ -11,7 +11,6 @@ public:
     virtual QORResult SetEditedSketch(const QORBaseUnknown_var& /*sketch*/) { return QORResult::Ok; }
     /// Whether the feature stands on one sketch that the user can edit from it.
     virtual bool HasEditableSketch() { return false; }
-    virtual QORMathPlane GetSketchPlane() { return {}; }
 };
 
 /// What a solid feature does to its body, and what it stands on.

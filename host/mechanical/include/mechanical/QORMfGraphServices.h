@@ -14,8 +14,6 @@ public:
     /// Whether a feature was made as an input of its father, and lives under it.
     static bool IsCreatedOnTheFly(const QORISpecObject_var& feature);
     static QORListValQORISpecObject_var ContainsOnTheFlyFeatures(const QORISpecObject_var& feature);
-
-    static bool IsUnderPart(const QORISpecObject_var& feature);
 };
 
 /// Questions about bodies and sets. Each answers `Ok` for yes, `False` for no, and `Fail` for a null feature.
@@ -87,8 +85,8 @@ private:
     QORISpecObject_var feature_;
 };
 
-/// Whether two features lie, at any depth, in one ordered set, and `feature` comes there after `other`.
-bool QORComesAfter(const QORISpecObject_var& feature, const QORISpecObject_var& other);
+/// Whether two features lie, at any depth, in one ordered set, and `later` comes there after `earlier`.
+bool QORComesAfter(const QORISpecObject_var& later, const QORISpecObject_var& earlier);
 
 class QORMmrToolForVisu {
 public:

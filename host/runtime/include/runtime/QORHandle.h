@@ -22,6 +22,7 @@ public:
     explicit QORHandle(QORBaseUnknown& object) { Ask(object); }
     template <class Other>
     QORHandle(const QORHandle<Other>& other) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a true handle has its object
         if (other) Ask(*other.object_);
     }
     QORHandle(const QORHandle& other) { Hold(other.object_, other.interface_); }
@@ -34,7 +35,7 @@ public:
     }
     ~QORHandle() {
         if (object_) object_->Release();
-    }
+    }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 
     explicit operator bool() const { return object_ && !object_->IsDeleted(); }
 

@@ -49,9 +49,6 @@ class QORINavigModify : public QORInterface {
 public:
     /// Brings the node in line with the object of `instance`, which may be null.
     virtual void UpdateElem(const QORNavigInstance* instance) = 0;
-    virtual QORUnicodeString ModifyShortHelp() = 0;
-    virtual void Select(bool selected) = 0;
-    virtual bool IsSelected() = 0;
 };
 using QORINavigModify_var = QORHandle<QORINavigModify>;
 
@@ -59,15 +56,9 @@ using QORINavigModify_var = QORHandle<QORINavigModify>;
 class QORNodeExtensionWithShortHelp : public QORExtension<QORINavigModify> {
 public:
     void UpdateElem(const QORNavigInstance* instance) override;
-    QORUnicodeString ModifyShortHelp() override { return Node()->GetText(); }
-    void Select(bool selected) override;
-    bool IsSelected() override { return selected_; }
 
 protected:
     QORIGraphNode_var Node() const { return Self(); }
-
-private:
-    bool selected_ = false;
 };
 
 /// The tree of an object, as it is when the controller is made.
