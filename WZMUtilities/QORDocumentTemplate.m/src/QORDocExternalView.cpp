@@ -313,7 +313,10 @@ QORResult QORDocExternalView::GetExternalLinks(QOROptionalObjects& links) {
 }
 
 QORResult QORDocExternalView::FilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) {
-    const QORISpecObject_var input = Attribute(evwDocInputs).GetSpecObject(position);
+    const QORSpecAttribute inputs = Attribute(evwDocInputs);
+    // Position 0 would read the first input: a role that names no input must find none.
+    const QORISpecObject_var input =
+        position >= 1 && position <= inputs.GetListSize() ? inputs.GetSpecObject(position) : nullptr;
     if (!input || pick.IsEmpty()) return QORResult::Fail;
     QORMcoReplaceObject object{input};
     object.SetForReplacePath(pick);
