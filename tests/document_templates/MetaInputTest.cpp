@@ -378,6 +378,76 @@ TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
 }
 
+TEST(MetaInputsHelper, OfAPlacedInstanceHandsOnWhatIsNoInputAndAllOutsideMetaMode) {
+    const ChainWithEnds model;
+    const ChainSite site;
+    const Instantiation placing = site.Begin(model.reference);
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    const QORIUdfFeatureInstance_var instance = placing->GetInstantiated(model.reference);
+    ASSERT_EQ(placing->EndInstantiate(), Ok);
+    const QORIMetaInputsHelper_var helper = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    const QORIUdfFeatureInstance_var shown = helper;
+    ASSERT_EQ(helper->GetMetaInputsMode(), 1);
+
+    // Parameters, outputs and links are the instance's own, in either mode.
+    const auto sameAsInstance = [&] {
+        QOROptionalObjects parameters, ownParameters, links, ownLinks;
+        EXPECT_EQ(shown->GetParameters(parameters), Ok);
+        instance->GetParameters(ownParameters);
+        ASSERT_FALSE(QOROrEmpty(ownParameters).IsEmpty());
+        EXPECT_EQ(parameters, ownParameters);
+        QORUnicodeString role, ownRole;
+        EXPECT_EQ(shown->GetParameterRole(ownParameters.value()[1], role), Ok);
+        instance->GetParameterRole(ownParameters.value()[1], ownRole);
+        EXPECT_EQ(role, ownRole);
+        QORBaseUnknown_var parameter, ownParameter, output, ownOutput, named, ownNamed;
+        EXPECT_EQ(shown->GetParameter(role, parameter), instance->GetParameter(role, ownParameter));
+        EXPECT_EQ(parameter, ownParameter);
+        int outputs = 0, ownOutputs = -1;
+        EXPECT_EQ(shown->GetOutputsNumber(outputs), Ok);
+        instance->GetOutputsNumber(ownOutputs);
+        EXPECT_EQ(outputs, ownOutputs);
+        EXPECT_EQ(shown->GetOutput(1, output), instance->GetOutput(1, ownOutput));
+        EXPECT_EQ(output, ownOutput);
+        EXPECT_EQ(shown->GetOutput("Last", named), instance->GetOutput("Last", ownNamed));
+        EXPECT_EQ(named, ownNamed);
+        EXPECT_EQ(shown->GetExternalLinks(links), instance->GetExternalLinks(ownLinks));
+        EXPECT_EQ(links, ownLinks);
+        EXPECT_EQ(shown->Init(), Ok);
+    };
+    sameAsInstance();
+    QORBaseUnknown_var input;
+    QORPathElement filtered;
+    // The instance has a copy of the template's meta-input.
+    EXPECT_EQ(shown->GetInput("Ends", input), Ok);
+    EXPECT_TRUE(QORIMetaInput_var(input));
+    EXPECT_NE(input, model.ends);
+    EXPECT_EQ(shown->GetSourceInput("Start", input), Fail);
+    EXPECT_EQ(shown->FilterInput("Ends", QORPathOf(site.set), filtered), Fail);
+    EXPECT_EQ(shown->SetNewInput("Ends", QORPathOf(site.set)), Ok);
+
+    // Outside meta mode, the inputs are the instance's own too.
+    EXPECT_EQ(helper->SetMetaInputsMode(0), Ok);
+    sameAsInstance();
+    EXPECT_THAT(RolesOf(shown), ElementsAre("Start", "End"));
+    EXPECT_EQ(shown->GetInput("End", input), Ok);
+    EXPECT_EQ(input, site.end);
+    const auto further = site.AddPoint({0, 4096, 0});
+    EXPECT_EQ(shown->FilterInput(2, QORPathOf(further), filtered), Ok);
+    EXPECT_EQ(shown->SetNewInput(2, QORPathOf(further)), Ok);
+    EXPECT_THAT(PositionOf(QORISpecObject_var(instance)), IsAt(Chain::LastPoint(ChainSite::kStart, {0, 4096, 0})));
+    EXPECT_EQ(shown->Reset(), Ok);
+}
+
+TEST(MetaInputsHelper, MadeOverNothingStaysOutOfMetaMode) {
+    const QORIMetaInputsHelper_var empty = QORMake<QORMetaInputsInstanceHelper>();
+    EXPECT_FALSE(empty->GetTrueObject());
+    EXPECT_EQ(empty->GetMetaInputsMode(), 0);
+    EXPECT_EQ(empty->SetMetaInputsMode(1), Fail);
+    EXPECT_EQ(empty->GetMetaInputsMode(), 0);
+    EXPECT_EQ(empty->SetMetaInputsMode(0), Ok);
+}
+
 QORListValQORISpecObject_var SubInputsOfTheOnlyMetaInput(const QORIMetaInputs_var& owner) {
     QOROptionalObjects metaInputs;
     QOROptionalTexts roles;
