@@ -1,5 +1,7 @@
+#include "document/QORDocumentServices.h"
 #include "document/QORIPDMPersistency.h"
 #include "feature/QORIAlias.h"
+#include "product/QORIDrawing.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFeature.h"
@@ -84,6 +86,52 @@ TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParamet
     QOROptionalObjects again;
     definition->GetParameters(again);
     EXPECT_EQ(again->Size(), 3);
+}
+
+/// A data manager's log of the part documents, as an application would bring it.
+class DataManagerLog final : public QORExtension<QORIPDMLog1> {
+public:
+    void Log(const QORBaseUnknown_var& saved) override { logged().Append(saved); }
+    static QORListValQORBaseUnknown_var& logged() {
+        static QORListValQORBaseUnknown_var objects;
+        return objects;
+    }
+};
+
+const auto dataManagerLog = QORRegister<DataManagerLog>("DataManagerLog").On(kPartDocument).As<QORIPDMLog1>();
+
+bool IsOpen(std::string_view type) {
+    return std::ranges::any_of(QORDocumentServices::ListDocuments(),
+                               [&](const QORDocument_var& document) { return document.IsAKindOf(type); });
+}
+
+TEST(DocumentTemplate, TellsADataManagerWhatToSaveFirstWithoutOpeningItAndIsLogged) {
+    const BracketTemplate bracket;
+    {
+        const QORIDocumentTemplate_var definition = bracket.Open();
+        const QORDocument_var drawing = QORDocumentServices::New(kDrawingDocument);
+        QORDocumentServices::SaveAs(drawing, bracket.folder / "Bracket.QORDrawing");
+        definition->SetExternalDocuments({QORDocId{*drawing}});
+        QORListValQORBaseUnknown_var prerequisites;
+        EXPECT_EQ(QORITarnisG7Driver1_var(definition)->ListPrerequisites(prerequisites), QORResult::Ok);
+        EXPECT_EQ(prerequisites,
+                  (QORListValQORBaseUnknown_var{QORDocumentOf(definition), QORBaseUnknown_var{drawing}}));
+        QORDocumentServices::Save(QORDocumentOf(definition));
+        QORDocumentServices::CloseAll();
+    }
+
+    // A closed external document is not needed for a save, and stays closed.
+    const QORISpecObject_var feature = bracket.Open();
+    const QORITarnisG7Driver1_var driver = feature;
+    QORListValQORBaseUnknown_var prerequisites;
+    EXPECT_EQ(driver->ListPrerequisites(prerequisites), QORResult::Ok);
+    EXPECT_EQ(prerequisites, QORListValQORBaseUnknown_var{QORDocumentOf(feature)});
+    EXPECT_FALSE(IsOpen(kDrawingDocument));
+
+    DataManagerLog::logged().RemoveAll();
+    driver->SaveSucceeded();
+    EXPECT_EQ(DataManagerLog::logged(), QORListValQORBaseUnknown_var{feature});
+    DataManagerLog::logged().RemoveAll();
 }
 
 }  // namespace
