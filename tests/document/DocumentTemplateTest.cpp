@@ -88,6 +88,63 @@ TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParamet
     EXPECT_EQ(again->Size(), 3);
 }
 
+TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenItLeavesThemAlone) {
+    const BracketTemplate bracket;
+    const QORISpecObject_var feature = bracket.Open();
+    const QORIDocumentTemplate_var documentTemplate = feature;
+    const QORIUdfFeature_var definition = feature;
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    const QORPartModeller part{QORDocumentOf(root)};
+    const auto first = part.AddPoint({1, 0, 0}), second = part.AddPoint({2, 0, 0});
+    ASSERT_EQ(documentTemplate->SetInputs(QORListValQORBaseUnknown_var{first, second},
+                                          QORListValQORUnicodeString{"First", ""}),
+              QORResult::Ok);
+
+    int count = 0;
+    EXPECT_EQ(definition->GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    std::optional<QORListValQORISpecObject_var> all;
+    QOROptionalTexts allRoles;
+    EXPECT_EQ(QORIUdfInstantiate_var(feature)->GetListInputs(all, allRoles), QORResult::Ok);
+    EXPECT_EQ(all->Size(), 3);
+    EXPECT_EQ((*allRoles)[1], "Anchor");
+    EXPECT_EQ((*all)[2], first);
+    // An input without a role goes by its name where the user chooses it, and has none in the definition.
+    EXPECT_FALSE((*allRoles)[3].IsEmpty());
+    QORUnicodeString role = "unchanged";
+    EXPECT_EQ(definition->GetInputRole(2, role), QORResult::Ok);
+    EXPECT_TRUE(role.IsEmpty());
+    EXPECT_EQ(definition->GetInputRole(3, role), QORResult::Fail);
+    EXPECT_EQ(definition->SetInputRole(3, "Third"), QORResult::Fail);
+    EXPECT_EQ(definition->SetInputRole(2, "Second"), QORResult::Ok);
+    definition->GetInputRole(2, role);
+    EXPECT_EQ(role, "Second");
+    QORBaseUnknown_var input;
+    EXPECT_EQ(definition->GetInput(1, input), QORResult::Ok);
+    EXPECT_EQ(input, first);
+
+    const auto width = part.AddParameter("Width", 40.0);
+    QOROptionalObjects internal;
+    EXPECT_EQ(definition->GetInternalParameters(internal), QORResult::Ok);
+    EXPECT_TRUE(internal->Contains(width));
+    EXPECT_EQ(definition->GetInternalParameters(internal), QORResult::Fail);
+
+    QOROptionalObjects partNumbers;
+    documentTemplate->GetPartNumbers(partNumbers);
+    ASSERT_EQ(partNumbers->Size(), 1);
+    const QORBaseUnknown_var partNumber = partNumbers.value()[1];
+    for (const bool renames : {true, false}) {
+        SCOPED_TRACE(renames);
+        documentTemplate->SetAutoRenamePartNumbers(renames);
+        QOROptionalObjects parameters;
+        QOROptionalTexts roles;
+        EXPECT_EQ(QORIUdfInstantiate_var(feature)->GetParameters(parameters, roles), QORResult::Ok);
+        EXPECT_EQ(parameters->Contains(partNumber), !renames);
+        EXPECT_EQ(parameters->Size(), roles->Size());
+    }
+}
+
 /// A data manager's log of the part documents, as an application would bring it.
 class DataManagerLog final : public QORExtension<QORIPDMLog1> {
 public:
