@@ -178,4 +178,15 @@ TEST(DocumentInstantiate, UpdatesTheDestinationAtTheEndUnlessTold) {
     }
 }
 
+TEST(DocumentInstantiate, AfterAPreviewRefusesToFilterWhatWasPickedAlready) {
+    PlacedBracket placed;
+    const QORPathElement taken = placed.assembly.PathTo(placed.anchor);
+    QORPathElement filtered;
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, taken, filtered), QORResult::Ok);
+    EXPECT_EQ(placed.steps.ui->OnPreview(), QORResult::Ok);
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, taken, filtered), QORResult::Fail);
+    const QORPathElement other = placed.assembly.PublishPoint("Anchor2", {0, 20, 0});
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, other, filtered), QORResult::Ok);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "WZMUtilities/QORDocTemplate.h"
 #include "document/QORDocumentServices.h"
 #include "document/QORIPDMPersistency.h"
 #include "feature/QORIAlias.h"
@@ -143,6 +144,23 @@ TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenI
         EXPECT_EQ(parameters->Contains(partNumber), !renames);
         EXPECT_EQ(parameters->Size(), roles->Size());
     }
+}
+
+TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLibraries) {
+    const UnitTemplate unit;
+    const QORISpecObject_var feature = unit.Open();
+    const QORIDocumentTemplate_var held = feature;
+    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    ASSERT_NE(documentTemplate, nullptr);
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    EXPECT_EQ(documentTemplate->GetContainerOfRoot(), QORISpecObject_var(root)->GetFeatContainer());
+    EXPECT_EQ(documentTemplate->GetProductInstance(), QORIProduct_var(root));
+
+    const BracketAssembly assembly;
+    const QORIProduct_var instance = QORIAProducts_var(assembly.assembly)->AddComponent(QORIProduct_var(root));
+    EXPECT_EQ(documentTemplate->SetProductInstance(instance), QORResult::Ok);
+    EXPECT_EQ(documentTemplate->GetProductInstance(), instance);
 }
 
 /// A data manager's log of the part documents, as an application would bring it.
