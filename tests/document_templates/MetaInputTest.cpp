@@ -111,6 +111,20 @@ TEST(MetaInputs, DropASubInputThatIsNoLongerAnInputWithItsFlag) {
     EXPECT_TRUE(QORSpecAttribute(model.ends, miType));
 }
 
+TEST(MetaInputs, TakeAnyElementWhereTheReplaceCommandPutsOneInPlaceOfASubInput) {
+    const ChainWithEnds model;
+    const QORIReplace_var replace = model.ends;
+    const auto elsewhere = model.chain.part.AddPoint({7, 0, 0});
+    QORUnicodeString message = "unset";
+    bool valid = false;
+    EXPECT_EQ(replace->IsElementValidForReplace(miSubInputs, elsewhere, message, valid, nullptr), Ok);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(message.IsEmpty());
+    EXPECT_EQ(replace->Replace(miSubInputs, elsewhere, model.chain.start), Ok);
+    EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObjects(),
+              (QORListValQORISpecObject_var{elsewhere, model.chain.end}));
+}
+
 TEST(MetaInputs, RememberWhatAnInstantiationReplacedUntilItIsUndone) {
     const ChainWithEnds model;
     const auto elsewhere = model.chain.part.AddPoint({7, 0, 0});
