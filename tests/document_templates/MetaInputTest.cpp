@@ -633,6 +633,9 @@ TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplat
     const auto anchor = assembly.PublishPoint("Anchor", {100, 50, 0});
 
     using Call = std::function<Answer(QORIUdfInstantiate&, QORIUdfUIInstantiate&)>;
+    const auto asking = [](QORResult (QORIUdfUIInstantiate::*question)()) -> Call {
+        return [question](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) { return Answer{(ui.*question)(), ""}; };
+    };
     const std::vector<std::pair<std::string, Call>> calls = {
         {"formats",
          [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
@@ -702,38 +705,18 @@ TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplat
              const QORResult result = ui.GetToHLObject(object);
              return Answer{result, NameOf(object)};
          }},
-        {"begin",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.OnBegin(), ""};
-         }},
-        {"ok",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.OnOk(), ""};
-         }},
-        {"end",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.OnEnd(), ""};
-         }},
+        {"begin", asking(&QORIUdfUIInstantiate::OnBegin)},
+        {"ok", asking(&QORIUdfUIInstantiate::OnOk)},
+        {"end", asking(&QORIUdfUIInstantiate::OnEnd)},
+        {"cancel", asking(&QORIUdfUIInstantiate::OnCancel)},
         {"mode",
          [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
              return Answer{ui.SetInstantiateMode(QORUdfInputsBehavior{}), ""};
          }},
-        {"repeat",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.IsRepeatAllowed(), ""};
-         }},
-        {"identical names",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.IsUseIdenticalNameAllowed(), ""};
-         }},
-        {"preview allowed",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.IsPreviewAllowed(), ""};
-         }},
-        {"renaming",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.IsNameModificationAllowed(), ""};
-         }},
+        {"repeat", asking(&QORIUdfUIInstantiate::IsRepeatAllowed)},
+        {"identical names", asking(&QORIUdfUIInstantiate::IsUseIdenticalNameAllowed)},
+        {"preview allowed", asking(&QORIUdfUIInstantiate::IsPreviewAllowed)},
+        {"renaming", asking(&QORIUdfUIInstantiate::IsNameModificationAllowed)},
         {"default name",
          [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
              QORUnicodeString name = "unset";
@@ -745,10 +728,7 @@ TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplat
              const QORResult result = ui.GetPreviewFrame(nullptr, frame);
              return Answer{result, NameOf(frame)};
          }},
-        {"reroute",
-         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
-             return Answer{ui.SupportsRerouteProcess(), ""};
-         }},
+        {"reroute", asking(&QORIUdfUIInstantiate::SupportsRerouteProcess)},
     };
     const auto answerAll = [&](const QORIUdfInstantiate_var& instantiate) {
         std::vector<Answer> answers;
@@ -863,6 +843,14 @@ TEST(MetaInputsHelper, OverADocumentTemplateKeepsWhatIsGivenInTheTemplate) {
     EXPECT_EQ(QORIUdfFeature_var(feature)->GetListInputs(declared, declaredRoles), Ok);
     EXPECT_EQ(declared, QORListValQORBaseUnknown_var{start});
     EXPECT_THAT(*declaredRoles, ElementsAre("S"));
+
+    const QORIIcon_var icon = shown;
+    EXPECT_EQ(icon->SetIconName("I_Bracket"), Ok);
+    QORUnicodeString iconName;
+    QORIIcon_var(feature)->GetIconName(iconName);
+    EXPECT_EQ(iconName, "I_Bracket");
+    EXPECT_EQ(icon->GetIconName(iconName), Ok);
+    EXPECT_EQ(iconName, "I_Bracket");
 
     QORPathElement path;
     EXPECT_EQ(shown->GetPathImportForInput(1, path), Fail);
