@@ -1,4 +1,5 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
+#include "WZMUtilities/QORIsUnderFather.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORMechanicalTypes.h"
@@ -176,6 +177,22 @@ TEST(StructureServices, ARerouteIsNeededWhereASelectionLeansOnAFeatureLeftOut) {
     }
     bool needed = true;
     EXPECT_EQ(Services::IsRerouteNeeded(nullptr, needed, std::nullopt, nullptr), QORResult::Fail);
+}
+
+TEST(StructureServices, AFeatureIsUnderEachOfItsFathersAndUnderItselfOnlyWhenThatCounts) {
+    const Structure structure;
+    const QORISpecObject_var point = structure.point, part = structure.BasePart(), other = structure.side.Part();
+    struct Case {
+        QORISpecObject_var object, father;
+        bool allowSame;
+        QORResult answer;
+    };
+    for (const auto& [object, father, allowSame, answer] :
+         {Case{point, part, false, QORResult::Ok}, Case{point, point->GetFather(), false, QORResult::Ok},
+          Case{part, point, false, QORResult::Fail}, Case{point, other, false, QORResult::Fail},
+          Case{point, point, true, QORResult::Ok}, Case{point, point, false, QORResult::Fail},
+          Case{nullptr, part, true, QORResult::Fail}, Case{point, nullptr, true, QORResult::Fail}})
+        EXPECT_EQ(QORIsUnderFather(object, father, allowSame), answer);
 }
 
 TEST(DocHierarchy, AnAssemblyListsItsAssembliesFirstAndEachPartBehindTheAssemblyThatHoldsIt) {
