@@ -1,6 +1,8 @@
+#include "WZMUtilities/QORDocTemplateServices.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
 #include "knowledge/QORICkeParm.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
@@ -175,6 +177,24 @@ TEST(DocumentInstantiate, UpdatesTheDestinationAtTheEndUnlessTold) {
         EXPECT_EQ(placed.steps.definition->SetUpdateBehavior(updates), QORResult::Ok);
         ASSERT_EQ(placed.steps.Finish(), QORResult::Ok);
         EXPECT_EQ(QORISpecObject_var(placed.assembly.assembly)->IsUpToDate(), updates);
+    }
+}
+
+TEST(DocumentInstantiate, UpdatesTheWholeAssemblyOnlyUnderItsFlag) {
+    for (const bool wholeAssembly : {false, true}) {
+        SCOPED_TRACE(wholeAssembly);
+        const QORLevelFlagOverride flag{QORUdfLevelManager::DTE_UPDATE, wholeAssembly};
+        const BracketTemplate bracket;
+        const BracketAssembly assembly;
+        const QORIProduct_var group = QORIAProducts_var(assembly.assembly)->AddNewComponent("Product", "Group");
+        const auto anchor = assembly.PublishPoint("Anchor", {0, 0, 0});
+        DocumentSteps steps{bracket.Open()};
+        ASSERT_EQ(steps.Pick(QORDocTemplateServices::BuildPathFromProductToProduct(assembly.assembly, group)),
+                  QORResult::Ok);
+        ASSERT_EQ(steps.SetInput("Anchor", anchor), QORResult::Ok);
+        ASSERT_EQ(steps.Finish(), QORResult::Ok);
+        EXPECT_TRUE(QORISpecObject_var(group)->IsUpToDate());
+        EXPECT_EQ(QORISpecObject_var(assembly.assembly)->IsUpToDate(), wholeAssembly);
     }
 }
 
