@@ -350,6 +350,8 @@ TEST(ExternalView, ReroutesByNameTheInputAtItsOwnPlaceAfterAnEarlierOneWasDelete
     QORISpecObject_var(model.unused)->Remove();
 
     const auto moved = model.skeleton.AddPoint({0, -30, 0});
+    QORPathElement filtered;
+    EXPECT_EQ(QORIUdfFeatureInstance_var(model.view)->FilterInput("S", QORPathOf(moved), filtered), Ok);
     EXPECT_EQ(QORIInstance_var(model.view)->SetValue("S", ReferenceTo(moved)), Ok);
     const QORSpecAttribute inputs{model.view, evwDocInputs};
     EXPECT_EQ(inputs.GetListSize(), 2);
