@@ -199,7 +199,7 @@ TEST(DocumentInstantiate, UpdatesTheWholeAssemblyOnlyUnderItsFlag) {
 }
 
 TEST(DocumentInstantiate, AfterAPreviewRefusesToFilterWhatWasPickedAlready) {
-    PlacedBracket placed;
+    const PlacedBracket placed;
     const QORPathElement taken = placed.assembly.PathTo(placed.anchor);
     QORPathElement filtered;
     EXPECT_EQ(placed.steps.instantiate->FilterInput(1, taken, filtered), QORResult::Ok);

@@ -121,7 +121,7 @@ QORICkeParm_var PlaceWithFramesThickness(const QORICkeParm_var& frameThickness, 
     EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
     EXPECT_EQ(steps.SetInput("Anchor", assembly.PublishPoint("Anchor", {0, 0, 0})), QORResult::Ok);
     EXPECT_EQ(steps.SetInput("Thickness", assembly.PathTo(frameThickness)), QORResult::Ok);
-    const QORICkeParm_var chosen = steps.instantiate->GetNewInput(steps.InputNumber("Thickness"));
+    QORICkeParm_var chosen = steps.instantiate->GetNewInput(steps.InputNumber("Thickness"));
     EXPECT_EQ(steps.Finish(), QORResult::Ok);
     return chosen;
 }

@@ -181,7 +181,9 @@ TEST(StructureServices, ARerouteIsNeededWhereASelectionLeansOnAFeatureLeftOut) {
 
 TEST(StructureServices, AFeatureIsUnderEachOfItsFathersAndUnderItselfOnlyWhenThatCounts) {
     const Structure structure;
-    const QORISpecObject_var point = structure.point, part = structure.BasePart(), other = structure.side.Part();
+    const QORISpecObject_var& point = structure.point;
+    const QORISpecObject_var part = structure.BasePart();
+    const QORISpecObject_var other = structure.side.Part();
     struct Case {
         QORISpecObject_var object, father;
         bool allowSame;
