@@ -187,7 +187,8 @@ QORResult QORDocExternalView::GetListInputs(QOROptionalObjects& inputs, QOROptio
 }
 
 int QORDocExternalView::PositionOf(const QORUnicodeString& role) const {
-    const QORSpecAttribute inputs = Attribute(evwDocInputs), roles = Attribute(evwDocInputsHelp);
+    const QORSpecAttribute inputs = Attribute(evwDocInputs);
+    const QORSpecAttribute roles = Attribute(evwDocInputsHelp);
     for (const int position : inputs.Positions()) {
         if (inputs.GetSpecObject(position) && roles.GetString(position) == role) return position;
     }
