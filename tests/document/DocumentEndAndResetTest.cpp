@@ -1,4 +1,8 @@
+#include "WZMUtilities/QORDocTemplateServices.h"
+#include "catalog/QORICatalogChapter.h"
+#include "document/QORDocumentServices.h"
 #include "knowledge/QORICkeParm.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 
@@ -128,6 +132,81 @@ TEST(DocumentInstantiate, AnswersTheSmallQuestionsOfTheDialog) {
     EXPECT_EQ(ui->GetInstantiatedElements(elements), QORResult::Fail);
     QOROptionalObjects links;
     EXPECT_EQ(instantiate->GetExternalLinks(links), QORResult::Fail);
+}
+
+TEST(DocumentInstantiate, LeavesTheCatalogEntryThatItCameFromDescribingTheTemplate) {
+    enum class Outcome { Ended, Reset };
+    for (const Outcome outcome : {Outcome::Ended, Outcome::Reset}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        const BracketTemplate bracket;
+        const BracketAssembly assembly;
+        const auto anchor = assembly.PublishPoint("Anchor", {100, 50, 0});
+        DocumentSteps steps{bracket.Open()};
+        const auto catalog = QORDocumentServices::New(kCatalogDocument);
+        QORICatalogChapter_var chapter;
+        QORICatalogChapterFactory_var(catalog->GetMainContainer())->CreateChapter("Brackets", true, chapter);
+        QORICatalogDescription_var entry;
+        chapter->AddDescription(entry);
+        ASSERT_EQ(entry->SetObject(QORILinkableObject_var(steps.definition)), QORResult::Ok);
+        QORDocumentServices::SaveAs(catalog, bracket.folder / "Brackets.QORCatalog");
+        const auto described = [&] {
+            QORBaseUnknown_var object;
+            entry->GetObject(object);
+            return object ? QORDocumentOf(object)->GetStorageName() : std::filesystem::path{};
+        };
+
+        EXPECT_EQ(steps.definition->SetCatalogDescription(entry), QORResult::Ok);
+        ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+        // While the template's documents are made anew, the entry must not follow them.
+        EXPECT_TRUE(described().empty());
+        ASSERT_EQ(steps.SetInput("Anchor", anchor), QORResult::Ok);
+        if (outcome == Outcome::Ended)
+            EXPECT_EQ(steps.Finish(), QORResult::Ok);
+        else
+            EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+
+        EXPECT_EQ(described(), bracket.file);
+        EXPECT_FALSE(catalog->IsDirty());
+    }
+}
+
+TEST(DocumentInstantiate, UpdatesTheDestinationAtTheEndUnlessTold) {
+    for (const bool updates : {true, false}) {
+        SCOPED_TRACE(updates);
+        PlacedBracket placed;
+        EXPECT_EQ(placed.steps.definition->SetUpdateBehavior(updates), QORResult::Ok);
+        ASSERT_EQ(placed.steps.Finish(), QORResult::Ok);
+        EXPECT_EQ(QORISpecObject_var(placed.assembly.assembly)->IsUpToDate(), updates);
+    }
+}
+
+TEST(DocumentInstantiate, UpdatesTheWholeAssemblyOnlyUnderItsFlag) {
+    for (const bool wholeAssembly : {false, true}) {
+        SCOPED_TRACE(wholeAssembly);
+        const QORLevelFlagOverride flag{QORUdfLevelManager::DTE_UPDATE, wholeAssembly};
+        const BracketTemplate bracket;
+        const BracketAssembly assembly;
+        const QORIProduct_var group = QORIAProducts_var(assembly.assembly)->AddNewComponent("Product", "Group");
+        const auto anchor = assembly.PublishPoint("Anchor", {0, 0, 0});
+        DocumentSteps steps{bracket.Open()};
+        ASSERT_EQ(steps.Pick(QORDocTemplateServices::BuildPathFromProductToProduct(assembly.assembly, group)),
+                  QORResult::Ok);
+        ASSERT_EQ(steps.SetInput("Anchor", anchor), QORResult::Ok);
+        ASSERT_EQ(steps.Finish(), QORResult::Ok);
+        EXPECT_TRUE(QORISpecObject_var(group)->IsUpToDate());
+        EXPECT_EQ(QORISpecObject_var(assembly.assembly)->IsUpToDate(), wholeAssembly);
+    }
+}
+
+TEST(DocumentInstantiate, AfterAPreviewRefusesToFilterWhatWasPickedAlready) {
+    const PlacedBracket placed;
+    const QORPathElement taken = placed.assembly.PathTo(placed.anchor);
+    QORPathElement filtered;
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, taken, filtered), QORResult::Ok);
+    EXPECT_EQ(placed.steps.ui->OnPreview(), QORResult::Ok);
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, taken, filtered), QORResult::Fail);
+    const QORPathElement other = placed.assembly.PublishPoint("Anchor2", {0, 20, 0});
+    EXPECT_EQ(placed.steps.instantiate->FilterInput(1, other, filtered), QORResult::Ok);
 }
 
 }  // namespace

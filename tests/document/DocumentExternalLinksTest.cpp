@@ -33,6 +33,9 @@ TEST(DocumentTemplateLinks, LeadToAnExternalDocumentThatOpensOnlyWhenAsked) {
     ASSERT_EQ(links.Size(), 1);
     const QORIExternalLink_var link = links[1];
     EXPECT_EQ(QORIExternalLinkType_var(link)->GetLinkType(), QORLinkType::Reference);
+    // The link is the template's own: it is not edited in place.
+    EXPECT_EQ(link->BeginEdit(), QORResult::Fail);
+    EXPECT_EQ(link->EndEdit(), QORResult::Fail);
     QORUnicodeString type;
     link->GetLinkName(type);
     EXPECT_EQ(type, "Document Template");

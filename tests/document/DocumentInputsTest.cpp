@@ -111,4 +111,42 @@ TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
     EXPECT_TRUE(IsConsistent(renewed));
 }
 
+/// Places the bracket with its thickness, a parameter of its part declared as an input, taken from the frame;
+/// answers the parameter that stands for it in the new part.
+QORICkeParm_var PlaceWithFramesThickness(const QORICkeParm_var& frameThickness, const BracketAssembly& assembly) {
+    const BracketTemplate bracket;
+    DocumentSteps steps{bracket.Open()};
+    QORBaseUnknown_var root;
+    steps.definition->GetRootOfTemplate(root);
+    const auto height = QORPartModeller{QORDocumentOf(root)}.AddParameter("Height", 10.0);
+    steps.definition->SetInputs(QORListValQORBaseUnknown_var{height}, QORListValQORUnicodeString{"Thickness"});
+    EXPECT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    EXPECT_EQ(steps.SetInput("Anchor", assembly.PublishPoint("Anchor", {0, 0, 0})), QORResult::Ok);
+    EXPECT_EQ(steps.SetInput("Thickness", assembly.PathTo(frameThickness)), QORResult::Ok);
+    QORICkeParm_var chosen = steps.instantiate->GetNewInput(steps.InputNumber("Thickness"));
+    EXPECT_EQ(steps.Finish(), QORResult::Ok);
+    return chosen;
+}
+
+TEST(DocumentInputs, AParameterChosenForAnInputTakesTheInputsRole) {
+    const BracketAssembly assembly;
+    const auto thickness = assembly.frame.AddParameter("FrameThickness", 25.0);
+    const QORICkeParm_var chosen = PlaceWithFramesThickness(thickness, assembly);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->Name(), "Thickness");
+    EXPECT_EQ(chosen->Value(), QORCkeValue{25.0});
+    EXPECT_EQ(thickness->Name(), "FrameThickness");
+}
+
+TEST(DocumentInputs, AParameterChosenForAnInputKeepsItsNameUnderTheVariable) {
+    setenv("DTE_NoRenameOnInputParms", "1", 1);
+    const BracketAssembly assembly;
+    const QORICkeParm_var chosen =
+        PlaceWithFramesThickness(assembly.frame.AddParameter("FrameThickness", 25.0), assembly);
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(chosen->Name(), "Thickness");
+    EXPECT_EQ(chosen->Value(), QORCkeValue{25.0});
+    unsetenv("DTE_NoRenameOnInputParms");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
+#include "WZMUtilities/QORDocTemplate.h"
+#include "document/QORDocumentServices.h"
 #include "document/QORIPDMPersistency.h"
 #include "feature/QORIAlias.h"
+#include "product/QORIDrawing.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFeature.h"
@@ -87,6 +90,126 @@ TEST(DocumentTemplate, PublishesItsSuffixOnceAndRemovesTheFirstOfTwoEqualParamet
     QOROptionalObjects again;
     definition->GetParameters(again);
     EXPECT_EQ(Given(again).Size(), 3);
+}
+
+TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenItLeavesThemAlone) {
+    const BracketTemplate bracket;
+    const QORISpecObject_var feature = bracket.Open();
+    const QORIDocumentTemplate_var documentTemplate = feature;
+    const QORIUdfFeature_var definition = feature;
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    const QORPartModeller part{QORDocumentOf(root)};
+    const auto first = part.AddPoint({1, 0, 0}), second = part.AddPoint({2, 0, 0});
+    ASSERT_EQ(documentTemplate->SetInputs(QORListValQORBaseUnknown_var{first, second},
+                                          QORListValQORUnicodeString{"First", ""}),
+              QORResult::Ok);
+
+    int count = 0;
+    EXPECT_EQ(definition->GetInputsNumber(count), QORResult::Ok);
+    EXPECT_EQ(count, 3);
+    std::optional<QORListValQORISpecObject_var> all;
+    QOROptionalTexts allRoles;
+    EXPECT_EQ(QORIUdfInstantiate_var(feature)->GetListInputs(all, allRoles), QORResult::Ok);
+    EXPECT_EQ(all->Size(), 3);
+    EXPECT_EQ((*allRoles)[1], "Anchor");
+    EXPECT_EQ((*all)[2], first);
+    // An input without a role goes by its name where the user chooses it, and has none in the definition.
+    EXPECT_FALSE((*allRoles)[3].IsEmpty());
+    QORUnicodeString role = "unchanged";
+    EXPECT_EQ(definition->GetInputRole(2, role), QORResult::Ok);
+    EXPECT_TRUE(role.IsEmpty());
+    EXPECT_EQ(definition->GetInputRole(3, role), QORResult::Fail);
+    EXPECT_EQ(definition->SetInputRole(3, "Third"), QORResult::Fail);
+    EXPECT_EQ(definition->SetInputRole(2, "Second"), QORResult::Ok);
+    definition->GetInputRole(2, role);
+    EXPECT_EQ(role, "Second");
+    QORBaseUnknown_var input;
+    EXPECT_EQ(definition->GetInput(1, input), QORResult::Ok);
+    EXPECT_EQ(input, first);
+
+    const auto width = part.AddParameter("Width", 40.0);
+    QOROptionalObjects internal;
+    EXPECT_EQ(definition->GetInternalParameters(internal), QORResult::Ok);
+    EXPECT_TRUE(internal->Contains(width));
+    EXPECT_EQ(definition->GetInternalParameters(internal), QORResult::Fail);
+
+    QOROptionalObjects partNumbers;
+    documentTemplate->GetPartNumbers(partNumbers);
+    ASSERT_EQ(partNumbers->Size(), 1);
+    const QORBaseUnknown_var partNumber = partNumbers.value()[1];
+    for (const bool renames : {true, false}) {
+        SCOPED_TRACE(renames);
+        documentTemplate->SetAutoRenamePartNumbers(renames);
+        QOROptionalObjects parameters;
+        QOROptionalTexts roles;
+        EXPECT_EQ(QORIUdfInstantiate_var(feature)->GetParameters(parameters, roles), QORResult::Ok);
+        EXPECT_EQ(parameters->Contains(partNumber), !renames);
+        EXPECT_EQ(parameters->Size(), roles->Size());
+    }
+}
+
+TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLibraries) {
+    const UnitTemplate unit;
+    const QORISpecObject_var feature = unit.Open();
+    const QORIDocumentTemplate_var held = feature;
+    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    ASSERT_NE(documentTemplate, nullptr);
+    QORBaseUnknown_var root;
+    documentTemplate->GetRootOfTemplate(root);
+    EXPECT_EQ(documentTemplate->GetContainerOfRoot(), QORISpecObject_var(root)->GetFeatContainer());
+    EXPECT_EQ(documentTemplate->GetProductInstance(), QORIProduct_var(root));
+
+    const BracketAssembly assembly;
+    const QORIProduct_var instance = QORIAProducts_var(assembly.assembly)->AddComponent(QORIProduct_var(root));
+    EXPECT_EQ(documentTemplate->SetProductInstance(instance), QORResult::Ok);
+    EXPECT_EQ(documentTemplate->GetProductInstance(), instance);
+}
+
+/// A data manager's log of the part documents, as an application would bring it.
+class DataManagerLog final : public QORExtension<QORIPDMLog1> {
+public:
+    void Log(const QORBaseUnknown_var& saved) override { logged().Append(saved); }
+    static QORListValQORBaseUnknown_var& logged() {
+        static QORListValQORBaseUnknown_var objects;
+        return objects;
+    }
+};
+
+const auto dataManagerLog = QORRegister<DataManagerLog>("DataManagerLog").On(kPartDocument).As<QORIPDMLog1>();
+
+bool IsOpen(std::string_view type) {
+    return std::ranges::any_of(QORDocumentServices::ListDocuments(),
+                               [&](const QORDocument_var& document) { return document.IsAKindOf(type); });
+}
+
+TEST(DocumentTemplate, TellsADataManagerWhatToSaveFirstWithoutOpeningItAndIsLogged) {
+    const BracketTemplate bracket;
+    {
+        const QORIDocumentTemplate_var definition = bracket.Open();
+        const QORDocument_var drawing = QORDocumentServices::New(kDrawingDocument);
+        QORDocumentServices::SaveAs(drawing, bracket.folder / "Bracket.QORDrawing");
+        definition->SetExternalDocuments({QORDocId{*drawing}});
+        QORListValQORBaseUnknown_var prerequisites;
+        EXPECT_EQ(QORITarnisG7Driver1_var(definition)->ListPrerequisites(prerequisites), QORResult::Ok);
+        EXPECT_EQ(prerequisites,
+                  (QORListValQORBaseUnknown_var{QORDocumentOf(definition), QORBaseUnknown_var{drawing}}));
+        QORDocumentServices::Save(QORDocumentOf(definition));
+        QORDocumentServices::CloseAll();
+    }
+
+    // A closed external document is not needed for a save, and stays closed.
+    const QORISpecObject_var feature = bracket.Open();
+    const QORITarnisG7Driver1_var driver = feature;
+    QORListValQORBaseUnknown_var prerequisites;
+    EXPECT_EQ(driver->ListPrerequisites(prerequisites), QORResult::Ok);
+    EXPECT_EQ(prerequisites, QORListValQORBaseUnknown_var{QORDocumentOf(feature)});
+    EXPECT_FALSE(IsOpen(kDrawingDocument));
+
+    DataManagerLog::logged().RemoveAll();
+    driver->SaveSucceeded();
+    EXPECT_EQ(DataManagerLog::logged(), QORListValQORBaseUnknown_var{feature});
+    DataManagerLog::logged().RemoveAll();
 }
 
 }  // namespace

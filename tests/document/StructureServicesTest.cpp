@@ -1,7 +1,12 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
+#include "WZMUtilities/QORIsUnderFather.h"
 #include "feature/QORStartUp.h"
+#include "mechanical/QORIMfBRep.h"
+#include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORPartModeller.h"
 #include "support/Checks.h"
+#include "templates/QORIUdfFactory.h"
+#include "view/QORFrmEditor.h"
 #include "view/QORRecord.h"
 
 namespace {
@@ -121,6 +126,75 @@ TEST(StructureServices, PartsAndPartNumbersOfAProductStructure) {
                                                                        {"", QORResult::Fail}}) {
         EXPECT_EQ(Services::IsAModifyableDocument(kind), result) << kind;
     }
+}
+
+TEST(StructureServices, ChildrenOfAProductAndThePartsDesignedInTheContextOfAnotherAssembly) {
+    const Structure structure;
+    EXPECT_EQ(Services::GetChildren(structure.top), (QOROptionalObjects{{structure.group, structure.sideInstance}}));
+    EXPECT_EQ(Services::GetChildren(structure.group), (QOROptionalObjects{{structure.first, structure.second}}));
+    EXPECT_EQ(Services::GetChildren(structure.first), std::nullopt);
+    EXPECT_EQ(Services::GetChildren(nullptr), std::nullopt);
+
+    const QORIProduct_var other = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    QORIAProducts_var(other)->AddComponent(PrdGiveDocRootProduct(structure.side.Document()));
+    ASSERT_EQ(Services::ChangeContext(structure.side.Part(), other), QORResult::Ok);
+    EXPECT_EQ(Services::FindPartsWithBadContext(structure.top), std::nullopt);
+    {
+        const QORFrmEditor editor{QORDocumentOf(structure.top)};
+        EXPECT_EQ(Services::FindPartsWithBadContext(structure.top), (QOROptionalObjects{{structure.side.Part()}}));
+    }
+    const QORFrmEditor editor{QORDocumentOf(other)};
+    EXPECT_EQ(Services::FindPartsWithBadContext(other), QOROptionalObjects{Services::Chain{}});
+}
+
+TEST(StructureServices, ARerouteIsNeededWhereASelectionLeansOnAFeatureLeftOut) {
+    const QORPartModeller part;
+    const auto lower = part.AddPad(part.AddRectangle(part.OriginPlane(), part.AddPoint({0, 0, 0}), 40, 20), 10);
+    const auto upper = part.AddPad(part.AddRectangle(part.OriginPlane(), part.AddPoint({0, 0, 0}), 10, 10), 30);
+    // The upper block keeps a side face of the lower one, as its own result shows it.
+    const auto side = QORPickFace(upper, {20, 0, 5})->Featurize(part.Container());
+    QORSpecAttribute{upper, QORMechanicalKeys::strSelections}.SetSpecObject(side);
+    const QORIDocumentTemplate_var documentTemplate =
+        QORIUdfFactory_var(part.Container())->CreateDocumentTemplate(true);
+
+    struct Case {
+        const char* what;
+        QOROptionalObjects objects;
+        bool needed;
+    };
+    for (const auto& [what, objects, expected] :
+         {Case{"upper alone", Services::Chain{upper}, true}, Case{"both blocks", Services::Chain{upper, lower}, false},
+          Case{"the whole part", std::nullopt, false}}) {
+        SCOPED_TRACE(what);
+        bool needed = !expected;
+        Services::Chain parents;
+        EXPECT_EQ(Services::IsRerouteNeeded(documentTemplate, needed, objects, &parents), QORResult::Ok);
+        EXPECT_EQ(needed, expected);
+        EXPECT_EQ(parents, expected ? Services::Chain{upper} : Services::Chain{});
+        needed = !expected;
+        EXPECT_EQ(Services::IsRerouteNeeded(documentTemplate, needed, objects, nullptr), QORResult::Ok);
+        EXPECT_EQ(needed, expected);
+    }
+    bool needed = true;
+    EXPECT_EQ(Services::IsRerouteNeeded(nullptr, needed, std::nullopt, nullptr), QORResult::Fail);
+}
+
+TEST(StructureServices, AFeatureIsUnderEachOfItsFathersAndUnderItselfOnlyWhenThatCounts) {
+    const Structure structure;
+    const QORISpecObject_var& point = structure.point;
+    const QORISpecObject_var part = structure.BasePart();
+    const QORISpecObject_var other = structure.side.Part();
+    struct Case {
+        QORISpecObject_var object, father;
+        bool allowSame;
+        QORResult answer;
+    };
+    for (const auto& [object, father, allowSame, answer] :
+         {Case{point, part, false, QORResult::Ok}, Case{point, point->GetFather(), false, QORResult::Ok},
+          Case{part, point, false, QORResult::Fail}, Case{point, other, false, QORResult::Fail},
+          Case{point, point, true, QORResult::Ok}, Case{point, point, false, QORResult::Fail},
+          Case{nullptr, part, true, QORResult::Fail}, Case{point, nullptr, true, QORResult::Fail}})
+        EXPECT_EQ(QORIsUnderFather(object, father, allowSame), answer);
 }
 
 TEST(DocHierarchy, AnAssemblyListsItsAssembliesFirstAndEachPartBehindTheAssemblyThatHoldsIt) {

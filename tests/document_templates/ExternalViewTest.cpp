@@ -16,6 +16,7 @@
 #include "view/QORFrmEditor.h"
 #include "view/QORIContextualSubMenu.h"
 #include "view/QORINavigateObject.h"
+#include "view/QORModelEvents.h"
 
 namespace {
 
@@ -200,6 +201,75 @@ TEST(ExternalView, HasAnIconAPreviewAndANameButNoDefinition) {
     EXPECT_FALSE(QORIUdfInstantiate_var(model.view));
 }
 
+TEST(ExternalView, AnswersAsAPlacedTemplateOverItsOwnAttributes) {
+    const Bracket model;
+    const QORFrmEditor editor{model.bracket.Document()};
+    model.view->SetInputs(QORListValQORBaseUnknown_var{model.anchor, model.unused},
+                          QORListValQORUnicodeString{"Anchor", "Unused"});
+    const QORIUdfFeature_var definition = model.view;
+    const QORIUdfFeatureInstance_var instance = model.view;
+    EXPECT_EQ(instance->Init(), Ok);
+
+    // Read as a definition and as a placed instance, the inputs are the same.
+    const auto readInputs = [&](auto& reader) {
+        int number = 0;
+        EXPECT_EQ(reader.GetInputsNumber(number), Ok);
+        EXPECT_EQ(number, 2);
+        QORUnicodeString role;
+        EXPECT_EQ(reader.GetInputRole(2, role), Ok);
+        EXPECT_EQ(role, "Unused");
+        for (const int outside : {0, 3}) EXPECT_EQ(reader.GetInputRole(outside, role), Fail);
+        QORBaseUnknown_var input;
+        EXPECT_EQ(reader.GetInput(1, input), Ok);
+        EXPECT_EQ(input, model.anchor);
+    };
+    readInputs(*definition);
+    readInputs(*instance);
+    QORBaseUnknown_var found;
+    EXPECT_EQ(instance->GetSourceInput("Anchor", found), Fail);
+    QORPathElement filtered;
+    const auto moved = model.skeleton.AddPoint({30, 40, 0});
+    EXPECT_EQ(instance->FilterInput("Anchor", QORPathOf(moved), filtered), Ok);
+    EXPECT_EQ(filtered, QORPathOf(moved));
+    EXPECT_EQ(instance->FilterInput("Nobody", QORPathOf(moved), filtered), Fail);
+
+    // Both are imports, so both are links that leave the document.
+    QOROptionalObjects links;
+    EXPECT_EQ(instance->GetExternalLinks(links), Ok);
+    EXPECT_EQ(links, (QORListValQORBaseUnknown_var{model.anchor, model.unused}));
+    EXPECT_EQ(instance->GetExternalLinks(links), Fail);
+
+    // Outputs are whatever another library stored; by name, and by parameter role, nothing is looked up.
+    QORSpecAttribute(model.view, evwDocOutputs).SetSpecObject(model.pad);
+    QORSpecAttribute(model.view, evwDocOutputsHelp).SetString("Block");
+    int outputs = 0;
+    EXPECT_EQ(instance->GetOutputsNumber(outputs), Ok);
+    EXPECT_EQ(outputs, 1);
+    QORBaseUnknown_var output;
+    EXPECT_EQ(instance->GetOutput(1, output), Ok);
+    EXPECT_EQ(output, model.pad);
+    QORUnicodeString role;
+    EXPECT_EQ(model.view->SetOutputRole(1, "Base"), Ok);
+    EXPECT_EQ(model.view->SetOutputRole(2, "Beyond"), Fail);
+    EXPECT_EQ(model.view->GetOutputRole(1, role), Ok);
+    EXPECT_EQ(role, "Base");
+    EXPECT_EQ(model.view->GetOutputRole(2, role), Fail);
+    QORBaseUnknown_var untouched = model.anchor;
+    EXPECT_EQ(instance->GetOutput("Base", untouched), Ok);
+    EXPECT_EQ(instance->GetParameter("Base", untouched), Ok);
+    EXPECT_EQ(untouched, model.anchor);
+    EXPECT_EQ(instance->Reset(), Ok);
+    EXPECT_EQ(model.Inputs(), (QORListValQORBaseUnknown_var{model.anchor, model.unused}));
+
+    QORIAlias_var(model.view)->SetAlias("Outside");
+    EXPECT_EQ(QORIAlias_var(model.view)->GetAlias(), "Outside");
+    int redrawn = 0;
+    const auto subscription = QOREvents::Subscribe(model.view, kRedraw, [&](const QORBaseUnknown_var&) { ++redrawn; });
+    QORICkeManageUndo_var(model.view)->BeforeUndo();
+    QORICkeManageUndo_var(model.view)->AfterUndo();
+    EXPECT_EQ(redrawn, 2);
+}
+
 QORIValue_var ReferenceTo(const QORBaseUnknown_var& object) {
     return QORParmDictionary::GetVolatileFactory().CreateObjectReference({}, object);
 }
@@ -280,6 +350,8 @@ TEST(ExternalView, ReroutesByNameTheInputAtItsOwnPlaceAfterAnEarlierOneWasDelete
     QORISpecObject_var(model.unused)->Remove();
 
     const auto moved = model.skeleton.AddPoint({0, -30, 0});
+    QORPathElement filtered;
+    EXPECT_EQ(QORIUdfFeatureInstance_var(model.view)->FilterInput("S", QORPathOf(moved), filtered), Ok);
     EXPECT_EQ(QORIInstance_var(model.view)->SetValue("S", ReferenceTo(moved)), Ok);
     const QORSpecAttribute inputs{model.view, evwDocInputs};
     EXPECT_EQ(inputs.GetListSize(), 2);

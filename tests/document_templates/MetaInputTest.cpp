@@ -6,6 +6,7 @@
 #include "knowledge/QORIInstance.h"
 #include "mechanical/QORInputServices.h"
 #include "product/QORIPrdObjectPublisher.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIMetaInputs.h"
 #include "templates/QORUdfTypes.h"
 
@@ -108,6 +109,20 @@ TEST(MetaInputs, DropASubInputThatIsNoLongerAnInputWithItsFlag) {
     EXPECT_EQ(model.ends->GetType(type), Ok);
     EXPECT_EQ(type, "");
     EXPECT_TRUE(QORSpecAttribute(model.ends, miType));
+}
+
+TEST(MetaInputs, TakeAnyElementWhereTheReplaceCommandPutsOneInPlaceOfASubInput) {
+    const ChainWithEnds model;
+    const QORIReplace_var replace = model.ends;
+    const auto elsewhere = model.chain.part.AddPoint({7, 0, 0});
+    QORUnicodeString message = "unset";
+    bool valid = false;
+    EXPECT_EQ(replace->IsElementValidForReplace(miSubInputs, elsewhere, message, valid, nullptr), Ok);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(message.IsEmpty());
+    EXPECT_EQ(replace->Replace(miSubInputs, elsewhere, model.chain.start), Ok);
+    EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObjects(),
+              (QORListValQORISpecObject_var{elsewhere, model.chain.end}));
 }
 
 TEST(MetaInputs, RememberWhatAnInstantiationReplacedUntilItIsUndone) {
@@ -377,6 +392,76 @@ TEST(MetaInputsHelper, ReplacesTheMetaInputOfAPlacedInstance) {
     EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
 }
 
+TEST(MetaInputsHelper, OfAPlacedInstanceHandsOnWhatIsNoInputAndAllOutsideMetaMode) {
+    const ChainWithEnds model;
+    const ChainSite site;
+    const Instantiation placing = site.Begin(model.reference);
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    const QORIUdfFeatureInstance_var instance = placing->GetInstantiated(model.reference);
+    ASSERT_EQ(placing->EndInstantiate(), Ok);
+    const QORIMetaInputsHelper_var helper = HelperOver(instance, QORMetaInputsHelperKind::Instance);
+    const QORIUdfFeatureInstance_var shown = helper;
+    ASSERT_EQ(helper->GetMetaInputsMode(), 1);
+
+    // Parameters, outputs and links are the instance's own, in either mode.
+    const auto sameAsInstance = [&] {
+        QOROptionalObjects parameters, ownParameters, links, ownLinks;
+        EXPECT_EQ(shown->GetParameters(parameters), Ok);
+        instance->GetParameters(ownParameters);
+        ASSERT_FALSE(QOROrEmpty(ownParameters).IsEmpty());
+        EXPECT_EQ(parameters, ownParameters);
+        QORUnicodeString role, ownRole;
+        EXPECT_EQ(shown->GetParameterRole(ownParameters.value()[1], role), Ok);
+        instance->GetParameterRole(ownParameters.value()[1], ownRole);
+        EXPECT_EQ(role, ownRole);
+        QORBaseUnknown_var parameter, ownParameter, output, ownOutput, named, ownNamed;
+        EXPECT_EQ(shown->GetParameter(role, parameter), instance->GetParameter(role, ownParameter));
+        EXPECT_EQ(parameter, ownParameter);
+        int outputs = 0, ownOutputs = -1;
+        EXPECT_EQ(shown->GetOutputsNumber(outputs), Ok);
+        instance->GetOutputsNumber(ownOutputs);
+        EXPECT_EQ(outputs, ownOutputs);
+        EXPECT_EQ(shown->GetOutput(1, output), instance->GetOutput(1, ownOutput));
+        EXPECT_EQ(output, ownOutput);
+        EXPECT_EQ(shown->GetOutput("Last", named), instance->GetOutput("Last", ownNamed));
+        EXPECT_EQ(named, ownNamed);
+        EXPECT_EQ(shown->GetExternalLinks(links), instance->GetExternalLinks(ownLinks));
+        EXPECT_EQ(links, ownLinks);
+        EXPECT_EQ(shown->Init(), Ok);
+    };
+    sameAsInstance();
+    QORBaseUnknown_var input;
+    QORPathElement filtered;
+    // The instance has a copy of the template's meta-input.
+    EXPECT_EQ(shown->GetInput("Ends", input), Ok);
+    EXPECT_TRUE(QORIMetaInput_var(input));
+    EXPECT_NE(input, model.ends);
+    EXPECT_EQ(shown->GetSourceInput("Start", input), Fail);
+    EXPECT_EQ(shown->FilterInput("Ends", QORPathOf(site.set), filtered), Fail);
+    EXPECT_EQ(shown->SetNewInput("Ends", QORPathOf(site.set)), Ok);
+
+    // Outside meta mode, the inputs are the instance's own too.
+    EXPECT_EQ(helper->SetMetaInputsMode(0), Ok);
+    sameAsInstance();
+    EXPECT_THAT(RolesOf(shown), ElementsAre("Start", "End"));
+    EXPECT_EQ(shown->GetInput("End", input), Ok);
+    EXPECT_EQ(input, site.end);
+    const auto further = site.AddPoint({0, 4096, 0});
+    EXPECT_EQ(shown->FilterInput(2, QORPathOf(further), filtered), Ok);
+    EXPECT_EQ(shown->SetNewInput(2, QORPathOf(further)), Ok);
+    EXPECT_THAT(PositionOf(QORISpecObject_var(instance)), IsAt(Chain::LastPoint(ChainSite::kStart, {0, 4096, 0})));
+    EXPECT_EQ(shown->Reset(), Ok);
+}
+
+TEST(MetaInputsHelper, MadeOverNothingStaysOutOfMetaMode) {
+    const QORIMetaInputsHelper_var empty = QORMake<QORMetaInputsInstanceHelper>();
+    EXPECT_FALSE(empty->GetTrueObject());
+    EXPECT_EQ(empty->GetMetaInputsMode(), 0);
+    EXPECT_EQ(empty->SetMetaInputsMode(1), Fail);
+    EXPECT_EQ(empty->GetMetaInputsMode(), 0);
+    EXPECT_EQ(empty->SetMetaInputsMode(0), Ok);
+}
+
 QORListValQORISpecObject_var SubInputsOfTheOnlyMetaInput(const QORIMetaInputs_var& owner) {
     QOROptionalObjects metaInputs;
     QOROptionalTexts roles;
@@ -524,6 +609,253 @@ TEST(MetaInputsHelper, FindsTheProductNamedAsAMetaInputInTheDestination) {
     ASSERT_NE(placed, children.end());
     EXPECT_THAT(QORBodyOf(QORDocTemplateServices::GetProductPart(*placed)->GetMainBody())->GetCentre(),
                 IsAt(300, 30, 5));
+}
+
+/// What one call answered and the text of what it handed out.
+struct Answer {
+    QORResult result;
+    std::string out;
+    friend bool operator==(const Answer&, const Answer&) = default;
+    friend std::ostream& operator<<(std::ostream& stream, const Answer& answer) {
+        return stream << static_cast<int>(answer.result) << " " << answer.out;
+    }
+};
+
+std::string NameOf(const QORBaseUnknown_var& object) { return object ? QORAliasOf(object).Utf8() : "none"; }
+
+TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplateAndPlacesIt) {
+    const BracketTemplate bracket;
+    const QORISpecObject_var documentTemplate = bracket.Open();
+    const QORIUdfInstantiate_var helper =
+        HelperOver(QORIUdfInstantiate_var(documentTemplate), QORMetaInputsHelperKind::Instantiation);
+    ASSERT_EQ(QORIMetaInputsHelper_var(helper)->GetMetaInputsMode(), 0);
+    const BracketAssembly assembly;
+    const auto anchor = assembly.PublishPoint("Anchor", {100, 50, 0});
+
+    using Call = std::function<Answer(QORIUdfInstantiate&, QORIUdfUIInstantiate&)>;
+    const auto asking = [](QORResult (QORIUdfUIInstantiate::*question)()) -> Call {
+        return [question](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) { return Answer{(ui.*question)(), ""}; };
+    };
+    const std::vector<std::pair<std::string, Call>> calls = {
+        {"formats",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QOROptionalTexts formats;
+             const QORResult result = i.GetListAvalaibleFormat(formats);
+             return Answer{result, formats ? formats.value()[1].Utf8() : ""};
+         }},
+        {"format",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             i.SetCurrentFormat("Mine");
+             QORUnicodeString format;
+             return Answer{i.GetCurrentFormat(format), format.Utf8()};
+         }},
+        {"insertion",
+         [&](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QORPathElement place;
+             QORUnicodeString mode;
+             return Answer{i.GetDefaultDestinationOfInsertion(QORPathOf(assembly.assembly), place, mode), mode.Utf8()};
+         }},
+        {"filter message",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QORUnicodeString message;
+             return Answer{i.GetFilterInputMessage(message), message.Utf8()};
+         }},
+        {"parameters",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QOROptionalObjects parameters;
+             QOROptionalTexts roles;
+             const QORResult result = i.GetParameters(parameters, roles);
+             return Answer{result, std::to_string(QOROrEmpty(parameters).Size())};
+         }},
+        {"links",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QOROptionalObjects links;
+             return Answer{i.GetExternalLinks(links), ""};
+         }},
+        {"preview",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             return Answer{i.UpdatePreview(), ""};
+         }},
+        {"display name",
+         [](QORIUdfInstantiate& i, QORIUdfUIInstantiate&) {
+             QORUnicodeString name;
+             return Answer{i.GetDisplayName(name), name.Utf8()};
+         }},
+        {"preview interfaces",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORString name;
+             QORUdfPreviewMode mode{};
+             const QORResult result = ui.GetPreviewInterfaces(name, mode);
+             return Answer{result, name + " " + std::to_string(static_cast<int>(mode))};
+         }},
+        {"preview object",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORBaseUnknown_var object;
+             const QORResult result = ui.GetPreviewObject(object);
+             return Answer{result, NameOf(object)};
+         }},
+        {"preview text",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORUnicodeString text;
+             return Answer{ui.GetPreviewText(text), text.Utf8()};
+         }},
+        {"highlighted",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORBaseUnknown_var object;
+             const QORResult result = ui.GetToHLObject(object);
+             return Answer{result, NameOf(object)};
+         }},
+        {"begin", asking(&QORIUdfUIInstantiate::OnBegin)},
+        {"ok", asking(&QORIUdfUIInstantiate::OnOk)},
+        {"end", asking(&QORIUdfUIInstantiate::OnEnd)},
+        {"cancel", asking(&QORIUdfUIInstantiate::OnCancel)},
+        {"mode",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             return Answer{ui.SetInstantiateMode(QORUdfInputsBehavior{}), ""};
+         }},
+        {"repeat", asking(&QORIUdfUIInstantiate::IsRepeatAllowed)},
+        {"identical names", asking(&QORIUdfUIInstantiate::IsUseIdenticalNameAllowed)},
+        {"preview allowed", asking(&QORIUdfUIInstantiate::IsPreviewAllowed)},
+        {"renaming", asking(&QORIUdfUIInstantiate::IsNameModificationAllowed)},
+        {"default name",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORUnicodeString name = "unset";
+             return Answer{ui.GetDefaultName(name), name.Utf8()};
+         }},
+        {"frame",
+         [](QORIUdfInstantiate&, QORIUdfUIInstantiate& ui) {
+             QORBaseUnknown_var frame;
+             const QORResult result = ui.GetPreviewFrame(nullptr, frame);
+             return Answer{result, NameOf(frame)};
+         }},
+        {"reroute", asking(&QORIUdfUIInstantiate::SupportsRerouteProcess)},
+    };
+    const auto answerAll = [&](const QORIUdfInstantiate_var& instantiate) {
+        std::vector<Answer> answers;
+        for (const auto& [name, call] : calls)
+            answers.push_back(call(*instantiate, *QORIUdfUIInstantiate_var(instantiate)));
+        return answers;
+    };
+    EXPECT_EQ(answerAll(helper), answerAll(QORIUdfInstantiate_var(documentTemplate)));
+
+    // The dialog's whole protocol, through the helper.
+    const QORIUdfUIInstantiate_var ui = helper;
+    QORPathElement destinationPath, filtered, importPath;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(helper->SetDestinationPathOfInsertion(QORPathElement{}, "After"), Fail);
+    EXPECT_EQ(helper->SetDestinationPath(QORPathOf(assembly.assembly), destinationPath, destination), Ok);
+    EXPECT_EQ(ui->OnSelectInput(1, 0), Ok);
+    EXPECT_EQ(helper->FilterInput(1, anchor, filtered), Ok);
+    EXPECT_EQ(helper->SetNewInput(1, anchor), Ok);
+    // What stands for the input in the new part is the new part's own import.
+    EXPECT_EQ(helper->GetNewInputPathElement(1, importPath), Ok);
+    EXPECT_NE(importPath.GetLeaf(), anchor.GetLeaf());
+    QORPathElement sameImport;
+    EXPECT_EQ(QORIDocumentTemplate_var(helper)->GetPathImportForInput(1, sameImport), Ok);
+    EXPECT_EQ(sameImport, importPath);
+    EXPECT_EQ(ui->OnPreview(), Ok);
+    EXPECT_EQ(helper->SetDisplayName("Placed bracket"), Ok);
+    EXPECT_EQ(QORISpecObject_var(documentTemplate)->GetName(), "Placed bracket");
+    EXPECT_EQ(helper->Instantiate(destination), Ok);
+    QOROptionalObjects elements;
+    EXPECT_EQ(ui->GetInstantiatedElements(elements), Ok);
+    EXPECT_EQ(*elements, QORListValQORBaseUnknown_var{assembly.Placed()[1]});
+    EXPECT_EQ(helper->EndInstantiate(), Ok);
+    EXPECT_THAT(BracketAssembly::CentreOf(assembly.Placed()[1]), IsAt(100, 50, 5));
+}
+
+TEST(MetaInputsHelper, OverADocumentTemplateKeepsWhatIsGivenInTheTemplate) {
+    const BracketOnTwoPoints model;
+    const QORISpecObject_var feature = model.OpenTemplate();
+    const QORIDocumentTemplate_var own = feature;
+    const QORIDocumentTemplate_var shown =
+        HelperOver(QORIUdfInstantiate_var(feature), QORMetaInputsHelperKind::Instantiation);
+    ASSERT_TRUE(shown);
+
+    EXPECT_EQ(shown->SetDefaultModeInstantiation(true), Ok);
+    EXPECT_EQ(shown->SetBlackBoxModeInstantiation(true), Ok);
+    EXPECT_EQ(shown->SetExternalViewModeInstantiation(true), Ok);
+    EXPECT_EQ(shown->SetAutoRenamePartNumbers(false), Ok);
+    EXPECT_EQ(shown->SetAutoRenamePartNumbersSuffix("-Y"), Ok);
+    EXPECT_EQ(shown->SetAcceptInstantiationWithNotAllInputs(2), Ok);
+    EXPECT_EQ(shown->SetProductInstance(nullptr), Ok);
+    EXPECT_EQ(shown->SetSilentMode(true), Ok);
+    for (const auto& key : {dteDefaultModeInstatiation, dteBlackBoxModeInstatiation, dteExternalViewModeInstantiation})
+        EXPECT_TRUE(QORSpecAttribute(feature, key).GetBoolean()) << key.Utf8();
+    EXPECT_FALSE(QORSpecAttribute(feature, dteAutoRenamePartNumbers).GetBoolean());
+    EXPECT_EQ(QORSpecAttribute(feature, dteAcceptInstantiation).GetInteger(), 2);
+    bool on = false, rename = true;
+    QORUnicodeString suffix;
+    int accept = 0;
+    for (const auto result :
+         {shown->GetDefaultModeInstantiation(on), shown->GetAutoRenamePartNumbers(rename),
+          shown->GetAutoRenamePartNumbersSuffix(suffix), shown->GetAcceptInstantiationWithNotAllInputs(accept)})
+        EXPECT_EQ(result, Ok);
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(rename);
+    EXPECT_EQ(suffix, "-Y");
+    own->GetAutoRenamePartNumbersSuffix(suffix);
+    EXPECT_EQ(suffix, "-Y");
+    EXPECT_EQ(accept, 2);
+    on = false;
+    shown->GetBlackBoxModeInstantiation(on);
+    EXPECT_TRUE(on);
+    on = false;
+    shown->GetExternalViewModeInstantiation(on);
+    EXPECT_TRUE(on);
+
+    QORBaseUnknown_var root, ownRoot;
+    shown->GetRootOfTemplate(root);
+    own->GetRootOfTemplate(ownRoot);
+    EXPECT_EQ(root, ownRoot);
+    QOROptionalDocuments renewed, ownRenewed;
+    EXPECT_EQ(shown->GetDocsToNewFrom(renewed), Ok);
+    own->GetDocsToNewFrom(ownRenewed);
+    EXPECT_EQ(renewed, ownRenewed);
+    EXPECT_EQ(shown->GetDocsToNewFrom(renewed), Fail);
+    EXPECT_EQ(shown->SetDocsToNewFrom(renewed), Ok);
+    QORList<QORDocId> ids, external;
+    EXPECT_EQ(shown->GetDocIdsToNewFrom(ids, false), Ok);
+    EXPECT_EQ(ids.Size(), 1);
+    EXPECT_EQ(shown->SetExternalDocuments({}), Ok);
+    EXPECT_EQ(shown->GetExternalDocuments(external), Ok);
+    EXPECT_TRUE(external.IsEmpty());
+    QOROptionalObjects partNumbers;
+    EXPECT_EQ(shown->GetPartNumbers(partNumbers), Ok);
+    EXPECT_EQ(partNumbers->Size(), 1);
+    QOROptionalTexts parameterRoles;
+    EXPECT_EQ(shown->GetParametersRole(parameterRoles), Ok);
+
+    // Declared inputs: one that the bracket takes from outside stays, a point of another part is dropped.
+    int count = 0;
+    EXPECT_EQ(shown->FindAutomaticInputs(count), Ok);
+    EXPECT_EQ(count, 2);
+    QOROptionalObjects automatic;
+    QOROptionalTexts automaticRoles;
+    EXPECT_EQ(shown->GetListAutomaticInputs(automatic, automaticRoles), Ok);
+    EXPECT_EQ(shown->SetListAutomaticInputs(automatic, automaticRoles), Ok);
+    const QORBaseUnknown_var start = automatic.value()[1], elsewhere = model.frame.AddPoint({1, 2, 3});
+    EXPECT_EQ(shown->SetInputs(QORListValQORBaseUnknown_var{start, elsewhere}, QORListValQORUnicodeString{"S", "E"}),
+              Ok);
+    EXPECT_EQ(shown->RemoveForbiddenInputs(), Ok);
+    QOROptionalObjects declared;
+    QOROptionalTexts declaredRoles;
+    EXPECT_EQ(QORIUdfFeature_var(feature)->GetListInputs(declared, declaredRoles), Ok);
+    EXPECT_EQ(declared, QORListValQORBaseUnknown_var{start});
+    EXPECT_THAT(*declaredRoles, ElementsAre("S"));
+
+    const QORIIcon_var icon = shown;
+    EXPECT_EQ(icon->SetIconName("I_Bracket"), Ok);
+    QORUnicodeString iconName;
+    QORIIcon_var(feature)->GetIconName(iconName);
+    EXPECT_EQ(iconName, "I_Bracket");
+    EXPECT_EQ(icon->GetIconName(iconName), Ok);
+    EXPECT_EQ(iconName, "I_Bracket");
+
+    QORPathElement path;
+    EXPECT_EQ(shown->GetPathImportForInput(1, path), Fail);
+    EXPECT_EQ(shown->SetCatalogDescription(nullptr), Ok);
+    EXPECT_EQ(shown->SetUpdateBehavior(true), Ok);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "knowledge/QORIObjectRightsManager.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIDocExternalView.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORLqePattern.h"
@@ -265,6 +266,33 @@ TEST(KnowledgePattern, MakesNewDocumentsOfADocumentTemplateInTwoPhases) {
         ASSERT_TRUE(part);
         EXPECT_NEAR(QORPartModeller{QORDocumentOf(part)}.Volume(), Plate::kVolume, kTolerance);
     }
+}
+
+TEST(KnowledgePattern, PutsTheNewDocumentsInASubAssemblyAndLeavesNothingWhenAnInputIsMissing) {
+    const TemporaryFolder folder;
+    const QORIProduct_var assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const QORIProduct_var group = QORIAProducts_var(assembly)->AddNewComponent("Product", "Group");
+    const QORILqePatternItemReference_var plate = PlateTemplate(folder / "Plate.QORPart");
+    // As a pattern does, the placement is held from one phase to the next.
+    const QORIUdfInstantiate_var placement = plate;
+    QORILqePatternItemInstance_var item;
+    ASSERT_EQ(plate->PrepareItem(assembly, group, nullptr, item), QORResult::Ok);
+    ASSERT_EQ(plate->InstantiateItem(item), QORResult::Ok);
+    EXPECT_EQ(assembly->GetChildren().Size(), 1);
+    ASSERT_EQ(group->GetChildren().Size(), 1);
+    EXPECT_NEAR(
+        QORPartModeller{QORDocumentOf(QORDocTemplateServices::GetProductPart(group->GetChildren()[1]))}.Volume(),
+        Plate::kVolume, kTolerance);
+
+    // The bracket stands on a point that nobody gave it.
+    const BracketTemplate bracket;
+    const QORILqePatternItemReference_var unplaceable = bracket.Open();
+    const QORIUdfInstantiate_var failing = unplaceable;
+    ASSERT_EQ(unplaceable->PrepareItem(assembly, assembly, nullptr, item), QORResult::Ok);
+    EXPECT_EQ(assembly->GetChildren().Size(), 2);
+    EXPECT_EQ(unplaceable->InstantiateItem(item), QORResult::Fail);
+    EXPECT_EQ(assembly->GetChildren().Size(), 1);
+    EXPECT_TRUE(IsConsistent(QORDocumentOf(assembly)));
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ private:
 
     QORResult ReadText(const QORUnicodeString& key, int position, QORUnicodeString& text) const;
     QORResult WriteText(const QORUnicodeString& key, int position, const QORUnicodeString& text) const;
-    /// The position among the inputs that `GetListInputs` gives; 0 for none.
-    int PositionOf(const QORUnicodeString& role);
+    /// The stored position of the first input that is left with that role; 0 for none.
+    int PositionOf(const QORUnicodeString& role) const;
     /// The position of a published parameter among those that are left; 0 for none.
     int ParameterPosition(const QORBaseUnknown_var& parameter);
     /// Whether an element can stand as an input: something uses it, and it may be replaced by itself.
@@ -186,11 +186,13 @@ QORResult QORDocExternalView::GetListInputs(QOROptionalObjects& inputs, QOROptio
     return InputList{Attribute(evwDocInputs), Attribute(evwDocInputsHelp)}.Read(inputs, roles);
 }
 
-int QORDocExternalView::PositionOf(const QORUnicodeString& role) {
-    QOROptionalObjects inputs;
-    QOROptionalTexts roles;
-    GetListInputs(inputs, roles);
-    return roles ? roles->Locate(role) : 0;
+int QORDocExternalView::PositionOf(const QORUnicodeString& role) const {
+    const QORSpecAttribute inputs = Attribute(evwDocInputs);
+    const QORSpecAttribute roles = Attribute(evwDocInputsHelp);
+    for (const int position : inputs.Positions()) {
+        if (inputs.GetSpecObject(position) && roles.GetString(position) == role) return position;
+    }
+    return 0;
 }
 
 QORResult QORDocExternalView::GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) {
@@ -313,7 +315,10 @@ QORResult QORDocExternalView::GetExternalLinks(QOROptionalObjects& links) {
 }
 
 QORResult QORDocExternalView::FilterInput(int position, const QORPathElement& pick, QORPathElement& filtered) {
-    const QORISpecObject_var input = Attribute(evwDocInputs).GetSpecObject(position);
+    const QORSpecAttribute inputs = Attribute(evwDocInputs);
+    // Position 0 would read the first input: a role that names no input must find none.
+    const QORISpecObject_var input =
+        position >= 1 && position <= inputs.GetListSize() ? inputs.GetSpecObject(position) : nullptr;
     if (!input || pick.IsEmpty()) return QORResult::Fail;
     QORMcoReplaceObject object{input};
     object.SetForReplacePath(pick);

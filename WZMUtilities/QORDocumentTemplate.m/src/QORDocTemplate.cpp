@@ -180,7 +180,12 @@ QORResult QORDocTemplate::SetIconName(const QORUnicodeString& name) {
 
 QORResult QORDocTemplate::ListPrerequisites(QORListValQORBaseUnknown_var& objects) {
     objects.AppendAll(QOROrEmpty(documents_->ToNewFrom()));
-    for (const auto& root : Attribute(dteExternalDocs).GetSpecObjects()) objects.Append(QORDocumentOf(root));
+    // An external document that is not open has nothing to save, and must not be opened to tell.
+    QORList<QORDocId> external;
+    GetExternalDocuments(external);
+    for (const QORDocId& id : external) {
+        if (const QORDocument_var document = id.GetDocumentInSession()) objects.Append(document);
+    }
     // Reading them brings the stored lists up to date before they are saved.
     int count = 0;
     GetInputsNumber(count);
