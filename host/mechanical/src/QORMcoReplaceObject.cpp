@@ -47,10 +47,12 @@ int PositionOf(const QORISpecObject_var& old, const QORSpecAttribute& list) {
 QORSpecAttributes LinksTo(const QORISpecObject_var& feature) {
     QORSpecAttributes links = PointingsAt(feature);
     links.RemoveIf([](const QORSpecAttribute& link) {
-        // A body or a part only notes where the feature stands.
         const QORISpecObject_var owner = link.GetOwner();
-        return owner.Answers<QORIBasicTool>() || owner.Answers<QORIPrtPart>() ||
-               !(link.GetAttrKey().HoldsLinks() || (owner.Answers<QORIMechanicalImportInternal>() && !link.IsList()));
+        // A body or a part only notes where the feature stands.
+        const bool notesThePlace = owner.Answers<QORIBasicTool>() || owner.Answers<QORIPrtPart>();
+        const bool leansOnIt =
+            link.GetAttrKey().HoldsLinks() || (owner.Answers<QORIMechanicalImportInternal>() && !link.IsList());
+        return notesThePlace || !leansOnIt;
     });
     return links;
 }
@@ -85,10 +87,13 @@ std::optional<QORCellName> CounterpartOf(const QORCellName& face, const QORISpec
     const QORMathPoint place = CentreOf(QORBodyOf(old), face).value_or(QORMathPoint{});
     std::optional<QORCellName> nearest;
     double least = std::numeric_limits<double>::infinity();
-    for (const auto& [cell, name] : body->ListNames()) {
+    for (const auto& named : body->ListNames()) {
+        const QORCellName& name = named.second;
         if (name.role != face.role || !IsWithin(replacing->GetFeatContainer()->FindByTag(name.maker), replacing))
             continue;
-        if (const double distance = (*CentreOf(body, name) - place).Norm(); distance < least) {
+        const auto centre = CentreOf(body, name);
+        if (!centre) continue;
+        if (const double distance = (*centre - place).Norm(); distance < least) {
             least = distance;
             nearest = name;
         }
