@@ -75,7 +75,12 @@ public:
         instantiate->Reset();
         restoreCurrentFeature();
         if (Failed(ended)) return ended;
-        if (item) item->UpdateItem();
+        // An item that cannot be built is no item of the pattern: it goes, and the pattern hears of the failure.
+        if (item && Failed(item->UpdateItem())) {
+            item->DeleteItem();
+            item = nullptr;
+            return QORResult::Fail;
+        }
         return QORResult::Ok;
     }
 
@@ -95,8 +100,8 @@ private:
 
     /// Counterparts of faces are not sought: the other item stands on the same inputs.
     QORResult Replace(const QORBaseUnknown_var& other, QORITemplateInstanceReplace::Options options) const {
-        if (!other) return QORResult::Fail;
-        QORCkeParmServices::Update(other);
+        // The other item is built first, so that one that cannot be leaves this one in its place.
+        if (!other || !QORCkeParmServices::Update(other)) return QORResult::Fail;
         const QORITemplateInstanceReplace_var replace = Self();
         if (!replace) return QORResult::Fail;
         options.runValuator = false;
