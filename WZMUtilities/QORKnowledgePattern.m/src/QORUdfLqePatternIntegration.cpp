@@ -100,8 +100,8 @@ private:
 
     /// Counterparts of faces are not sought: the other item stands on the same inputs.
     QORResult Replace(const QORBaseUnknown_var& other, QORITemplateInstanceReplace::Options options) const {
-        // The other item is built first, so that one that cannot be leaves this one in its place.
-        if (!other || !QORCkeParmServices::Update(other)) return QORResult::Fail;
+        if (!other) return QORResult::Fail;
+        QORCkeParmServices::Update(other);
         const QORITemplateInstanceReplace_var replace = Self();
         if (!replace) return QORResult::Fail;
         options.runValuator = false;
