@@ -100,11 +100,14 @@ private:
         }
         return free.empty() ? -1 : free[Below(static_cast<int>(free.size()))];
     }
+    /// The centre of a slot, made the first time that it is asked for, so that the plate does not grow with the run.
     QORISpecObject_var PointOfSlot(int slot) const {
+        const QORUnicodeString name = "Slot" + QORUnicodeString::FromNumber(slot);
+        if (auto point = plate_.Find(name)) return point;
         plate_.SetCurrentFeature(plate_.Find("Inputs"));
         const int row = slot / 6;
         const int column = slot % 6;
-        return plate_.AddPoint({20.0 + 30.0 * column, 20.0 + 30.0 * row, 10});
+        return Named(plate_.AddPoint({20.0 + 30.0 * column, 20.0 + 30.0 * row, 10}), name);
     }
     QORISpecObject_var Boss(const PlacedBoss& boss) const { return plate_.Find(boss.name); }
 
