@@ -66,10 +66,15 @@ std::string NameOf(const testing::TestParamInfo<FailureAtEveryStep::ParamType>& 
     return std::get<0>(param.param).name + kSites.at(static_cast<std::size_t>(std::get<1>(param.param)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FailureAtEveryStep,
-                         testing::Combine(testing::ValuesIn(TemplateKinds()),
-                                          testing::Values(Site::FeatureCreation, Site::Replacement, Site::Build)),
-                         NameOf);
+std::vector<FailureAtEveryStep::ParamType> KindsAndSites() {
+    std::vector<FailureAtEveryStep::ParamType> trials;
+    for (const auto& kind : TemplateKinds()) {
+        for (const Site site : kind.sites) trials.emplace_back(kind, site);
+    }
+    return trials;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailureAtEveryStep, testing::ValuesIn(KindsAndSites()), NameOf);
 
 TEST(FailureAtEveryStep, AFirstLinkedCopyWhoseSetCannotBeMadeLeavesNoCopies) {
     const auto reference = ChainTemplate();

@@ -6,6 +6,7 @@
 #include "instantiation/Instantiation.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "templates/QORITemplateInstanceReplace.h"
+#include "view/QORIVisProperties.h"
 
 namespace {
 
@@ -28,16 +29,22 @@ public:
 
     void Act() {
         const std::vector<std::pair<int, void (Session::*)()>> actions{
-            {4, &Session::PlaceBoss},   {4, &Session::PlaceChain},  {2, &Session::Cancel},
-            {3, &Session::EditBoss},    {2, &Session::EditChain},   {2, &Session::ReplaceBoss},
-            {2, &Session::SwitchBoss},  {2, &Session::PasteChain},  {2, &Session::DeleteBoss},
-            {1, &Session::DeleteChain}, {1, &Session::SaveAndOpen}, {3, &Session::Misuse},
+            {4, &Session::PlaceBoss},     {4, &Session::PlaceChain},   {2, &Session::Cancel},
+            {3, &Session::EditBoss},      {2, &Session::EditChain},    {2, &Session::ReplaceBoss},
+            {2, &Session::SwitchBoss},    {2, &Session::PasteChain},   {2, &Session::DeleteBoss},
+            {1, &Session::DeleteChain},   {1, &Session::SaveAndOpen},  {3, &Session::Misuse},
+            {1, &Session::Define},        {3, &Session::PlaceDefined}, {1, &Session::EditDefined},
+            {1, &Session::DeleteDefined},
         };
         int total = 0;
         for (const auto& action : actions) total += action.first;
         int pick = Below(total);
+        // The part stays of a size at which each action costs about the same, however long the run.
+        if (chains_.size() >= kMostChains) return DeleteChain();
+        if (bosses_.size() >= kMostBosses) return DeleteBoss();
         for (const auto& [weight, action] : actions) {
-            if ((pick -= weight) < 0) return (this->*action)();
+            pick -= weight;
+            if (pick < 0) return (this->*action)();
         }
     }
 
@@ -48,7 +55,7 @@ public:
         for (const auto& boss : bosses_) volume += boss.active ? Boss::Volume(boss.height) : 0;
         ASSERT_NEAR(plate_.Volume(), volume, 1e-4);
         for (const auto& chain : chains_) {
-            ASSERT_THAT(PositionOf(site_.Find(chain.points.back())),
+            ASSERT_THAT(PositionOf(Placed(chain.points.back())),
                         IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd, chain.ratio)))
                 << chain.points.back();
         }
@@ -66,7 +73,19 @@ private:
     struct PlacedChain {
         std::vector<QORUnicodeString> points;
         double ratio;
+        /// One user feature in the place of the points.
+        bool feature = false;
     };
+    /// A template defined during the session from the points of a chain, which stand on the site's two points.
+    struct DefinedTemplate {
+        QORUnicodeString name;
+        bool feature;
+        std::vector<QORUnicodeString> sources;
+    };
+
+    static constexpr std::size_t kMostChains = 24;
+    static constexpr std::size_t kMostBosses = 8;
+    static constexpr std::size_t kMostTemplates = 6;
 
     int Below(int bound) { return std::uniform_int_distribution<int>{0, bound - 1}(random_); }
     double Height() { return 4 + Below(13); }
@@ -81,9 +100,14 @@ private:
         }
         return free.empty() ? -1 : free[Below(static_cast<int>(free.size()))];
     }
+    /// The centre of a slot, made the first time that it is asked for, so that the plate does not grow with the run.
     QORISpecObject_var PointOfSlot(int slot) const {
+        const QORUnicodeString name = "Slot" + QORUnicodeString::FromNumber(slot);
+        if (auto point = plate_.Find(name)) return point;
         plate_.SetCurrentFeature(plate_.Find("Inputs"));
-        return plate_.AddPoint({20.0 + 30 * (slot % 6), 20.0 + 30 * (slot / 6), 10});
+        const int row = slot / 6;
+        const int column = slot % 6;
+        return Named(plate_.AddPoint({20.0 + 30.0 * column, 20.0 + 30.0 * row, 10}), name);
     }
     QORISpecObject_var Boss(const PlacedBoss& boss) const { return plate_.Find(boss.name); }
 
@@ -113,8 +137,8 @@ private:
         Remember(copies, ratio);
     }
 
-    void Remember(const QORListValQORISpecObject_var& copies, double ratio) {
-        PlacedChain chain{{}, ratio};
+    void Remember(const QORListValQORISpecObject_var& copies, double ratio, bool feature = false) {
+        PlacedChain chain{{}, ratio, feature};
         for (const auto& copy : copies)
             chain.points.push_back(Named(copy, "C" + QORUnicodeString::FromNumber(++made_))->GetDisplayName());
         chains_.push_back(std::move(chain));
@@ -150,7 +174,8 @@ private:
         if (!chain) return;
         chain->ratio = Ratio();
         last_ = "edit " + chain->points.front().Utf8();
-        ASSERT_EQ(QORCke_GetParm(site_.Find(chain->points.front()), "Ratio")->Valuate(chain->ratio), Ok);
+        const QORISpecObject_var first = Placed(chain->points.front());
+        ASSERT_EQ((chain->feature ? HeightOf(first) : QORCke_GetParm(first, "Ratio"))->Valuate(chain->ratio), Ok);
     }
 
     void ReplaceBoss() {
@@ -181,11 +206,101 @@ private:
         if (!chain) return;
         last_ = "paste " + chain->points.front().Utf8();
         QORListValQORISpecObject_var points;
-        for (const auto& name : chain->points) points.Append(site_.Find(name));
+        for (const auto& name : chain->points) points.Append(Placed(name));
         const QORISpecObject_var set = site_.Find("Site");
         const auto copies = QORICutAndPastable_var(site_.Container())
                                 ->Paste(points, QORPathOf(set), *QORFormat::GetRegisteredFormat(QORFormat::kLinked));
-        Remember(copies, chain->ratio);
+        Remember(copies, chain->ratio, chain->feature);
+    }
+
+    /// Makes a copy template or a user feature of the points of a chain, as they are now.
+    void Define() {
+        PlacedChain* chain = AnyOf(chains_);
+        if (!chain || chain->feature || defined_.size() >= kMostTemplates) return;
+        DefinedTemplate defined{"T" + QORUnicodeString::FromNumber(++made_), Below(2) == 0, chain->points};
+        last_ = "define " + defined.name.Utf8() + (defined.feature ? " as a user feature of " : " as a copy of ") +
+                chain->points.front().Utf8();
+        QORListValQORISpecObject_var points;
+        for (const auto& name : chain->points) points.Append(Placed(name));
+        if (defined.feature) {
+            // As for the chain's own user feature, the last point is the one output.
+            for (const auto& point : points) {
+                if (point != points.Last()) QORIVisProperties_var(point)->SetShowAttr(QORShowAttr::Hidden);
+            }
+        }
+        const QORIUdfFeature_var reference =
+            (defined.feature ? QORTemplateDefinition::UserFeature(defined.name, points)
+                             : QORTemplateDefinition::CopyTemplate(defined.name, points))
+                .NameInput(site_.Find("Start"), "Start")
+                .NameInput(site_.Find("End"), "End")
+                .Publish(QORCke_GetParm(points[1], "Ratio"), "Ratio")
+                .Reference();
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(
+            QORISpecObject_var { reference } -> GetDisplayName(), defined.name);
+        defined_.push_back(std::move(defined));
+    }
+
+    /// A feature placed in the site's set. The components of a user feature defined there take the names of their
+    /// sources, so a name alone is not enough.
+    QORISpecObject_var Placed(const QORUnicodeString& name) const {
+        const QORISpecObject_var set = site_.Find("Site");
+        for (const auto& found : site_.Container()->FindByName(name)) {
+            if (found->GetFather() == set) return found;
+        }
+        return nullptr;
+    }
+
+    /// A template defined in the session, found again by its name: handles do not outlive an open.
+    QORIUdfFeature_var Reference(const DefinedTemplate& defined) const { return site_.Find(defined.name); }
+
+    void PlaceDefined() {
+        const DefinedTemplate* defined = AnyOf(defined_);
+        if (!defined) return;
+        const double ratio = Ratio();
+        last_ = "place " + defined->name.Utf8() + " with " + std::to_string(ratio);
+        const auto place = [&] {
+            return QORTemplatePlacement{Reference(*defined), site_.Find("Site")}
+                .SetInput("Start", site_.Find("Start"))
+                .SetInput("End", site_.Find("End"))
+                .SetParameter("Ratio", ratio)
+                .Finish();
+        };
+        // A copy template is its sources: once one of them is deleted, it has nothing to copy, and says so.
+        if (!defined->feature && SourcesOf(*defined).Size() != static_cast<int>(defined->sources.size())) {
+            EXPECT_THROW(place(), QORError);
+            return;
+        }
+        Remember(place(), ratio, defined->feature);
+    }
+
+    /// Those of the features that a template was defined from that are still there.
+    QORListValQORISpecObject_var SourcesOf(const DefinedTemplate& defined) const {
+        QORListValQORISpecObject_var sources;
+        for (const auto& name : defined.sources) {
+            if (const auto source = Placed(name)) sources.Append(source);
+        }
+        return sources;
+    }
+
+    /// Defines a user feature anew from its sources, as the edit command does, while they are all there.
+    void EditDefined() {
+        const DefinedTemplate* defined = AnyOf(defined_);
+        if (!defined || !defined->feature) return;
+        const auto sources = SourcesOf(*defined);
+        if (sources.Size() != static_cast<int>(defined->sources.size())) return;
+        last_ = "edit " + defined->name.Utf8();
+        Edit(Reference(*defined), sources);
+    }
+
+    /// What was placed of a template stays when it goes.
+    void DeleteDefined() {
+        if (defined_.empty()) return;
+        const auto defined = defined_.begin() + Below(static_cast<int>(defined_.size()));
+        last_ = "delete " + defined->name.Utf8();
+        LifeCycleObject_var(Reference(*defined))->remove();
+        ASSERT_FALSE(site_.Find(defined->name));
+        defined_.erase(defined);
     }
 
     void DeleteBoss() {
@@ -200,7 +315,7 @@ private:
         if (chains_.empty()) return;
         const auto chain = chains_.begin() + Below(static_cast<int>(chains_.size()));
         last_ = "delete " + chain->points.front().Utf8();
-        for (const auto& name : std::views::reverse(chain->points)) LifeCycleObject_var(site_.Find(name))->remove();
+        for (const auto& name : std::views::reverse(chain->points)) LifeCycleObject_var(Placed(name))->remove();
         chains_.erase(chain);
     }
 
@@ -268,6 +383,7 @@ private:
     QORPartModeller site_ = siteModel_;
     std::vector<PlacedBoss> bosses_;
     std::vector<PlacedChain> chains_;
+    std::vector<DefinedTemplate> defined_;
     int made_ = 0;
     std::string last_;
 };
@@ -282,6 +398,7 @@ TEST(RandomUse, KeepsTheDocumentsConsistentAndAsReckoned) {
     for (std::uint64_t action = 1; action <= actions; ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action << " of seed " << seed << ": " << session.Last());
         session.Act();
+        if (std::getenv("QOR_RANDOM_TRACE")) std::cout << action << ": " << session.Last() << std::endl;
         SCOPED_TRACE(session.Last());
         session.ExpectAsReckoned();
         if (HasFailure()) return;

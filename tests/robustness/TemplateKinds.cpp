@@ -2,23 +2,39 @@
 
 #include <memory>
 
+#include "document/QORDocumentServices.h"
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
+#include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
 #include "support/DocumentTemplates.h"
+#include "templates/QORIMetaInputs.h"
+#include "templates/QORIUdfFeatureUser.h"
+#include "templates/QORLqePattern.h"
 #include "templates/QORMmrDuplicateObject.h"
 
 namespace {
 
 using enum QORResult;
 
+/// Runs steps until one does not succeed.
+QORResult Run(std::initializer_list<std::function<QORResult()>> steps) {
+    QORResult result = Ok;
+    for (const auto& step : steps) {
+        result = step();
+        if (Failed(result)) break;
+    }
+    return result;
+}
+
 /// The steps of the instantiation dialog, each answering its code.
 struct Steps {
-    explicit Steps(const QORBaseUnknown_var& reference) : object{QORIUdfInstantiate_var{reference}} {}
+    explicit Steps(const QORBaseUnknown_var& reference) : object{reference} {}
 
     /// Chooses the destination, and the place in it: `where` itself with `mode`, or else the default place.
     QORResult Choose(const QORBaseUnknown_var& where, const QORUnicodeString& mode = {}) {
-        QORPathElement path, place = QORPathOf(where);
+        QORPathElement path;
+        QORPathElement place = QORPathOf(where);
         QORUnicodeString chosenMode = mode;
         QORResult result = object->SetDestinationPath(QORPathOf(where), path, destination);
         if (Succeeded(result) && mode.IsEmpty())
@@ -26,32 +42,32 @@ struct Steps {
         if (Succeeded(result)) result = object->SetDestinationPathOfInsertion(place, chosenMode);
         return result == NotImplemented ? Ok : result;
     }
-    QORResult SetInput(const QORUnicodeString& role, const QORBaseUnknown_var& input) {
-        return object->SetNewInputByRole(role, QORPathOf(input));
+    /// Sets the input of that role: by the template's own reckoning of roles where it has one, else as the dialog does
+    /// with a wrapping helper, which presents inputs of its own: the pick is filtered first, at the role's position.
+    QORResult SetInput(const QORUnicodeString& role, const QORBaseUnknown_var& input) const {
+        const QORPathElement pick = QORPathOf(input);
+        if (const QORHandle<QORUdfInstantiateAdapter> adapter{object}) return adapter->SetNewInputByRole(role, pick);
+        QOROptionalObjects inputs;
+        QOROptionalTexts roles;
+        object->GetOldInputs(inputs, roles);
+        const int number = QOROrEmpty(roles).Locate(role);
+        QORPathElement filtered;
+        return Run({[&] { return OkOrFail(number != 0); }, [&] { return object->FilterInput(number, pick, filtered); },
+                    [&] { return object->SetNewInput(number, pick); }});
     }
-    QORResult Instantiate() { return object->Instantiate(destination); }
+    QORResult Instantiate() const { return object->Instantiate(destination); }
 
-    QORUdfInstantiationError error;
-    QORHandle<QORUdfInstantiateAdapter> object;
+    QORIUdfInstantiate_var object;
     QORBaseUnknown_var destination;
 };
-
-/// Runs steps until one does not succeed.
-QORResult Run(std::initializer_list<std::function<QORResult()>> steps) {
-    QORResult result = Ok;
-    for (const auto& step : steps) {
-        if (Failed(result = step())) break;
-    }
-    return result;
-}
 
 /// Finds in the steps what is to be checked, ends the placement with `end`, then checks.
 using Check = std::function<void(Steps& steps, const std::function<void()>& end)>;
 
 /// A trial of the dialog's steps, on the destination of `watched`.
-Trial DialogTrial(const QORDocument_var& watched, const std::shared_ptr<Steps>& steps,
-                  std::function<QORResult(Steps&)> place, Check check) {
-    return {.watched = {watched},
+Trial DialogTrial(std::vector<QORDocument_var> watched, const std::shared_ptr<Steps>& steps,
+                  const std::function<QORResult(Steps&)>& place, const Check& check) {
+    return {.watched = std::move(watched),
             .place = [=] { return place(*steps); },
             .reset = [=] { EXPECT_EQ(steps->object->Reset(), Ok); },
             .endAndCheck = [=] { check(*steps, [&] { ASSERT_EQ(steps->object->EndInstantiate(), Ok); }); }};
@@ -63,7 +79,7 @@ Trial BossTrial(const QORIUdfFeature_var& reference) {
     const auto top = plate->TopFace();
     const auto centre = plate->PointAt(30, 30);
     return DialogTrial(
-        plate->Document(), std::make_shared<Steps>(reference),
+        {plate->Document()}, std::make_shared<Steps>(reference),
         [=](Steps& steps) {
             return Run({[&] { return steps.Choose(plate->Part()); }, [&] { return steps.SetInput("Support", top); },
                         [&] { return steps.SetInput("Centre", centre); }, [&] { return steps.Instantiate(); }});
@@ -74,22 +90,40 @@ Trial BossTrial(const QORIUdfFeature_var& reference) {
         });
 }
 
-/// A chain between the two points of a site: ten new points, of which the last lies where the chain's formula says.
-Trial ChainTrial(const QORBaseUnknown_var& reference, const QORUnicodeString& mode,
-                 std::function<QORISpecObject_var(Steps&)> lastPoint) {
+/// Checks that the last point of a chain of ten, as `lastPoint` finds it, lies where the chain's formula says.
+Check LastOfTen(const std::function<QORISpecObject_var(Steps&)>& lastPoint) {
+    return [=](Steps& steps, const auto& end) {
+        const QORISpecObject_var last = lastPoint(steps);
+        end();
+        EXPECT_THAT(PositionOf(last), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+    };
+}
+
+/// Gives a chain its inputs on a site.
+using ChainInputs = std::function<QORResult(Steps&, const ChainSite&)>;
+
+QORResult StartAndEnd(Steps& steps, const ChainSite& site) {
+    return Run({[&] { return steps.SetInput("Start", site.start); }, [&] { return steps.SetInput("End", site.end); }});
+}
+
+/// A chain between the two points of a site, inside its set. The documents of the template may be watched as well.
+Trial ChainTrial(const std::shared_ptr<Steps>& steps, const QORUnicodeString& mode, ChainInputs inputs,
+                 const Check& check, std::vector<QORDocument_var> watched = {}) {
     const auto site = std::make_shared<ChainSite>();
+    watched.insert(watched.begin(), site->Document());
     return DialogTrial(
-        site->Document(), std::make_shared<Steps>(reference),
-        [=](Steps& steps) {
-            return Run({[&] { return steps.Choose(site->set, mode); },
-                        [&] { return steps.SetInput("Start", site->start); },
-                        [&] { return steps.SetInput("End", site->end); }, [&] { return steps.Instantiate(); }});
+        std::move(watched), steps,
+        [=](Steps& placing) {
+            return Run({[&] { return placing.Choose(site->set, mode); }, [&] { return inputs(placing, *site); },
+                        [&] { return placing.Instantiate(); }});
         },
-        [=](Steps& steps, const auto& end) {
-            const QORISpecObject_var last = lastPoint(steps);
-            end();
-            EXPECT_THAT(PositionOf(last), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
-        });
+        check);
+}
+
+/// A chain of ten, whose last point `lastPoint` finds.
+Trial ChainTrial(const QORBaseUnknown_var& reference, const QORUnicodeString& mode,
+                 const std::function<QORISpecObject_var(Steps&)>& lastPoint) {
+    return ChainTrial(std::make_shared<Steps>(reference), mode, StartAndEnd, LastOfTen(lastPoint));
 }
 
 /// What a linked copy has copied; empty when there is none.
@@ -139,7 +173,7 @@ Trial GenericTrial() {
     const QORISpecObject_var target = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     const QORISpecObject_var span = SumModel::AddParameter(target, "Span", 100);
     return DialogTrial(
-        QORDocumentOf(target), std::make_shared<Steps>(sum.reference),
+        {QORDocumentOf(target)}, std::make_shared<Steps>(sum.reference),
         [=](Steps& steps) {
             return Run({[&] { return steps.Choose(target, kInsertAfter); },
                         [&] { return steps.SetInput("Width", span); }, [&] { return steps.Instantiate(); }});
@@ -179,6 +213,103 @@ Trial DocumentTrial() {
                 }};
 }
 
+/// The boss as a user feature of the newer kind: a result of the application's solid type, beside its specification.
+Trial NewerBossTrial() {
+    auto level = std::make_shared<const QORLevelFlagOverride>(QORUdfLevelManager::NEW_USERFEATURE, true);
+    const QORIUdfFeature_var reference = BossFeature(BossModel{BossModel::On::Face});
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    Trial trial = BossTrial(reference);
+    trial.held = std::move(level);
+    return trial;
+}
+
+/// The chain of three as a user feature of the newer kind and of the application's wireframe type: its result lies
+/// where the third point does, and its further outputs where the first and the second do.
+Trial NewerOutputsTrial() {
+    const auto newer = std::make_shared<const NewerChain>();
+    QORIUdfFeatureUser_var(newer->reference)->SetType(OwnFeatureTypes::kWireframe);
+    Trial trial = ChainTrial(std::make_shared<Steps>(newer->reference), kInsertInside, StartAndEnd,
+                             [=](Steps& steps, const auto& end) {
+                                 const QORIUdfFeatureInstance_var result =
+                                     steps.object->GetInstantiated(newer->reference);
+                                 end();
+                                 ASSERT_TRUE(result);
+                                 QORBaseUnknown_var near;
+                                 QORBaseUnknown_var far;
+                                 ASSERT_EQ(result->GetOutput("Near", near), Ok);
+                                 ASSERT_EQ(result->GetOutput("Far", far), Ok);
+                                 EXPECT_THAT(PositionOf(near), IsAt(0, 1024, 0));
+                                 EXPECT_THAT(PositionOf(far), IsAt(0, 1536, 0));
+                                 EXPECT_THAT(PositionOf(QORISpecObject_var{result}), IsAt(0, 1792, 0));
+                             },
+                             {newer->chain.part.Document()});
+    trial.held = newer;
+    return trial;
+}
+
+/// The chain as a user feature whose two inputs are one meta-input "Ends", placed through the meta-inputs helper from
+/// one pick: the site's set, whose points are named as the inputs. While it places, the helper gives the template's
+/// meta-input the points of the pick, so the template's document is watched as well.
+Trial MetaInputsTrial() {
+    struct Model {
+        Chain chain;
+        QORIUdfFeature_var reference = ChainFeature(chain);
+    };
+    const auto model = std::make_shared<const Model>();
+    QORBaseUnknown_var made;
+    EXPECT_EQ(QORIMetaInputs_var(model->reference)->AddMetaInput("Ends", made), Ok);
+    const QORIMetaInput_var ends = made;
+    ends->AddSubInput(model->chain.start);
+    ends->AddSubInput(model->chain.end);
+    QORIMetaInputsHelper_var helper;
+    EXPECT_EQ(
+        QORIMetaInputsFactory_var(QORDocumentServices::GetSession())
+            ->CreateHelper(QORIUdfInstantiate_var(model->reference), QORMetaInputsHelperKind::Instantiation, helper),
+        Ok);
+    Trial trial = ChainTrial(
+        std::make_shared<Steps>(helper), kInsertInside,
+        [](Steps& steps, const ChainSite& site) { return steps.SetInput("Ends", site.set); },
+        LastOfTen([=](Steps& steps) { return QORISpecObject_var{steps.object->GetInstantiated(model->reference)}; }),
+        {model->chain.part.Document()});
+    trial.held = model;
+    return trial;
+}
+
+/// A knowledge pattern of bosses as user features over two points; with `rerun`, after a first run over one point,
+/// whose item the first new one replaces. A run that fails leaves the former item as it was, so there is nothing to
+/// cancel.
+Trial PatternTrial(bool rerun) {
+    const auto plate = std::make_shared<Plate>();
+    const QORIUdfFeature_var reference = BossFeature();
+    const auto items = [&](std::initializer_list<double> xs) {
+        std::vector<QORLqePattern::Inputs> made;
+        for (const double x : xs) {
+            QORLqePattern::Inputs inputs{nullptr, nullptr};
+            for (int number = 1; number <= 2; ++number) {
+                QORUnicodeString role;
+                reference->GetInputRole(number, role);
+                inputs[number] = role == "Support" ? plate->TopPlane() : plate->PointAt(x, 30);
+            }
+            made.push_back(inputs);
+        }
+        return made;
+    };
+    const auto pattern = std::make_shared<const QORLqePattern>("Bosses");
+    if (rerun) pattern->Run(reference, plate->MainBody(), items({30}));
+    return {.watched = {plate->Document()},
+            .place =
+                [=, again = items({40, 100})] {
+                    pattern->Run(reference, plate->MainBody(), again);
+                    return Ok;
+                },
+            .reset = [] {},
+            .endAndCheck =
+                [=] {
+                    EXPECT_EQ(pattern->ItemsIn(plate->Part()).Size(), 2);
+                    EXPECT_NEAR(plate->Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+                }};
+}
+
 }  // namespace
 
 const std::vector<TemplateKind>& TemplateKinds() {
@@ -203,6 +334,13 @@ const std::vector<TemplateKind>& TemplateKinds() {
              });
          }},
         {"DocumentTemplate", DocumentTrial},
+        {"NewerUserFeature", NewerBossTrial},
+        {"NewerOutputs", NewerOutputsTrial},
+        {"MetaInputsHelper", MetaInputsTrial},
+        {"PatternItem", [] { return PatternTrial(false); }},
+        // Once an item has taken the place of the former one, the update that follows is the part's: an item that it
+        // cannot build stays in its place, out of date, as any feature does.
+        {"PatternRerun", [] { return PatternTrial(true); }, {QORFaultSite::FeatureCreation, QORFaultSite::Replacement}},
     };
     return kinds;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/QORDocument.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORResult.h"
 
 /// One placement of a template, taken apart into the steps that a fault test drives.
@@ -20,12 +22,16 @@ struct Trial {
     std::function<void()> reset;
     /// Ends a placement that `place` ran through, and checks what it gave.
     std::function<void()> endAndCheck;
+    /// What the template needs for as long as the trial lives, such as a level flag that it was defined under.
+    std::shared_ptr<const void> held = nullptr;
 };
 
 /// A kind of template, with a fresh template and destination for each trial. Another kind is one more row.
 struct TemplateKind {
     std::string name;
     std::function<Trial()> make;
+    /// The operations whose failure the placement must undo.
+    std::vector<QORFaultSite> sites{QORFaultSite::FeatureCreation, QORFaultSite::Replacement, QORFaultSite::Build};
 };
 
 const std::vector<TemplateKind>& TemplateKinds();

@@ -75,7 +75,12 @@ public:
         instantiate->Reset();
         restoreCurrentFeature();
         if (Failed(ended)) return ended;
-        if (item) item->UpdateItem();
+        // An item that cannot be built is no item of the pattern: it goes, and the pattern hears of the failure.
+        if (item && Failed(item->UpdateItem())) {
+            item->DeleteItem();
+            item = nullptr;
+            return QORResult::Fail;
+        }
         return QORResult::Ok;
     }
 

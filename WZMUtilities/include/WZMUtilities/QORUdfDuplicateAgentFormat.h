@@ -112,6 +112,8 @@ protected:
         Record,
         /// For an object that no user has picked: it need not come before the part's current feature.
         RecordUnpicked,
+        /// For a pick that `Test` has just accepted for the same entries, which is not judged a second time.
+        RecordTested,
     };
     enum class Phase { BeforeReplacement = 0, Only = 1, AfterReplacement = 2 };
 

@@ -35,17 +35,23 @@ QORListValQORBaseUnknown_var QORLqePattern::Run(const QORBaseUnknown_var& refere
         version = std::max(version, itsVersion);
     }
 
+    // Until a new item has taken the place of its former one, a failure deletes it: a failed replacement leaves the
+    // former item, and those after it, as they were.
     QORList<QORILqePatternItemInstance_var> made;
+    int placed = 0;
     QORScopeExit undo{[&] {
-        for (const auto& item : made) item->DeleteItem();
+        for (int rank = placed + 1; rank <= made.Size(); ++rank) {
+            if (made[rank]) made[rank]->DeleteItem();
+        }
     }};
     for (const Inputs& inputs : items) made.Append(MakeItem(reference, part, destinationFeature, inputs, version + 1));
-    undo.Dismiss();
 
     for (int rank = 1; rank <= former.Size(); ++rank) {
         const auto& item = former[rank];
         Require(rank <= made.Size() ? item->ReplaceItem(made[rank]) : item->DeleteItem(), reference);
+        placed = std::min(rank, made.Size());
     }
+    undo.Dismiss();
     QORListValQORBaseUnknown_var answer;
     for (const auto& item : made) answer.Append(item);
     return answer;
@@ -58,10 +64,12 @@ QORILqePatternItemInstance_var QORLqePattern::MakeItem(const QORBaseUnknown_var&
     // The state of the item lives in the reference's interfaces until it is made, so both are held till then.
     const QORILqePatternItemReference_var maker = reference;
     const QORIUdfInstantiate_var instantiate = reference;
+    QORILqePatternItemInstance_var item;
+    // A failure after the item was made, as it is built, deletes it too: a reset only takes back what is in the making.
     QORScopeExit reset{[&] {
         if (instantiate) instantiate->Reset();
+        if (item) item->DeleteItem();
     }};
-    QORILqePatternItemInstance_var item;
     Require(maker->PrepareItem(part, part, destinationFeature, item), reference);
     for (int number = 1; number <= inputs.Size(); ++number) {
         if (!inputs[number]) continue;

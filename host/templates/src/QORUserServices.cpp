@@ -7,6 +7,7 @@
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMfGraphServices.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfExternalView.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
@@ -289,12 +290,21 @@ QORResult QORUserServicesInstanciate::InstApplicativeOutputs(const QORISpecObjec
     const QORIUserFeatureBuilder_var builder = spec;
     if (!builder || !container) return QORResult::Fail;
     const auto internals = QORSpecAttribute{spec, QORUdfKeys::strOutputs}.GetSpecObjects();
+    // All or none: the outputs made before one that cannot be made go again.
+    QORListValQORISpecObject_var made;
+    QORScopeExit undo{[&] {
+        for (const auto& output : made) {
+            if (output) output->Remove();
+        }
+    }};
     for (int number = 2; number <= internals.Size(); ++number) {
         QORBaseUnknown_var output;
         if (Failed(builder->CreateApplicativeUserFeatureOutput(container, output)) || !output) return QORResult::Fail;
+        made.Append(output);
         QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.SetSpecObject(internals[number]);
-        outputs.Append(output);
     }
+    undo.Dismiss();
+    for (const auto& output : made) outputs.Append(output);
     return QORResult::Ok;
 }
 

@@ -117,7 +117,7 @@ QORResult QORUdfDuplicateAgentFormat::FilterInput(int number, const QORPathEleme
 }
 
 QORResult QORUdfDuplicateAgentFormat::SetNewInput(int number, const QORPathElement& pick) {
-    return OkOrFail(TestNewInput(pick, number, Action::Test) && TestNewInput(pick, number, Action::Record));
+    return OkOrFail(TestNewInput(pick, number, Action::Test) && TestNewInput(pick, number, Action::RecordTested));
 }
 
 QORBaseUnknown_var QORUdfDuplicateAgentFormat::TestNewInput(const QORPathElement& pick, int number, Action action) {
@@ -138,11 +138,13 @@ QORBaseUnknown_var QORUdfDuplicateAgentFormat::TestReplace(const QORPathElement&
     // The copy will hold the input, so it is the copy that the input must not depend on; on the source it well may.
     const QORUdfAttributes& attribute = entry.copyAttribute ? entry.copyAttribute : entry.attribute;
 
-    const QORIPrtPart_var part = QORPartOf(container_);
+    const auto isValid = [&](QORUnicodeString& reason) {
+        const QORIPrtPart_var part = QORPartOf(container_);
+        return QORMmuPartAgent::IsSelectionValid(pick, attribute, reason, part ? part->GetCurrentFeature() : nullptr) ==
+               QORResult::Ok;
+    };
     if (QORUnicodeString reason;
-        action != Action::RecordUnpicked &&
-        QORMmuPartAgent::IsSelectionValid(pick, attribute, reason, part ? part->GetCurrentFeature() : nullptr) !=
-            QORResult::Ok) {
+        action != Action::RecordUnpicked && action != Action::RecordTested && !isValid(reason)) {
         if (notifyOfRefusals.IsSet())
             QORDlgNotify{QORDlgNotify::Style::Information, "Impossible Selection (KVR mode)", reason}.DisplayBlocked();
         return nullptr;

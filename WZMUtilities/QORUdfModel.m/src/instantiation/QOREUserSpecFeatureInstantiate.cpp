@@ -211,17 +211,19 @@ private:
         UpdateLinks(instance_, table);
         for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
         RestoreComponents(instance_);
-        InstantiateOutputs(container);
-        return QORResult::Ok;
+        return InstantiateOutputs(container);
     }
 
-    void InstantiateOutputs(const QORIContainer_var& container) const {
+    /// A result that lacks one of its further outputs is not made: the failure goes to the placement, which undoes it.
+    QORResult InstantiateOutputs(const QORIContainer_var& container) const {
+        if (QORSpecAttribute{instance_, QORUdfKeys::strOutputs}.GetListSize() < 2) return QORResult::Ok;
         QORListValQORISpecObject_var outputs;
-        if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs))) return;
+        if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs)))
+            return QORResult::Fail;
         const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureOutputs};
         for (const auto& output : outputs) held.SetSpecObject(output);
         auto roles = QORSpecAttribute{instance_, strUdfOutputsRole}.GetStrings();
-        if (roles.Size() < 2) return;
+        if (roles.Size() < 2) return QORResult::Ok;
         roles.RemovePosition(1);
         for (int number = 1; number <= outputs.Size(); ++number) {
             // An output that takes no name keeps the one it has.
@@ -231,6 +233,7 @@ private:
                 QORSpecAttribute{outputs[number], QORUdfKeys::strUserFeatureComponent}.GetSpecObject();
             if (component && !QORIsASolid(component)) QORUserServices::TransferProperties(component, outputs[number]);
         }
+        return QORResult::Ok;
     }
 
     /// The result shows copies of the published parameters as its own; they take the roles as names.
