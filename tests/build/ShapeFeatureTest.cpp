@@ -9,7 +9,8 @@ namespace {
 
 TEST(ShapeFeature, IsOnlyAUserFeatureThatHoldsSolids) {
     const Plate plate;
-    const auto boss = PlaceBoss(BossFeature(), plate), chain = PlaceChain(ChainFeature(), Chain{plate, 0});
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto chain = PlaceChain(ChainFeature(), Chain{plate, 0});
     for (const auto& [feature, solid] : {std::pair{boss, true}, {chain, false}}) {
         SCOPED_TRACE(solid);
         EXPECT_EQ(feature.Answers<QORIShapeFeatureBody>(), solid);
@@ -43,7 +44,9 @@ TEST(ShapeFeature, TakesItsPropertiesFromTheSolidsInside) {
     EXPECT_EQ(QORIPrtPatternable_var(boss)->GetPatternableElement(element), QORResult::Fail);
 
     const Plate model;
-    const auto support = model.TopPlane(), centre = model.PointAt(50, 50), circle = model.AddCircle(support, centre, 2);
+    const auto support = model.TopPlane();
+    const auto centre = model.PointAt(50, 50);
+    const auto circle = model.AddCircle(support, centre, 2);
     const auto reference = QORTemplateDefinition::UserFeature("Hole", {circle, model.AddPocket(circle, 5)})
                                .NameInput(support, "Support")
                                .NameInput(centre, "Centre")
@@ -104,8 +107,8 @@ TEST(ShapeFeature, MeetsTheNextSolidThroughItsPlugsAndTakesTheResultsThatItIsGiv
 TEST(ShapeFeature, MovesInItsBodyAndLeavesNoGap) {
     const Plate plate;
     const auto reference = BossFeature();
-    const auto first = Named(PlaceBoss(reference, plate), "First"),
-               second = Named(PlaceBoss(reference, plate, 60), "Second");
+    const auto first = Named(PlaceBoss(reference, plate), "First");
+    const auto second = Named(PlaceBoss(reference, plate, 60), "Second");
     const QORIShapeFeatureBody_var base = plate.pad;
     QORIPrtProceduralView_var(second)->MoveInBody(plate.pad);
     EXPECT_THAT(NamesOf(base->ListNextShapeFeatures()), testing::ElementsAre("Second", "First"));

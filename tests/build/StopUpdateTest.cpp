@@ -69,7 +69,8 @@ TEST(StopUpdate, IsPastedOnlyOntoABodyThatHasNone) {
 }
 
 TEST(StopUpdate, GoesWithItsBodyOnlyAsSpecifiedInThePart) {
-    const QORPartModeller source, part;
+    const QORPartModeller source;
+    const QORPartModeller part;
     AddStop(source);
     EXPECT_EQ(StopsIn(Paste(source.MainBody(), part.MainBody())), 1);
     EXPECT_EQ(StopsIn(Paste(source.MainBody(), part.MainBody(), QORFormat::kBreakLink)), 0);

@@ -20,7 +20,8 @@ TEST(Upgrade, RaisesASolidWithoutAResultOfItsOwnOnlyWhenRecursive) {
     const QORApplicationFrame frame;
     const Plate plate;
     const auto reference = BossAtLevel(Level::RetypedReport);
-    const auto oldest = PlaceBoss(reference, plate), old = PlaceBoss(BossAtLevel(Level::Solids), plate, 60);
+    const auto oldest = PlaceBoss(reference, plate);
+    const auto old = PlaceBoss(BossAtLevel(Level::Solids), plate, 60);
     const auto pad = Inside(oldest, kPad);
     QORMfAlgoConfigServices::StoreConfiguration(pad, {0});
     const double volume = plate.Volume();
@@ -55,7 +56,8 @@ TEST(Upgrade, OnlyClosesTheBoxUnderThatFlag) {
 /// A pad on a circle that lies in a set of its own; both are components, so the circle is a child of one.
 QORIUdfFeature_var StudInASet() {
     const Plate plate;
-    const auto support = plate.TopPlane(), centre = plate.PointAt(100, 100);
+    const auto support = plate.TopPlane();
+    const auto centre = plate.PointAt(100, 100);
     plate.AddSet(QORSetType::Unordered, "Sketches");
     const auto circle = plate.AddCircle(support, centre, 6);
     plate.SetCurrentFeature(plate.MainBody());
@@ -75,7 +77,8 @@ TEST(Upgrade, RecursiveUpgradeReachesTheSketchesInsideAComponentWhateverTheirLev
     ASSERT_TRUE(sketch);
     ASSERT_FALSE(QORMfAlgoConfigServices::GetConfiguration(sketch));
 
-    const QORUpgradeContext algorithms, other{.flags = 1};
+    const QORUpgradeContext algorithms;
+    const QORUpgradeContext other{.flags = 1};
     stud->Upgrade(&algorithms);
     EXPECT_TRUE(QORISpecObject_var(stud)->IsUpToDate());
     EXPECT_FALSE(QORMfAlgoConfigServices::GetConfiguration(sketch));

@@ -35,7 +35,7 @@ Verdict Verify(const QORIUdfFeature_var& reference, const QOROptionalObjects& co
 
 template <class Check, class... Options>
 Verdict RunCheck(Check check, const QOROptionalObjects& components, Options... options) {
-    QORUnicodeString report;
+    QORUnicodeString report;  // NOLINT(misc-const-correctness): the check writes into it
     const QORResult result = (Common{nullptr}.*check)(components, report, options...);
     return {result, report.Utf8()};
 }
@@ -102,7 +102,8 @@ TEST(Verification, FindsADatumInsideASet) {
 }
 
 TEST(Verification, FindsALinkIntoAnotherDocumentUnlessItOnlyBringsAValue) {
-    const Chain chain, other;
+    const Chain chain;
+    const Chain other;
     QORICkeRelationFactory_var(chain.part.Container())->CreateEquality(chain.Ratio(), other.Ratio());
     AddImport(chain, other.start, "Borrowed");
     EXPECT_THAT(RunCheck(&Common::VerifyExternalLink, Objects{chain.set}),
@@ -133,7 +134,8 @@ TEST(Verification, FindsAnImportOfWhatIsNoComponent) {
 }
 
 TEST(Verification, AcceptsAnImportFromAnotherDocumentOnlyWhenAllowedAndInStep) {
-    const Chain chain, other;
+    const Chain chain;
+    const Chain other;
     const Objects components{AddImport(chain, other.points[1], "Borrowed")};
     const auto isRefused = FailsWith(" (Borrowed) imports an element of another document.");
     other.points[1]->Update();

@@ -154,7 +154,7 @@ TEST(AnalyseAgent, ARefusalChangesNothing) {
 
 TEST(AnalyseAgent, RefusesOneElementForTwoInputsWhenAskedTo) {
     const Chain chain;
-    QORUdfInstantiationError error;
+    const QORUdfInstantiationError error;
     auto agent = Analysed(chain.points);
     agent.SetNoIdenticalInputs(true);
     EXPECT_EQ(agent.SetNewInput(1, QORPathOf(chain.end)), QORResult::Fail);

@@ -102,7 +102,8 @@ TEST(NewerUserFeature, RefusesStoredComponentsThatUseAFeatureOfAnotherPartAsEver
     for (const bool newer : {false, true}) {
         SCOPED_TRACE(newer);
         const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
-        const Chain chain{{}, 1}, other{{}, 1};
+        const Chain chain{{}, 1};
+        const Chain other{{}, 1};
         const QORIUdfFeature_var reference = ChainFeature(chain);
         // A stored copy comes to use a point of the other part.
         const QORISpecObject_var copy = QOROrEmpty(reference->GetReferenceComponents())[1];

@@ -128,7 +128,8 @@ private:
 
         const auto shared = QORCreateFeature(part_.Container(), kMechanicalCatalog, kMechanicalTool);
         QORIMechanicalVisu_var(shared)->SetVisuState(1);
-        const auto operand = part_.AddBody("Operand"), impacted = part_.AddBody();
+        const auto operand = part_.AddBody("Operand");
+        const auto impacted = part_.AddBody();
         Put(impacted, "QORAImSolidImpact", "Impact in operand");
         part_.AddBody("Unions");
         Named(part_.AddAssemble(operand), "Union");
@@ -383,7 +384,7 @@ TEST(SelectionRules, NameTheRuleOfARelationSetInADialog) {
     QORListValQORBaseUnknown_var components;
     QORUnicodeString message;
     scene.Factory()->CreateCopyTemplate()->AddComponents(QORPathOf(scene["Rules"]), components, message);
-    ASSERT_EQ(frame.GetShown().size(), 1u);
+    ASSERT_EQ(frame.GetShown().size(), 1U);
     EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Error);
     EXPECT_THAT(frame.GetShown()[0].text.Utf8(), HasSubstr("holds the rule Rule,"));
 }

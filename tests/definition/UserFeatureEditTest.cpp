@@ -27,7 +27,8 @@ int FeatureCountOf(const QORPartModeller& part) { return part.Container()->ListM
 
 TEST(UserFeatureDefinition, ProposesTheShownElementsByFallingDimension) {
     const Chain chain{{}, 2};
-    const auto point = Named(chain.points[1], "Point"), hidden = Named(chain.points[2], "Hidden");
+    const auto point = Named(chain.points[1], "Point");
+    const auto hidden = Named(chain.points[2], "Hidden");
     const auto line = Named(chain.part.AddLine(point, hidden), "Line");
     const auto axes = Named(chain.part.AddAxisSystem(point), "Axes");
     QORIVisProperties_var(hidden)->SetShowAttr(QORShowAttr::Hidden);
@@ -71,7 +72,8 @@ TEST(UserFeatureDefinition, WritingAgainReplacesEverything) {
         SCOPED_TRACE(fromItsOwnComponents);
         reference->SetComponents(fromItsOwnComponents ? QORSpecAttribute{reference, strUdfComponents}.GetSpecObjects()
                                                       : chain.points);
-        const auto start = std::to_string(chain.start->GetTag()), end = std::to_string(chain.end->GetTag());
+        const auto start = std::to_string(chain.start->GetTag());
+        const auto end = std::to_string(chain.end->GetTag());
         EXPECT_THAT(QORSpecAttribute(reference, strUdfInputsRoleTable).GetStrings(),
                     ElementsAre("UdfInputSpec1-0#" + start, "UdfInputSpec2-0#" + end, "UdfInputSpec3-0#" + end));
         QOROptionalObjects sources;
@@ -101,7 +103,8 @@ TEST(UserFeatureEdit, KeepsRolesOutputsParametersAndOrderAndLeavesNothingBehind)
 
     for (const int version : {1, 2}) {
         Edit(reference);
-        QORUnicodeString role, type;
+        QORUnicodeString role;
+        QORUnicodeString type;
         user->GetOutputRole(2, role);
         user->GetType(type);
         EXPECT_THAT(OutputNamesOf(reference), ElementsAre("Second", "First"));

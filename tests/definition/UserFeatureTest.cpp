@@ -106,7 +106,8 @@ TEST_F(UserFeature, ItsConfigurationSwitchesBothOutputsAndWhatStandsOnThem) {
     Named(target.part.AddLine(target.start, SecondaryOutputOf(placed)), "Line");
 
     const auto expectSwitching = [](const QORPartModeller& part) {
-        const Feature instance = part.Find("Placed"), line = part.Find("Line");
+        const Feature instance = part.Find("Placed");
+        const Feature line = part.Find("Line");
         EXPECT_THAT(PositionOf(line), IsAt(384, 0, 0));
         EXPECT_THAT(PositionOf(instance), IsAt(896, 0, 0));
         EXPECT_EQ(ConfigurationOf(instance)->Valuate(QORUnicodeString{"Nowhere"}), QORResult::Fail);
@@ -150,15 +151,18 @@ TEST_F(UserFeature, CanHoldAPlacedUserFeatureAndUseItsOutputs) {
 }
 
 TEST(SolidUserFeature, CanHoldAPlacedOne) {
-    const Plate middle, target;
-    const auto place = [](const QORBaseUnknown_var& reference, const Plate& plate, Feature support, Feature centre) {
+    const Plate middle;
+    const Plate target;
+    const auto place = [](const QORBaseUnknown_var& reference, const Plate& plate, const Feature& support,
+                          const Feature& centre) {
         return QORTemplatePlacement{reference, plate.Part()}
             .SetInput("Support", support)
             .SetInput("Centre", centre)
             .Finish()
             .Last();
     };
-    const Feature support = middle.TopPlane(), centre = middle.PointAt(50, 50);
+    const Feature support = middle.TopPlane();
+    const Feature centre = middle.PointAt(50, 50);
     const auto outer = QORTemplateDefinition::UserFeature("Outer", {place(BossFeature(), middle, support, centre)})
                            .NameInput(support, "Support")
                            .NameInput(centre, "Centre")

@@ -38,7 +38,8 @@ TEST(DocumentDestination, PlacesTheBracketAsANewPartOnThePickedPoint) {
 
 TEST(DocumentDestination, AnotherDestinationOnceBegunNeedsTheCommandAgain) {
     const BracketTemplate bracket;
-    const BracketAssembly first, second;
+    const BracketAssembly first;
+    const BracketAssembly second;
     DocumentSteps steps{bracket.Open()};
     ASSERT_EQ(steps.Pick(first.assembly), QORResult::Ok);
 

@@ -28,7 +28,7 @@ struct PlacedBracket {
 };
 
 TEST(DocumentReset, BeforeTheEndTakesTheNewComponentOutAgain) {
-    PlacedBracket placed;
+    const PlacedBracket placed;
     ASSERT_EQ(placed.assembly.Placed().Size(), 1);
     ASSERT_EQ(placed.steps.instantiate->GetInstantiated({}), placed.assembly.Placed()[1]);
 
@@ -103,7 +103,7 @@ TEST(DocumentInstantiate, AMissingInputIsRefusedUnlessTheTemplateAcceptsIt) {
 }
 
 TEST(DocumentInstantiate, AnswersTheSmallQuestionsOfTheDialog) {
-    PlacedBracket placed;
+    const PlacedBracket placed;
     const auto& instantiate = placed.steps.instantiate;
     const auto& ui = placed.steps.ui;
 

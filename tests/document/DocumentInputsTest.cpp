@@ -9,7 +9,7 @@ namespace {
 TEST(DocumentInputs, TheImportFromOutsideIsFoundAsAnInputNamedAfterItsPublication) {
     const BracketTemplate bracket;
     const auto feature = bracket.Open();
-    DocumentSteps steps{feature};
+    const DocumentSteps steps{feature};
 
     QOROptionalObjects inputs;
     QOROptionalTexts roles;

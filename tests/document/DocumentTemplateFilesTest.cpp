@@ -14,7 +14,8 @@ auto IsPart(const std::string& partNumber, const std::string& name, double x) {
 TEST(DocumentTemplateFiles, StayAsTheyWereAndTheAssemblyOpensWithoutThem) {
     const TemporaryFolder folder;
     const BracketTemplate bracket;
-    const std::string skeleton = BytesOf(bracket.skeletonFile), part = BytesOf(bracket.file);
+    const std::string skeleton = BytesOf(bracket.skeletonFile);
+    const std::string part = BytesOf(bracket.file);
     {
         const BracketAssembly assembly;
         for (const int number : {1, 2, 3}) {

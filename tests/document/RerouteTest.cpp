@@ -55,7 +55,8 @@ QORIProduct_var PlaceOnFramePoint(const QORISpecObject_var& reference, const QOR
 /// A part that stands on a point of another part, and publishes that import itself under two names.
 TEST(Reroute, APublicationOfThePartItselfFollowsTheReplacedInput) {
     const TemporaryFolder folder;
-    const QORPartModeller skeleton, bracket;
+    const QORPartModeller skeleton;
+    const QORPartModeller bracket;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton.Document())->Publish("Anchor", anchor);
     const auto import = bracket.AddImport(QORPathOf(anchor));
@@ -82,7 +83,9 @@ TEST(Reroute, APublicationOfThePartItselfFollowsTheReplacedInput) {
 /// An assembly of a bracket and a plate, held by a constraint and publishing the bracket's input.
 TEST(Reroute, AConstraintAndAPublicationOfTheAssemblyFollowTheReplacedInput) {
     const TemporaryFolder folder;
-    const QORPartModeller skeleton, bracket, plate;
+    const QORPartModeller skeleton;
+    const QORPartModeller bracket;
+    const QORPartModeller plate;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton.Document())->Publish("Anchor", anchor);
     const auto import = bracket.AddImport(QORPathOf(anchor));

@@ -133,7 +133,8 @@ TEST(ExternalView, ReroutesAnInputInPlaceSoThatTheGeometryFollowsAlsoAfterOpenin
 
 TEST(ExternalView, PublishesChosenParametersAndWhatItsProductPublishes) {
     const Bracket model;
-    const auto width = model.bracket.AddParameter("Width", 40.0), depth = model.bracket.AddParameter("Depth", 20.0);
+    const auto width = model.bracket.AddParameter("Width", 40.0);
+    const auto depth = model.bracket.AddParameter("Depth", 20.0);
     QOROptionalObjects internal;
     EXPECT_EQ(model.view->GetInternalParameters(internal), Ok);
     EXPECT_TRUE(internal->Contains(width) && internal->Contains(depth));
@@ -280,8 +281,8 @@ TEST(ExternalView, IsReadAndWrittenByNameInputsFirst) {
     int count = 0;
     model.view->ComputeInputs(count);
     model.view->SetInputRole(1, "Anchor");
-    const auto width = model.bracket.AddParameter("Width", 40.0),
-               anchorParameter = model.bracket.AddParameter("A", 1.0);
+    const auto width = model.bracket.AddParameter("Width", 40.0);
+    const auto anchorParameter = model.bracket.AddParameter("A", 1.0);
     model.view->AddParameter(width);
     model.view->SetParameterRole(width, "Width");
     model.view->AddParameter(anchorParameter);
@@ -363,8 +364,8 @@ TEST(ExternalView, ReroutesByNameTheInputAtItsOwnPlaceAfterAnEarlierOneWasDelete
 TEST(ExternalViews, ActivateOneViewAtATimeAndSealTheDocumentAlsoAfterOpening) {
     const TemporaryFolder folder;
     const Bracket model;
-    const QORIDocExternalView_var second = model.factory->CreateExternalView(),
-                                  third = model.factory->CreateExternalView();
+    const QORIDocExternalView_var second = model.factory->CreateExternalView();
+    const QORIDocExternalView_var third = model.factory->CreateExternalView();
     model.views->AddExternalView(second);
     model.views->AddExternalView(third);
     const QORIObjectRightsRuntime_var rights = model.bracket.Document();

@@ -50,12 +50,14 @@ std::vector<std::string> RolesOf(const QORIMetaInputs_var& metaInputs, bool all)
 
 TEST(MetaInputs, NameGroupsOfInputsAndLeaveTheOthersRemaining) {
     const ChainWithEnds model;
-    QORBaseUnknown_var second, third;
+    QORBaseUnknown_var second;
+    QORBaseUnknown_var third;
     model.metaInputs->AddMetaInput("", second);
     model.metaInputs->AddMetaInput("", third);
     EXPECT_THAT(RolesOf(model.metaInputs, /*all=*/false), ElementsAre("Ends"));
     EXPECT_THAT(RolesOf(model.metaInputs, /*all=*/true), ElementsAre("Ends", "MetaInput2", "MetaInput3"));
-    QOROptionalObjects given = QORListValQORBaseUnknown_var{}, inputs;
+    QOROptionalObjects given = QORListValQORBaseUnknown_var{};
+    QOROptionalObjects inputs;
     QOROptionalTexts roles;
     EXPECT_EQ(model.metaInputs->GetMetaInputs(given, roles, true), Fail);
     EXPECT_FALSE(roles);
@@ -152,7 +154,8 @@ QORIMetaInputsHelper_var HelperOver(const QORBaseUnknown_var& object, QORMetaInp
 /// Places through the helper, picking `pick` for the first presented input; answers the new instance.
 QORISpecObject_var PlaceThrough(const QORIUdfInstantiate_var& helper, const QORPartModeller& site,
                                 const QORPathElement& pick) {
-    QORPathElement destinationPath, filtered;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
     QORBaseUnknown_var destination;
     EXPECT_EQ(helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination), Ok);
     EXPECT_FALSE(helper->GetNewInput(1));
@@ -235,7 +238,8 @@ TEST(MetaInputsHelper, RefusesAPickThatLacksASubInputAndGivesInversionsToTheOrie
     Named(site.AddPoint({1, 1, 1}), "Start");
     const QORIUdfInstantiate_var helper =
         HelperOver(QORIUdfInstantiate_var(model.reference), QORMetaInputsHelperKind::Instantiation);
-    QORPathElement destinationPath, filtered;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
     QORBaseUnknown_var destination;
     helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
     EXPECT_EQ(helper->FilterInput(1, QORPathOf(lonely), filtered), Fail);
@@ -277,7 +281,8 @@ TEST(MetaInputsHelper, ChangesNothingOverATemplateWithoutMetaInputsAndObeysTheFo
     QOROptionalTexts roles;
     EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
     EXPECT_THAT(*roles, ElementsAre("Start", "End"));
-    QORPathElement destinationPath, filtered;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
     QORBaseUnknown_var destination;
     EXPECT_EQ(helper->SetDestinationPath(QORPathElement{}, destinationPath, destination), Fail);
     helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
@@ -312,7 +317,8 @@ TEST(MetaInputsHelper, PresentsTheRemainingInputsBehindTheMetaInputs) {
     EXPECT_EQ(helper->GetOldInput(2), model.chain.end);
     EXPECT_FALSE(helper->GetOldInput(3));
 
-    QORPathElement destinationPath, filtered;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
     QORBaseUnknown_var destination;
     helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
     EXPECT_EQ(helper->FilterInput(2, QORPathOf(site.end), filtered), Ok);
@@ -405,19 +411,29 @@ TEST(MetaInputsHelper, OfAPlacedInstanceHandsOnWhatIsNoInputAndAllOutsideMetaMod
 
     // Parameters, outputs and links are the instance's own, in either mode.
     const auto sameAsInstance = [&] {
-        QOROptionalObjects parameters, ownParameters, links, ownLinks;
+        QOROptionalObjects parameters;
+        QOROptionalObjects ownParameters;
+        QOROptionalObjects links;
+        QOROptionalObjects ownLinks;
         EXPECT_EQ(shown->GetParameters(parameters), Ok);
         instance->GetParameters(ownParameters);
         ASSERT_FALSE(QOROrEmpty(ownParameters).IsEmpty());
         EXPECT_EQ(parameters, ownParameters);
-        QORUnicodeString role, ownRole;
+        QORUnicodeString role;
+        QORUnicodeString ownRole;
         EXPECT_EQ(shown->GetParameterRole(ownParameters.value()[1], role), Ok);
         instance->GetParameterRole(ownParameters.value()[1], ownRole);
         EXPECT_EQ(role, ownRole);
-        QORBaseUnknown_var parameter, ownParameter, output, ownOutput, named, ownNamed;
+        QORBaseUnknown_var parameter;
+        QORBaseUnknown_var ownParameter;
+        QORBaseUnknown_var output;
+        QORBaseUnknown_var ownOutput;
+        QORBaseUnknown_var named;
+        QORBaseUnknown_var ownNamed;
         EXPECT_EQ(shown->GetParameter(role, parameter), instance->GetParameter(role, ownParameter));
         EXPECT_EQ(parameter, ownParameter);
-        int outputs = 0, ownOutputs = -1;
+        int outputs = 0;
+        int ownOutputs = -1;
         EXPECT_EQ(shown->GetOutputsNumber(outputs), Ok);
         instance->GetOutputsNumber(ownOutputs);
         EXPECT_EQ(outputs, ownOutputs);
@@ -509,7 +525,8 @@ namespace {
 /// two inputs are one meta-input; an assembly with a frame that publishes two points of the same names.
 struct BracketOnTwoPoints {
     BracketOnTwoPoints() {
-        const QORPartModeller skeleton, bracket;
+        const QORPartModeller skeleton;
+        const QORPartModeller bracket;
         const QORIPrdObjectPublisher_var published = PrdGiveDocRootProduct(skeleton.Document());
         published->Publish("Start", skeleton.AddPoint({0, 0, 0}));
         published->Publish("End", skeleton.AddPoint({0, 100, 0}));
@@ -554,7 +571,8 @@ TEST(MetaInputsHelper, PlacesADocumentTemplateFromOneProductThatPublishesItsInpu
     const QORIUdfInstantiate_var helper =
         HelperOver(QORIUdfInstantiate_var(documentTemplate), QORMetaInputsHelperKind::Instantiation);
     ASSERT_TRUE(helper);
-    QOROptionalDocuments own, shown;
+    QOROptionalDocuments own;
+    QOROptionalDocuments shown;
     QORIDocumentTemplate_var(documentTemplate)->GetDocuments(own);
     ASSERT_TRUE(QORIDocumentTemplate_var(helper));
     EXPECT_EQ(QORIDocumentTemplate_var(helper)->GetDocuments(shown), Ok);
@@ -564,7 +582,8 @@ TEST(MetaInputsHelper, PlacesADocumentTemplateFromOneProductThatPublishesItsInpu
     EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
     EXPECT_THAT(*roles, ElementsAre("Ends"));
 
-    QORPathElement destinationPath, filtered;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
     QORBaseUnknown_var destination;
     EXPECT_EQ(helper->SetDestinationPath(QORPathOf(model.assembly), destinationPath, destination), Ok);
     const QORPathElement frame =
@@ -740,7 +759,9 @@ TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplat
 
     // The dialog's whole protocol, through the helper.
     const QORIUdfUIInstantiate_var ui = helper;
-    QORPathElement destinationPath, filtered, importPath;
+    QORPathElement destinationPath;
+    QORPathElement filtered;
+    QORPathElement importPath;
     QORBaseUnknown_var destination;
     EXPECT_EQ(helper->SetDestinationPathOfInsertion(QORPathElement{}, "After"), Fail);
     EXPECT_EQ(helper->SetDestinationPath(QORPathOf(assembly.assembly), destinationPath, destination), Ok);
@@ -784,7 +805,8 @@ TEST(MetaInputsHelper, OverADocumentTemplateKeepsWhatIsGivenInTheTemplate) {
         EXPECT_TRUE(QORSpecAttribute(feature, key).GetBoolean()) << key.Utf8();
     EXPECT_FALSE(QORSpecAttribute(feature, dteAutoRenamePartNumbers).GetBoolean());
     EXPECT_EQ(QORSpecAttribute(feature, dteAcceptInstantiation).GetInteger(), 2);
-    bool on = false, rename = true;
+    bool on = false;
+    bool rename = true;
     QORUnicodeString suffix;
     int accept = 0;
     for (const auto result :
@@ -804,17 +826,20 @@ TEST(MetaInputsHelper, OverADocumentTemplateKeepsWhatIsGivenInTheTemplate) {
     shown->GetExternalViewModeInstantiation(on);
     EXPECT_TRUE(on);
 
-    QORBaseUnknown_var root, ownRoot;
+    QORBaseUnknown_var root;
+    QORBaseUnknown_var ownRoot;
     shown->GetRootOfTemplate(root);
     own->GetRootOfTemplate(ownRoot);
     EXPECT_EQ(root, ownRoot);
-    QOROptionalDocuments renewed, ownRenewed;
+    QOROptionalDocuments renewed;
+    QOROptionalDocuments ownRenewed;
     EXPECT_EQ(shown->GetDocsToNewFrom(renewed), Ok);
     own->GetDocsToNewFrom(ownRenewed);
     EXPECT_EQ(renewed, ownRenewed);
     EXPECT_EQ(shown->GetDocsToNewFrom(renewed), Fail);
     EXPECT_EQ(shown->SetDocsToNewFrom(renewed), Ok);
-    QORList<QORDocId> ids, external;
+    QORList<QORDocId> ids;
+    QORList<QORDocId> external;
     EXPECT_EQ(shown->GetDocIdsToNewFrom(ids, false), Ok);
     EXPECT_EQ(ids.Size(), 1);
     EXPECT_EQ(shown->SetExternalDocuments({}), Ok);
@@ -834,7 +859,8 @@ TEST(MetaInputsHelper, OverADocumentTemplateKeepsWhatIsGivenInTheTemplate) {
     QOROptionalTexts automaticRoles;
     EXPECT_EQ(shown->GetListAutomaticInputs(automatic, automaticRoles), Ok);
     EXPECT_EQ(shown->SetListAutomaticInputs(automatic, automaticRoles), Ok);
-    const QORBaseUnknown_var start = automatic.value()[1], elsewhere = model.frame.AddPoint({1, 2, 3});
+    const QORBaseUnknown_var start = automatic.value()[1];
+    const QORBaseUnknown_var elsewhere = model.frame.AddPoint({1, 2, 3});
     EXPECT_EQ(shown->SetInputs(QORListValQORBaseUnknown_var{start, elsewhere}, QORListValQORUnicodeString{"S", "E"}),
               Ok);
     EXPECT_EQ(shown->RemoveForbiddenInputs(), Ok);

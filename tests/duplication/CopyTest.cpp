@@ -38,7 +38,8 @@ void PasteAt(const QORPartModeller& part, const QORISpecObject_var& target) {
 
 TEST(Duplication, CopiesGetTagsAboveThoseOfBothParts) {
     for (const auto& [sourceLength, destinationLength] : {std::pair{1, 30}, {30, 1}}) {
-        const Chain source{{}, sourceLength}, destination{{}, destinationLength};
+        const Chain source{{}, sourceLength};
+        const Chain destination{{}, destinationLength};
         const QORTag highest = std::max(source.part.Container()->GetMaxContainerSharpTag(),
                                         destination.part.Container()->GetMaxContainerSharpTag());
         Duplication copy{{source.points[1]}, destination.part};
@@ -60,7 +61,8 @@ TEST(Duplication, CopiesGetTagsAboveThoseOfBothParts) {
 
 TEST(Duplication, TakesAFeatureListOnceAndLetsAnObjectListGrow) {
     const Chain chain{{}, 3};
-    QORUdfDuplicateAgentFormat byFeatures, byObjects;
+    QORUdfDuplicateAgentFormat byFeatures;
+    QORUdfDuplicateAgentFormat byObjects;
     byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[1], chain.points[2]});
     byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[3]});
     EXPECT_THAT(*byFeatures.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2]));
@@ -117,7 +119,8 @@ TEST(Duplication, AnElementWithoutCopyShiftsNoOther) {
     EXPECT_EQ(copy.GetDuplicated(chain.points[1]), (*copy.GetListDuplicated())[1]);
     EXPECT_EQ(copy.GetDuplicated(chain.Ratio()), QORCke_GetParm(copy.GetDuplicated(chain.points[1]), "Ratio"));
 
-    QORSpecAttributes ofSources, ofCopies;
+    QORSpecAttributes ofSources;
+    QORSpecAttributes ofCopies;
     copy.GetInputAttributes(ofSources, ofCopies);
     ASSERT_EQ(ofSources.Size(), 3);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(ofCopies[i].GetOwner(), copy.GetDuplicated(ofSources[i].GetOwner()));
@@ -175,7 +178,8 @@ TEST(Duplication, TheResultOfABodyIsOneSolid) {
 TEST(Duplication, SelectionSetsFollowTheirCopiedElementsUnderAFreeName) {
     const Chain chain;
     const TwoPoints target;
-    const QORISelectionSetsFactory_var from = chain.part.Document(), to = target.Document();
+    const QORISelectionSetsFactory_var from = chain.part.Document();
+    const QORISelectionSetsFactory_var to = target.Document();
     from->CreateSelectionSet("Inputs")->AddElement(QORPathOf(chain.start));
     from->CreateSelectionSet("Ratios")->AddElement(QORPathOf(chain.Ratio()));
     const auto ends = from->CreateSelectionSet("Ends");
@@ -270,8 +274,9 @@ TEST(MovableContents, EachFailureHasItsMessageAndLeavesNothingBehind) {
     const QORLevelFlagOverride advanced{QORUdfLevelManager::CLONSET_QZM9SP1};
     const QORPartModeller source;
     source.AddSet(QORSetType::Ordered);
-    const auto first = source.AddPoint({1, 0, 0}), second = source.AddPoint({2, 0, 0}),
-               third = source.AddPoint({3, 0, 0});
+    const auto first = source.AddPoint({1, 0, 0});
+    const auto second = source.AddPoint({2, 0, 0});
+    const auto third = source.AddPoint({3, 0, 0});
     const TwoPoints target;
     const auto parameter = target.AddParameter("Length", 1.0);
     const std::string before = SnapshotOf(target.Document());
@@ -289,7 +294,7 @@ TEST(MovableContents, EachFailureHasItsMessageAndLeavesNothingBehind) {
     };
     for (const auto& [features, place, message] : cases) {
         SCOPED_TRACE(message);
-        QORUdfInstantiationError error;
+        const QORUdfInstantiationError error;
         PasteAt(target, place);
         Duplication copy{features, target};
         copy.SetUseInstantiateForDuplication(Route::ConsecutiveContents);
@@ -341,7 +346,7 @@ TEST(MovableContents, ACopiedSetGivesItsDatumsTheirResultsAndItsMembersFreeNames
 TEST(MovableContents, AFailedInsertionIsAnsweredAndCanBeTriedAgainElsewhere) {
     const Chain chain;
     const TwoPoints target;
-    QORUdfInstantiationError error;
+    const QORUdfInstantiationError error;
     const auto doomed = target.AddSet(QORSetType::Unordered);
     PasteAt(target, doomed);
     Duplication copy{chain.points, target};

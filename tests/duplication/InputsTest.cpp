@@ -26,7 +26,8 @@ TEST(DuplicationInputs, StartAndEndCanChangePlacesInTheTemplatesOwnPart) {
 
 TEST(DuplicationInputs, EachValueOfAListIsReplacedOnceAndInItsOwnPlace) {
     const Chain chain;
-    const auto holder = chain.part.AddPoint({}), gone = chain.part.AddPoint({});
+    const auto holder = chain.part.AddPoint({});
+    const auto gone = chain.part.AddPoint({});
     const auto guides = QORISpecAttrAccess_var(holder)->AddAttribute(
         QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In));
     for (const auto& guide : {gone, chain.start, chain.end}) guides.SetSpecObject(guide);
@@ -49,8 +50,10 @@ TEST(DuplicationInputs, EachValueOfAListIsReplacedOnceAndInItsOwnPlace) {
 TEST(DuplicationInputs, TakesTheOrientationThatAPickHadWhenItWasChosen) {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
-        const Plate source, target;
-        const auto top = source.TopPlane(), support = target.TopPlane();
+        const Plate source;
+        const Plate target;
+        const auto top = source.TopPlane();
+        const auto support = target.TopPlane();
         const auto plane = source.AddOffsetPlane(top, 1);
         QORIOrientationFlag_var(support)->SetReversed(reversed);
         Duplication copy{{plane}, target};
@@ -64,7 +67,8 @@ TEST(DuplicationInputs, TakesTheOrientationThatAPickHadWhenItWasChosen) {
 
 TEST(DuplicationInputs, APickInAnotherPartOfTheAssemblyBecomesAnImportThatGoesAtReset) {
     const Chain chain;
-    const TwoPoints target, neighbour;
+    const TwoPoints target;
+    const TwoPoints neighbour;
     const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(target.Document()));
     const auto instance = QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(neighbour.Document()));
@@ -94,7 +98,8 @@ TEST(DuplicationInputs, APickInAnotherPartOfTheAssemblyBecomesAnImportThatGoesAt
 }
 
 TEST(DuplicationInputs, ABossStandsOnAFaceOfAnotherPart) {
-    const Plate plate, neighbour;
+    const Plate plate;
+    const Plate neighbour;
     const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(plate.Document()));
     const auto instance = QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(neighbour.Document()));
@@ -108,7 +113,8 @@ TEST(DuplicationInputs, ABossStandsOnAFaceOfAnotherPart) {
 
 TEST(DuplicationInputs, TheImportOfAFaceLeavesNothingInEitherPartAtReset) {
     const BossModel model;
-    const Plate plate, neighbour;
+    const Plate plate;
+    const Plate neighbour;
     const auto root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     const auto instance = QORIAProducts_var(root)->AddComponent(PrdGiveDocRootProduct(neighbour.Document()));
     const auto pick = QORIBuildPath_var(neighbour.TopFace())->ExtractPathElement(QORPathOf(instance));
@@ -142,7 +148,8 @@ TEST(IdenticalName, RolesAreLookedForAndAChosenInputStays) {
         SCOPED_TRACE(interactive);
         const Chain chain;
         const TwoPoints target;
-        const auto chosen = target.AddPoint({512, 0, 0}), tip = Named(target.AddPoint({0, 0, 512}), "Tip");
+        const auto chosen = target.AddPoint({512, 0, 0});
+        const auto tip = Named(target.AddPoint({0, 0, 512}), "Tip");
         std::optional<QORFrmEditor> editor;
         if (interactive) editor.emplace(target.Document());
         Duplication copy{chain.points, target};
@@ -177,7 +184,8 @@ TEST(IdenticalName, OnlyBatchTakesWhatComesAfterTheCurrentFeature) {
         const Chain chain;
         const QORPartModeller target;
         target.AddSet(QORSetType::Ordered);
-        const auto current = target.AddPoint({}), later = Named(target.AddPoint({}), "Start");
+        const auto current = target.AddPoint({});
+        const auto later = Named(target.AddPoint({}), "Start");
         target.SetCurrentFeature(current);
         std::optional<QORFrmEditor> editor;
         if (interactive) editor.emplace(target.Document());
@@ -207,7 +215,8 @@ protected:
 TEST_P(DuplicationSwitch, SortsAFaceBehindItsSolidExceptInARebuild) {
     ExpectWith("New_Sorted_QX_Inputs", [] {
         const Plate plate;
-        const auto point = plate.PointAt(0, 0), holder = plate.PointAt(1, 1);
+        const auto point = plate.PointAt(0, 0);
+        const auto holder = plate.PointAt(1, 1);
         const auto face = plate.TopFace()->Featurize(plate.Container());
         const auto guides = QORISpecAttrAccess_var(holder)->AddAttribute(
             QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In));

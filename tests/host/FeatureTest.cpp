@@ -123,7 +123,8 @@ TEST(Update, AVeryLongChainNeedsNoDeepStackAndAChangeBuildsOnlyWhatFollows) {
 }
 
 TEST(Copier, CopiesInAnotherPartFollowTheirOwnCopies) {
-    const Plate source, target;
+    const Plate source;
+    const Plate target;
     const auto centre = source.PointAt(30, 30);
     const Boss boss{source, source.TopPlane(), centre};
 

@@ -7,7 +7,8 @@ using testing::HasSubstr;
 
 TEST(Parameter, TakesOnlyAllowedValuesAndTellsOfEachChange) {
     const QORPartModeller part;
-    const auto length = part.AddParameter("Length", 1.0), colour = part.AddParameter("Colour", "red");
+    const auto length = part.AddParameter("Length", 1.0);
+    const auto colour = part.AddParameter("Colour", "red");
     length->SetRange({{{0, false}}, {{10, true}}});
     QORIParmTolerance_var(length)->SetTolerances({-0.1, 0.2});
     colour->SetPermittedValues({"red", "blue"});
@@ -29,7 +30,9 @@ TEST(Parameter, TakesOnlyAllowedValuesAndTellsOfEachChange) {
 
 TEST(Formula, DrivesItsOutputWhileActive) {
     const QORPartModeller part;
-    const auto a = part.AddParameter("A", 2.0), b = part.AddParameter("B", 3), sum = part.AddParameter("Sum", 0.0);
+    const auto a = part.AddParameter("A", 2.0);
+    const auto b = part.AddParameter("B", 3);
+    const auto sum = part.AddParameter("Sum", 0.0);
     const auto formula = part.AddFormula(sum, 1, {{2, a}, {-1, b}});
     EXPECT_THROW(part.AddFormula(sum, 0, {}), QORError);
     part.Part()->Update();
@@ -62,7 +65,8 @@ TEST(Equality, HoldsWhicheverSideChanges) {
 
 TEST(Equality, ARealFollowsAnInteger) {
     const QORPartModeller part;
-    const auto count = part.AddParameter("Count", 2), length = part.AddParameter("Length", 0.0);
+    const auto count = part.AddParameter("Count", 2);
+    const auto length = part.AddParameter("Length", 0.0);
     QORICkeRelationFactory_var(part.Container())->CreateEquality(length, count);
     EXPECT_EQ(count->Valuate(3), QORResult::Ok);
     EXPECT_EQ(length->Value(), QORCkeValue{3.0});

@@ -26,7 +26,8 @@ TEST(Product, AnAssemblyOpensItsPartsAndAnUnsavedPartGoesWithItsInstance) {
     const TemporaryFolder folder;
     const auto assembly = QORDocumentServices::New(kProductDocument);
     const QORIAProducts_var components = PrdGiveDocRootProduct(assembly);
-    const auto kept = components->AddNewComponent("Part", "Kept"), dropped = components->AddNewComponent("Part", {});
+    const auto kept = components->AddNewComponent("Part", "Kept");
+    const auto dropped = components->AddNewComponent("Part", {});
     const auto droppedDocument = QORDocumentOf(dropped->GetReferenceProduct());
     EXPECT_EQ(components->Remove(dropped->GetName()), QORResult::Ok);
     EXPECT_FALSE(droppedDocument);

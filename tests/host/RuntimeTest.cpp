@@ -69,7 +69,8 @@ TEST(Events, SubscriptionsMayEndDuringDispatch) {
     constexpr QOREvent kFed{"Fed"};
     const auto cat = QORMake<Animal>("Cat");
     std::string heard;
-    QORSubscription first, second;
+    QORSubscription first;
+    QORSubscription second;
     first = QOREvents::Subscribe(cat, kFed, [&](const auto&) {
         first = {};
         second = {};

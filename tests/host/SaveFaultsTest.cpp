@@ -140,7 +140,8 @@ struct ChangedChain {
 
 TEST(SaveUnderFaults, AFailedCallLeavesTheOldFileAndTheChangeUnsavedAndTheNextSaveSucceeds) {
     const ChangedChain part;
-    int failures = 0, successes = 0;
+    int failures = 0;
+    int successes = 0;
     for (int call = 1;; ++call) {
         SCOPED_TRACE(call);
         std::string error;
@@ -173,7 +174,8 @@ TEST(SaveUnderFaults, AFailedCallLeavesTheOldFileAndTheChangeUnsavedAndTheNextSa
 
 TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
     const ChangedChain part;
-    int old = 0, fresh = 0;
+    int old = 0;
+    int fresh = 0;
     for (int call = 1;; ++call) {
         SCOPED_TRACE(call);
         const pid_t child = fork();

@@ -37,7 +37,8 @@ TEST(Duplicator, RepeatsABossWithTheFormulaThatWasNotSelected) {
 TEST(Duplicator, CopiesIntoAnotherPartAfterAPointOfAnUnorderedSet) {
     const Chain chain;
     const Plate plate;
-    const auto start = plate.PointAt(0, 0), end = plate.PointAt(0, 2048);
+    const auto start = plate.PointAt(0, 0);
+    const auto end = plate.PointAt(0, 2048);
     const auto copies =
         QORTemplatePlacement{RequestFor(chain.points), start}.SetInput("Start", start).SetInput("End", end).Finish();
     EXPECT_THAT(PositionOf(copies.Last()), IsAt(0, 2046, 10));

@@ -172,7 +172,8 @@ TEST(InstantiationModes, StepModesNeedOrderedFeaturesOnBothSidesAndAnotherDocume
     const auto modesFor = [](const QORIUdfFeature_var& reference, const QORPartModeller& part) {
         const Instantiation placing{reference, part.Part()};
         const QORIUdfInstantiatePrivate_var modes = reference;
-        QOROptionalTexts names, texts;
+        QOROptionalTexts names;
+        QOROptionalTexts texts;
         modes->GetInstantiationModes(names, texts);
         EXPECT_EQ(modes->SetInstantiationMode(kInstanceMode), names->Size() == 3 ? Ok : Fail);
         return names->Size();
@@ -208,9 +209,9 @@ TEST(InstantiationModes, OnlyTheClassicalOneMovesTheCurrentFeatureAndReportsFail
         QORCke_GetParm(pad, "Height")->Valuate(0);
         withoutInputs->OnPreview();
         withoutInputs->OnOk();
-        EXPECT_EQ(frame.GetShown().size(), isClassical ? 1u : 0u);
+        EXPECT_EQ(frame.GetShown().size(), isClassical ? 1U : 0U);
         EXPECT_EQ(withoutInputs->EndInstantiate(), Ok);
-        EXPECT_EQ(frame.GetShown().size(), isClassical ? 2u : 0u);
+        EXPECT_EQ(frame.GetShown().size(), isClassical ? 2U : 0U);
 
         QORUnicodeString modeAfter;
         modes->GetInstantiationMode(modeAfter);
@@ -221,13 +222,14 @@ TEST(InstantiationModes, OnlyTheClassicalOneMovesTheCurrentFeatureAndReportsFail
 TEST(OrderedInsertion, WarnsOfLinksToWhatFollowsAndCutsThem) {
     const QORPartModeller part;
     part.AddSet(QORSetType::Ordered);
-    const auto start = part.AddPoint({0, 0, 0}), end = part.AddPoint({8, 0, 0});
+    const auto start = part.AddPoint({0, 0, 0});
+    const auto end = part.AddPoint({8, 0, 0});
     const auto middle = part.AddPointBetween(start, end, 0.5);
     const auto reference = QORTemplateDefinition::CopyTemplate("Middle", {middle}).Reference();
 
     const QORApplicationFrame frame;
     const auto copy = QORTemplatePlacement{reference, start}.Finish()[1];
-    ASSERT_EQ(frame.GetShown().size(), 1u);
+    ASSERT_EQ(frame.GetShown().size(), 1U);
     EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
     EXPECT_THAT(frame.GetShown()[0].text.Utf8(), HasSubstr("have been cut"));
     EXPECT_TRUE(copy->DependsOn(start));

@@ -86,7 +86,8 @@ TEST(PlacedInstance, PositionsFollowThePresentedOrderAfterInitAndRolesNeverDo) {
     ASSERT_EQ(instance->Init(), Ok);
     EXPECT_EQ(firstRole(), "End");
 
-    const auto start = site.AddPoint({1024, 0, 0}), end = site.AddPoint({0, 0, 0});
+    const auto start = site.AddPoint({1024, 0, 0});
+    const auto end = site.AddPoint({0, 0, 0});
     EXPECT_EQ(instance->SetNewInput("Start", QORPathOf(start)), Ok);
     EXPECT_EQ(instance->SetNewInput(1, QORPathOf(end)), Ok);
     EXPECT_THAT(PositionOf(instance), IsAt(1, 0, 0));
@@ -106,7 +107,8 @@ TEST(PlacedInstance, RefusesAWrongKindAnUnknownInputAndItself) {
     const Plate plate;
     const QORIUdfFeatureInstance_var instance = PlaceBoss(boss, plate, 30);
     instance->Init();
-    const auto point = QORPathOf(plate.PointAt(70, 70)), ownFace = QORPathOf(QORPickFace(instance, {34, 30, 18}));
+    const auto point = QORPathOf(plate.PointAt(70, 70));
+    const auto ownFace = QORPathOf(QORPickFace(instance, {34, 30, 18}));
     const std::string before = SnapshotOf(plate.Document());
 
     QORPathElement filtered;
@@ -136,7 +138,8 @@ TEST(PlacedInstance, GivesItsOutputsWhichFollowItAlsoWhenItDropsItsInnerGeometry
         const ChainSite site;
         const QORIUdfFeatureInstance_var instance = PlaceChain(chain, site);
 
-        QORBaseUnknown_var output, other;
+        QORBaseUnknown_var output;
+        QORBaseUnknown_var other;
         EXPECT_EQ(instance->GetOutput("Main result", other), Fail);
         EXPECT_EQ(instance->GetOutput(2, other), Fail);
         EXPECT_EQ(instance->GetOutput(1, other), Ok);
@@ -184,7 +187,8 @@ TEST(PlacedInstance, APastedBossBuildsFromItsOwnComponents) {
 }
 
 TEST(PlacedInstance, PastedIntoAnotherPartItStandsOnTheInputsThatCameAlong) {
-    const ChainSite site, other;
+    const ChainSite site;
+    const ChainSite other;
     const auto copies = Paste({site.start, site.end, PlaceChain(ChainFeature(), site)}, other.set);
     EXPECT_EQ(InputOf(copies[3], "Start"), copies[1]);
     QORDocumentServices::Close(site.Document());

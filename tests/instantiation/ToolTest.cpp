@@ -62,10 +62,12 @@ TEST(ToolInstantiation, ASketchServesAPadInItsNewPart) {
 }
 
 TEST(ToolInstantiation, ARelationDrivesItsNewOutputAndIsPreviewedAsText) {
-    const QORPartModeller source, part;
+    const QORPartModeller source;
+    const QORPartModeller part;
     const auto result = source.AddParameter("Result", 0.0);
     const auto formula = source.AddFormula(result, 1, {{2, source.AddParameter("Term", 3.0)}});
-    const auto term = part.AddParameter("A", 10.0), output = part.AddParameter("B", 0.0);
+    const auto term = part.AddParameter("A", 10.0);
+    const auto output = part.AddParameter("B", 0.0);
 
     const auto copies =
         QORTemplatePlacement{formula, part.Part()}.SetInput("Term", term).SetInput("Result", output).Finish();

@@ -131,7 +131,7 @@ TEST(UserFeaturePlacement, ASketchGoesAfterTheCurrentFeatureAndCanBePadded) {
 TEST(UserFeaturePlacement, ARefusedPlaceSaysWhyAndTheDefaultOneFollowsTheCurrentFeature) {
     const Plate plate;
     const auto point = plate.PointAt(30, 30);
-    QORUdfInstantiationError error;
+    const QORUdfInstantiationError error;
     const Instantiation placing{BossFeature(), plate.Part()};
     const std::string before = SnapshotOf(plate.Document());
     const struct {
@@ -167,7 +167,7 @@ TEST(UserFeaturePlacement, NeedsADestinationTheRightToCopyAndItsStepsInOrder) {
     const auto chain = ChainFeature(source);
     const ChainSite site;
     const std::string before = SnapshotOf(site.Document());
-    QORUdfInstantiationError error;
+    const QORUdfInstantiationError error;
     const QORIUdfInstantiate_var placing = chain;
     QORPathElement path;
     QORBaseUnknown_var destination;
@@ -190,8 +190,10 @@ TEST(UserFeaturePlacement, NeedsADestinationTheRightToCopyAndItsStepsInOrder) {
 
 TEST(UserFeaturePlacement, ANewDestinationOrPlaceRemovesTheEarlierCopy) {
     const auto chain = ChainFeature();
-    const ChainSite first, second;
-    const std::string firstBefore = SnapshotOf(first.Document()), secondBefore = SnapshotOf(second.Document());
+    const ChainSite first;
+    const ChainSite second;
+    const std::string firstBefore = SnapshotOf(first.Document());
+    const std::string secondBefore = SnapshotOf(second.Document());
     const auto assembly = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
     Instantiation placing{chain, assembly};
     EXPECT_EQ(assembly->GetChildren().Size(), 1);

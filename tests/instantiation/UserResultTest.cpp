@@ -26,7 +26,7 @@ TEST(UserResult, PlacesTheBossAsAResultOfTheApplicationsTypeThatAnswersByRole) {
     const BossModel model;
     const QORIUdfFeature_var reference = BossFeature(model);
     QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
-    Plate plate;
+    const Plate plate;
     const auto centre = plate.PointAt(100, 100);
     const auto result = QORTemplatePlacement{reference, plate.Part()}
                             .SetInput("Support", plate.TopPlane())
@@ -37,7 +37,8 @@ TEST(UserResult, PlacesTheBossAsAResultOfTheApplicationsTypeThatAnswersByRole) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
 
     const QORIUdfFeatureInstance_var instance = result;
-    QORBaseUnknown_var input, parameter;
+    QORBaseUnknown_var input;
+    QORBaseUnknown_var parameter;
     EXPECT_EQ(instance->GetInput("Centre", input), QORResult::Ok);
     EXPECT_EQ(input, QORBaseUnknown_var{centre});
     EXPECT_EQ(instance->GetInput("Nothing", input), QORResult::Fail);
@@ -78,7 +79,7 @@ struct PlacedResult {
 
 TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndOpen) {
     const TemporaryFolder folder;
-    PlacedResult placed;
+    const PlacedResult placed;
     const QORICkeParm_var inner = PlacedResult::InnerHeight(placed.result);
     ASSERT_TRUE(inner);
     EXPECT_TRUE(QORISpecObject_var(inner)->IsUnder(QORUserServicesResult::GetSpecInstance(placed.result)));
@@ -103,7 +104,7 @@ TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndO
 
 TEST(UserResult, FollowsAFormulaThatDrivesItsSpecInstanceAndRefusesValuesOfItsOwnAlsoAfterSaveAndOpen) {
     const TemporaryFolder folder;
-    PlacedResult placed;
+    const PlacedResult placed;
     const QORISpecObject_var part = placed.plate.Part();
     const QORICkeParm_var base = QORICkeParmFactory_var(part->GetFeatContainer())->CreateLiteral("Base", 10.0);
     QORIParmPublisher_var(part)->Append(base);
@@ -135,7 +136,7 @@ TEST(UserResult, FollowsAFormulaThatDrivesItsSpecInstanceAndRefusesValuesOfItsOw
 }
 
 TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
-    PlacedResult placed;
+    const PlacedResult placed;
     const QORIUdfFeatureInstance_var instance = placed.result;
     const auto elsewhere = placed.plate.PointAt(40, 40);
     ASSERT_EQ(instance->SetNewInput("Centre", QORPathOf(elsewhere)), QORResult::Ok);
@@ -150,7 +151,7 @@ TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
 }
 
 TEST(UserResult, APastedResultHasASpecInstanceOfItsOwnThatGoesWithIt) {
-    PlacedResult placed;
+    const PlacedResult placed;
     const auto sourceSpec = QORUserServicesResult::GetSpecInstance(placed.result);
     const QORISpecObject_var copy = QORICutAndPastable_var(placed.plate.Part()->GetFeatContainer())
                                         ->Paste({placed.result}, QORPathOf(placed.plate.MainBody()),
@@ -180,8 +181,8 @@ TEST(UserResult, IsCopiedAsAResultOnlyInTheKindsThatItsImportFormatsOffer) {
     for (const auto& [format, pasted] :
          {std::pair{QORFormat::kBreakLink, false}, {QORFormat::kResult, true}, {QORFormat::kResultWithoutLink, true}}) {
         SCOPED_TRACE(format);
-        PlacedResult placed;
-        Plate other;
+        const PlacedResult placed;
+        const Plate other;
         const auto copies =
             QORICutAndPastable_var(other.Part()->GetFeatContainer())
                 ->Paste({placed.result}, QORPathOf(other.MainBody()), *QORFormat::GetRegisteredFormat(format));
@@ -196,7 +197,7 @@ TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePla
     const BossModel model;
     const QORIUdfFeature_var reference = BossFeature(model);
     QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
-    Plate plate;
+    const Plate plate;
     {
         QORTemplatePlacement placement{reference, plate.Part()};
         placement.SetInput("Support", plate.TopPlane()).SetInput("Centre", plate.PointAt(100, 100));
@@ -209,7 +210,7 @@ TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePla
 }
 
 TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
-    PlacedResult placed;
+    const PlacedResult placed;
     const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());
     std::vector<std::string> names;
     for (const auto& child : children) {
@@ -283,7 +284,9 @@ TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
                                                   .Finish()
                                                   .Last();
     ASSERT_TRUE(result);
-    QORBaseUnknown_var near, far, none;
+    QORBaseUnknown_var near;
+    QORBaseUnknown_var far;
+    QORBaseUnknown_var none;
     ASSERT_EQ(result->GetOutput("Near", near), QORResult::Ok);
     ASSERT_EQ(result->GetOutput("Far", far), QORResult::Ok);
     EXPECT_EQ(result->GetOutput("Nothing", none), QORResult::Fail);
@@ -303,7 +306,9 @@ TEST(UserResult, FindsItsFurtherOutputsByRoleAndTheyFollowAMovedInput) {
     EXPECT_TRUE(IsConsistent(part.Document()));
 
     // Nothing links the outputs to the result, so only the result's update puts them out of date with it.
-    const QORISpecObject_var nearFeature = near, farFeature = far, resultFeature = result;
+    const QORISpecObject_var nearFeature = near;
+    const QORISpecObject_var farFeature = far;
+    const QORISpecObject_var resultFeature = result;
     ASSERT_TRUE(nearFeature->IsUpToDate() && farFeature->IsUpToDate() && resultFeature->IsUpToDate());
     resultFeature->SetUpToDate(false);
     EXPECT_FALSE(resultFeature->IsUpToDate());

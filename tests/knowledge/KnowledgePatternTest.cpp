@@ -83,7 +83,8 @@ TEST(KnowledgePattern, FindsItsItemsAfterSaveAndOpen) {
     EXPECT_TRUE(pattern.ItemsIn(QORPartModeller{}.Part()).IsEmpty());
     EXPECT_TRUE(QORLqePattern{"Other"}.ItemsIn(part.Part()).IsEmpty());
 
-    const QORISpecObject_var support = InputOf(found[3], "Support"), centre = InputOf(found[3], "Centre");
+    const QORISpecObject_var support = InputOf(found[3], "Support");
+    const QORISpecObject_var centre = InputOf(found[3], "Centre");
     pattern.Run(reference, part.MainBody(), {BossAt(reference, support, centre)});
     EXPECT_NEAR(part.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     ASSERT_EQ(pattern.ItemsIn(part.Part()).Size(), 1);
@@ -338,7 +339,8 @@ namespace {
 TEST(KnowledgePattern, AViewInADocumentOpenedAloneStandsForNoProductToReplaceOrDelete) {
     const Plate plate;
     const QORIUdfFactory_var factory = plate.Container();
-    const QORILqePatternItemInstance_var view = factory->CreateExternalView(), other = factory->CreateExternalView();
+    const QORILqePatternItemInstance_var view = factory->CreateExternalView();
+    const QORILqePatternItemInstance_var other = factory->CreateExternalView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->ReplaceItem(other), QORResult::Fail);
     EXPECT_EQ(view->DeleteItem(), QORResult::Fail);
@@ -377,7 +379,8 @@ struct ShownPlate : Plate {
 TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
     for (const bool filed : {false, true}) {
         SCOPED_TRACE(filed ? "filed and activated" : "loose");
-        const ShownPlate first{filed}, second{filed};
+        const ShownPlate first{filed};
+        const ShownPlate second{filed};
         EXPECT_EQ(first.Editable(), !filed);
         const QORDocument_var document = QORDocumentServices::New(kProductDocument);
         const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);

@@ -164,7 +164,8 @@ TEST(KnowledgeType, ShowsTheInputsOfAMetaInputAsOneAttributeWhenAsked) {
     EXPECT_EQ(Create(reference, "PlainChain", "Feature", QORDynamicalTypeInputs::MetaInputs), Answer{});
     EXPECT_EQ(AttributesOf("PlainChain"), (Attributes{{"Start", "Feature"}, {"End", "Feature"}, {"Ratio", "Real"}}));
 
-    QORBaseUnknown_var made, empty;
+    QORBaseUnknown_var made;
+    QORBaseUnknown_var empty;
     metaInputs->AddMetaInput("Ends", made);
     metaInputs->AddMetaInput("Nothing", empty);
     const QORIMetaInput_var ends = made;
@@ -204,10 +205,12 @@ TEST(KnowledgeType, ADocumentTemplateLeavesTheSuffixOfItsPartNumbersOut) {
 TEST(KnowledgeType, KeepsTheNamesWhereEachKindOfTemplateHasThem) {
     const Plate plate;
     const QORIUdfFactory_var factory = plate.Container();
-    const QORIDynamicalType_var feature = BossFeature(), document = factory->CreateDocumentTemplate(false),
-                                view = factory->CreateExternalView();
+    const QORIDynamicalType_var feature = BossFeature();
+    const QORIDynamicalType_var document = factory->CreateDocumentTemplate(false);
+    const QORIDynamicalType_var view = factory->CreateExternalView();
     for (const auto& [type, key] : {std::pair{feature, strUdfType}, {document, "dynamicalType1"}}) {
-        QORUnicodeString name = "untouched", superName = "untouched";
+        QORUnicodeString name = "untouched";
+        QORUnicodeString superName = "untouched";
         EXPECT_EQ(type->GetSuperTypeName(superName), QORResult::Ok);
         EXPECT_EQ(superName, "untouched");
         EXPECT_EQ(type->SetTypeName("Drilled"), QORResult::Ok);

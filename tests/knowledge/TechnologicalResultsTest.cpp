@@ -18,7 +18,9 @@ class TechnologicalResults : public testing::Test {
 protected:
     TechnologicalResults() {
         const Plate model;
-        const auto support = model.TopPlane(), centre = model.PointAt(50, 50), stud = model.AddBody("Stud");
+        const auto support = model.TopPlane();
+        const auto centre = model.PointAt(50, 50);
+        const auto stud = model.AddBody("Stud");
         model.AddPad(model.AddCircle(support, centre, 3), 5);
         for (const char* name : {"Torque", "NoPropagateTR", "PropagateTROff"})
             QORIParmPublisher_var(stud)->Append(QORICkeParmFactory_var(model.Container())->CreateLiteral(name, 1.0));

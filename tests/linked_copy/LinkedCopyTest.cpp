@@ -42,7 +42,8 @@ QORResult Compare(const QORIUdfClonsetInstance_var& instance, const QORListValQO
 
 TEST(LinkedCopy, TheChainTakesItsInputsOneByOne) {
     const QORPartModeller part;
-    const auto start = part.AddPoint({0, 512, 0}), end = part.AddPoint({0, 0, 0});
+    const auto start = part.AddPoint({0, 512, 0});
+    const auto end = part.AddPoint({0, 0, 0});
     const auto instance = LinkedCopyOf(ChainTemplate(), part);
     ASSERT_EQ(instance->Init(), Ok);
 
@@ -123,7 +124,8 @@ TEST(LinkedCopy, AnswersAsAPlacedInstanceByNumberAndPublishesTheCopiedRatio) {
 TEST(LinkedCopy, TheBossAddsItsVolumeOnceItHasItsInputs) {
     for (const auto on : {BossModel::On::Plane, BossModel::On::Face}) {
         const Plate plate;
-        const QORBaseUnknown_var top = plate.TopFace(), centre = plate.PointAt(30, 30);
+        const QORBaseUnknown_var top = plate.TopFace();
+        const QORBaseUnknown_var centre = plate.PointAt(30, 30);
         const auto instance = LinkedCopyOf(BossTemplate(BossModel{on}), plate);
         instance->Init();
         EXPECT_FALSE(CanBeDeleted(instance));
@@ -186,7 +188,8 @@ TEST(LinkedCopy, TheTermsOfAFormulaAreInputsThatKeepTheirPlaces) {
     const QORPartModeller source;
     source.AddSet(QORSetType::Unordered, "Points");
     const auto point = source.AddPointBetween(source.AddPoint({0, 0, 0}), source.AddPoint({100, 0, 0}), 0.5);
-    const auto tenths = source.AddParameter("Tenths", 1.0), hundredths = source.AddParameter("Hundredths", 1.0);
+    const auto tenths = source.AddParameter("Tenths", 1.0);
+    const auto hundredths = source.AddParameter("Hundredths", 1.0);
     const auto formula = source.AddFormula(QORCke_GetParm(point, "Ratio"), 0, {{0.1, tenths}, {0.01, hundredths}});
     const auto definition = QORTemplateDefinition::CopyTemplate("Point", {point, formula});
     definition.NameInput(tenths, "Tenths").NameInput(hundredths, "Hundredths");
@@ -236,7 +239,8 @@ TEST(LinkedCopy, AFaceAndItsSolidAreSeparateInputs) {
         .SetSpecObject(model.plate.pad);
     const auto reference = QORTemplateDefinition{BossTemplate(model)}.NameInput(model.plate.pad, "Base").Reference();
     const Plate plate;
-    const QORBaseUnknown_var top = plate.TopFace(), centre = plate.PointAt(30, 30);
+    const QORBaseUnknown_var top = plate.TopFace();
+    const QORBaseUnknown_var centre = plate.PointAt(30, 30);
     const auto instance = LinkedCopyOf(reference, plate);
     instance->Init();
 
@@ -252,7 +256,8 @@ TEST(LinkedCopy, AComparisonNarrowsTheInputsToThosePickedInThePresentedOrder) {
     const auto reference = ChainTemplate(chain);
     QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2);
     const ChainSite site;
-    const auto other = LinkedCopyOf(reference, site), instance = LinkedCopyOf(reference, site);
+    const auto other = LinkedCopyOf(reference, site);
+    const auto instance = LinkedCopyOf(reference, site);
     other->Init();
     instance->Init();
     const auto copy = CopiesOf(instance)[1];
@@ -376,14 +381,15 @@ TEST(LinkedCopy, AfterAnInstantiationItRecordsThatOnesPairs) {
     for (const auto& mode : {kClassicalMode, kInstanceMode, kPartComparisonMode}) {
         SCOPED_TRACE(mode);
         const Plate plate;
-        const auto top = plate.TopPlane(), centre = plate.PointAt(30, 30);
+        const auto top = plate.TopPlane();
+        const auto centre = plate.PointAt(30, 30);
         const Instantiation placing{reference, plate.Part()};
         ASSERT_EQ(QORIUdfInstantiatePrivate_var(reference)->SetInstantiationMode(mode), Ok);
         placing.SetInput("Support", top);
         placing.SetInput("Centre", centre);
         ASSERT_EQ(placing.Instantiate(), Ok);
-        const QORISpecObject_var sketch = placing->GetInstantiated(model.boss.padSketch),
-                                 pad = placing->GetInstantiated(model.boss.pad);
+        const QORISpecObject_var sketch = placing->GetInstantiated(model.boss.padSketch);
+        const QORISpecObject_var pad = placing->GetInstantiated(model.boss.pad);
         QORBaseUnknown_var instance;
         ASSERT_EQ(QORIUdfFactoryPrivate_var(plate.Container())
                       ->CreateTemplateInstance(reference, instance, /*duplicate=*/false),

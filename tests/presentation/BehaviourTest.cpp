@@ -29,8 +29,10 @@ TEST(UserFeatureDisplay, ShowsItsInsideOnlyAsAWhiteBox) {
         const Plate plate;
         const auto reference = BossFeature();
         QORIUdfFeatureUser_var(reference)->SetBlackBox(box);
-        const auto boss = PlaceBoss(reference, plate), pad = Inside(boss, kPad);
-        const auto child = plate.PointAt(1, 1), sketch = plate.AddCircle(plate.TopPlane(), child, 1);
+        const auto boss = PlaceBoss(reference, plate);
+        const auto pad = Inside(boss, kPad);
+        const auto child = plate.PointAt(1, 1);
+        const auto sketch = plate.AddCircle(plate.TopPlane(), child, 1);
         QORIDescendants_var(boss)->Append(child);
         QORIDescendants_var(boss)->Append(sketch);
 
@@ -122,7 +124,8 @@ TEST(UserFeatureDrafting, GivesTheThreadsInsideItOnItsOwnFaces) {
 
 TEST(UserFeatureTolerancing, DimensionsPublishedParametersOnItsOwnFaces) {
     const Plate plate;
-    const auto boss = PlaceBoss(BossFeature(), plate), pad = Inside(boss, kPad);
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto pad = Inside(boss, kPad);
     const QORICkeParm_var height = QORCke_GetParm(pad, "Height");
     const auto constraint = AddDimension(pad, height);
     boss->Update();
@@ -148,7 +151,8 @@ TEST(UserFeatureTolerancing, DimensionsPublishedParametersOnItsOwnFaces) {
 }
 
 TEST(UserFeatureTolerancing, ReachesIntoANestedUserFeature) {
-    const Plate model, plate;
+    const Plate model;
+    const Plate plate;
     const auto inner = PlaceBoss(BossFeature(), model);
     const auto outer = PlaceBoss(QORTemplateDefinition::UserFeature("Wrapper", {inner})
                                      .NameInput(InputOf(inner, "Support"), "Support")

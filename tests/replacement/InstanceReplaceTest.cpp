@@ -85,7 +85,8 @@ TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
     const Chain ends{{}, 1};
     const auto reference = TwoPointChain();
     const auto old = PlaceChain(reference, ends);
-    QORBaseUnknown_var output, newOutput;
+    QORBaseUnknown_var output;
+    QORBaseUnknown_var newOutput;
     QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
     const auto line = ends.part.AddLine(old, output);
 
@@ -102,7 +103,8 @@ TEST(InstanceReplace, LeavesTheLinksOfTheGivenInstancesOnTheOldOne) {
         SCOPED_TRACE(isGiven);
         const Chain ends{{}, 1};
         const auto reference = TwoPointChain();
-        const auto old = PlaceChain(reference, ends), user = PlaceChain(reference, ends);
+        const auto old = PlaceChain(reference, ends);
+        const auto user = PlaceChain(reference, ends);
         QORBaseUnknown_var output;
         QORIUdfFeatureInstance_var(old)->GetOutput(1, output);
         QORIUdfFeatureInstance_var(user)->SetNewInput("Start", QORPathOf(output));
@@ -150,7 +152,8 @@ TEST(InstanceReplace, RefusesWhatIsNoTemplateAndChangesNothing) {
 TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
     const Chain ends{{}, 1};
     const auto reference = ChainFeature();
-    const auto old = PlaceChain(reference, ends), other = PlaceChain(reference, ends);
+    const auto old = PlaceChain(reference, ends);
+    const auto other = PlaceChain(reference, ends);
     const auto between = ends.part.AddPointBetween(old, ends.end, 0.5);
     QORIUdfFeatureInstance_var(other)->SetNewInput("Start", QORPathOf(between));
 

@@ -147,7 +147,7 @@ TEST(InstanceFactory, OpensTheCopyTemplateBeforeAUserFeatureOfTheSameName) {
 
 TEST(InstanceFactory, RefusesCallsOutOfOrderAndChangesNothing) {
     const SavedBoss saved;
-    Plate plate;
+    const Plate plate;
     const QORIAInstanceFactory_var factory = plate.Part();
     QORBaseUnknown_var object;
     EXPECT_EQ(factory->SetInsertionMode(L"After"), Fail);
@@ -203,7 +203,7 @@ TEST(InstanceFactory, OpeningAnUnknownNameOrAMissingOrDamagedFileFailsAndLocksNo
     std::ofstream{damaged} << "{ \"features\": [ 1, 2";
     const auto catalog = saved.folder / "NotAPart.QORCatalog";
     std::ofstream{catalog} << "{}";
-    Plate plate;
+    const Plate plate;
     const QORIAInstanceFactory_var factory = plate.Part();
     EXPECT_EQ(factory->OpenReference(L"Pillar", saved.path), Fail);
     EXPECT_FALSE(saved.IsLocked());
@@ -292,7 +292,8 @@ TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutput
     EXPECT_EQ(boss->GetInputsNumber(count), Ok);
     EXPECT_EQ(count, 2);
     // The face is a boundary, a scripting object; the point has none, and is handed out as it is.
-    QORBaseUnknown_var support, centre;
+    QORBaseUnknown_var support;
+    QORBaseUnknown_var centre;
     EXPECT_EQ(boss->GetInput(L"Support", support), Ok);
     EXPECT_TRUE(support.Answers<QORIABoundary>());
     EXPECT_EQ(boss->GetInput(L"Centre", centre), Fail);
@@ -306,7 +307,8 @@ TEST(PlacedFeatureScripting, AMacroReadsAndSetsInputsAndReadsParametersAndOutput
     EXPECT_EQ(boss->GetInput(L"Apex", atPosition), Fail);
 
     // Its published parameter is a literal copy, which the placed instance gives by position only.
-    QORBaseUnknown_var height, none;
+    QORBaseUnknown_var height;
+    QORBaseUnknown_var none;
     EXPECT_EQ(boss->GetParametersNumber(count), Ok);
     EXPECT_EQ(count, 1);
     ASSERT_EQ(boss->GetParameterFromPosition(1, height), Ok);
@@ -345,13 +347,15 @@ TEST(PlacedFeatureScripting, ANameAFatherAndTheBaseOperationsUnderTheJournalNumb
     ASSERT_EQ(QORIBaseAccess_var(placed)->GetScriptingObject(scripting), Ok);
     EXPECT_TRUE(scripting.Answers<QORIAHybridShapeInstance>());
 
-    Journal journal;
+    const Journal journal;
     QORScriptText name;
     EXPECT_EQ(QORIABase_var(placed)->put_Name(L"Left boss"), Ok);
     EXPECT_EQ(QORIAShapeInstance_var(placed)->get_Name(name), Ok);
     EXPECT_EQ(name, L"Left boss");
     EXPECT_EQ(QORAliasOf(placed), "Left boss");
-    QORBaseUnknown_var parent, item, application;
+    QORBaseUnknown_var parent;
+    QORBaseUnknown_var item;
+    QORBaseUnknown_var application;
     EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->get_Parent(parent), Ok);
     EXPECT_EQ(parent, QORISpecObject_var(placed)->GetFather());
     EXPECT_EQ(QORIAHybridShapeInstance_var(placed)->GetItem(L"Anything", item), Fail);
@@ -371,7 +375,7 @@ namespace {
 
 TEST(InstanceFactory, APointMadeInTheBodyAfterAnInstanceGoesBeforeTheNextCopies) {
     const SavedBoss saved{SavedBoss::Kinds::Both};
-    Plate plate;
+    const Plate plate;
     const QORIAInstanceFactory_var factory = plate.Part();
     ASSERT_EQ(factory->OpenReference(L"Boss", saved.path), Ok);
     QORListValQORISpecObject_var centres;

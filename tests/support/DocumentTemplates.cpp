@@ -20,7 +20,8 @@ QORIPrdObjectPublisher_var PublisherOf(const QORPartModeller& part) { return Prd
 
 BracketTemplate::BracketTemplate(const QORUnicodeString& partNumber, const QORUnicodeString& suffix)
     : skeletonFile{folder / "Skeleton.QORPart"}, file{folder / "Bracket.QORPart"} {
-    const QORPartModeller skeleton, bracket;
+    const QORPartModeller skeleton;
+    const QORPartModeller bracket;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton)->Publish("Anchor", anchor);
     PrdGiveDocRootProduct(bracket.Document())->SetPartNumber(partNumber);
@@ -41,7 +42,9 @@ QORISpecObject_var BracketTemplate::Open() const {
 }
 
 UnitTemplate::UnitTemplate(bool sharesCover) : file{folder / "Unit.QORProduct"}, coverFile{folder / "Cover.QORPart"} {
-    const QORPartModeller skeleton, base, cover;
+    const QORPartModeller skeleton;
+    const QORPartModeller base;
+    const QORPartModeller cover;
     const auto anchor = skeleton.AddPoint({0, 0, 0});
     PublisherOf(skeleton)->Publish("Anchor", anchor);
     const auto corner = base.AddPoint({20, 10, 10});

@@ -1,5 +1,7 @@
 #include "support/SampleModels.h"
 
+#include <utility>
+
 #include "feature/QORIAlias.h"
 #include "runtime/QORScopeExit.h"
 
@@ -13,7 +15,7 @@ QORISpecObject_var Named(const QORISpecObject_var& feature, const QORUnicodeStri
     return feature;
 }
 
-Chain::Chain(const QORPartModeller& inPart, int length) : part{inPart} {
+Chain::Chain(QORPartModeller inPart, int length) : part{std::move(inPart)} {
     part.AddSet(QORSetType::Unordered, "Ends");
     start = Named(part.AddPoint(kStart), "Start");
     end = Named(part.AddPoint(kEnd), "End");

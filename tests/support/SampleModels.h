@@ -17,7 +17,7 @@ struct Chain {
     static constexpr QORMathPoint kStart{0, 0, 0};
     static constexpr QORMathPoint kEnd{1024, 0, 0};
 
-    explicit Chain(const QORPartModeller& inPart = {}, int length = 10);
+    explicit Chain(QORPartModeller inPart = {}, int length = 10);
 
     /// Where the tenth point lies, given the first ratio.
     static QORMathPoint LastPoint(QORMathPoint start, QORMathPoint end, double ratio = 0.5) {
