@@ -45,7 +45,8 @@ TEST(CopyTemplate, KeepsItsWholeDefinitionThroughSaveAndOpen) {
         EXPECT_EQ(RolesOf(reference), (Texts{first, second}));
         ASSERT_EQ(QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2), QORResult::Ok);
         ASSERT_EQ(reference->SetPreview(Flag()), QORResult::Ok);
-        std::optional<QORPixelImage> before, after;
+        std::optional<QORPixelImage> before;
+        std::optional<QORPixelImage> after;
         reference->GetPreview(before);
 
         const QORPartModeller part{TemporaryFolder{}.Reopen(QORDocumentOf(reference))};
@@ -74,7 +75,8 @@ TEST(CopyTemplate, KeepsItsWholeDefinitionThroughSaveAndOpen) {
 TEST(CopyTemplate, NeedsNoInputs) {
     const QORPartModeller part;
     part.AddSet(QORSetType::Unordered);
-    const auto from = part.AddPoint({0, 0, 0}), to = part.AddPoint({1, 0, 0});
+    const auto from = part.AddPoint({0, 0, 0});
+    const auto to = part.AddPoint({1, 0, 0});
     QORTemplateDefinition::CopyTemplate("Stroke", {from, to, part.AddLine(from, to)});
 
     const QORIUdfFeature_var opened = QORPartModeller{TemporaryFolder{}.Reopen(part.Document())}.Find("Stroke");
@@ -125,7 +127,8 @@ TEST(CopyTemplate, SaysOnceThatNewInputsHaveResetTheOrder) {
     ASSERT_EQ(QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2), QORResult::Ok);
 
     const Objects tail{chain.Last()};
-    QORUnicodeString report, secondReport;
+    QORUnicodeString report;
+    QORUnicodeString secondReport;
     EXPECT_EQ(reference->VerifyComponents(tail, report), QORResult::Ok);
     EXPECT_THAT(report.Utf8(), HasSubstr("their order has been reset"));
     EXPECT_EQ(PresentedRolesOf(reference), std::nullopt);

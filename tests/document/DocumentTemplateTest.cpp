@@ -100,7 +100,8 @@ TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenI
     QORBaseUnknown_var root;
     documentTemplate->GetRootOfTemplate(root);
     const QORPartModeller part{QORDocumentOf(root)};
-    const auto first = part.AddPoint({1, 0, 0}), second = part.AddPoint({2, 0, 0});
+    const auto first = part.AddPoint({1, 0, 0});
+    const auto second = part.AddPoint({2, 0, 0});
     ASSERT_EQ(documentTemplate->SetInputs(QORListValQORBaseUnknown_var{first, second},
                                           QORListValQORUnicodeString{"First", ""}),
               QORResult::Ok);

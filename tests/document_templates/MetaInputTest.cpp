@@ -282,7 +282,6 @@ TEST(MetaInputsHelper, ChangesNothingOverATemplateWithoutMetaInputsAndObeysTheFo
     EXPECT_EQ(helper->GetOldInputs(inputs, roles), Ok);
     EXPECT_THAT(*roles, ElementsAre("Start", "End"));
     QORPathElement destinationPath;
-    QORPathElement filtered;
     QORBaseUnknown_var destination;
     EXPECT_EQ(helper->SetDestinationPath(QORPathElement{}, destinationPath, destination), Fail);
     helper->SetDestinationPath(QORPathOf(site.Part()), destinationPath, destination);
@@ -751,6 +750,7 @@ TEST(MetaInputsHelper, OverADocumentTemplateWithoutMetaInputsAnswersAsTheTemplat
     };
     const auto answerAll = [&](const QORIUdfInstantiate_var& instantiate) {
         std::vector<Answer> answers;
+        answers.reserve(calls.size());
         for (const auto& [name, call] : calls)
             answers.push_back(call(*instantiate, *QORIUdfUIInstantiate_var(instantiate)));
         return answers;

@@ -20,7 +20,7 @@ struct Duplication : QORUdfDuplicateAgentFormat {
     /// Places and keeps the copies.
     QORListValQORISpecObject_var Finish(const QORISpecObject_var& where, Purpose purpose = Purpose::Instantiation) {
         EXPECT_EQ(Duplicate(QORPathOf(where)), QORResult::Ok);
-        const QORListValQORISpecObject_var copies = QOROrEmpty(GetListSelectedDuplicated());
+        QORListValQORISpecObject_var copies = QOROrEmpty(GetListSelectedDuplicated());
         ValidateDuplicate();
         EndDuplicate(purpose);
         return copies;

@@ -20,6 +20,7 @@ TEST(DuplicationInputs, StartAndEndCanChangePlacesInTheTemplatesOwnPart) {
                             .Finish();
     EXPECT_EQ(QORSpecAttribute(copies[1], "Start").GetSpecObject(), chain.end);
     for (const auto& copy : copies) EXPECT_EQ(QORSpecAttribute(copy, "End").GetSpecObject(), chain.start);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the copy runs from the end to the start
     EXPECT_THAT(PositionOf(copies.Last()), IsAt(Chain::LastPoint(Chain::kEnd, Chain::kStart)));
     EXPECT_THAT(PositionOf(chain.Last()), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));
 }

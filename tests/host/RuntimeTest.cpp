@@ -82,7 +82,7 @@ TEST(Events, SubscriptionsMayEndDuringDispatch) {
     QOREvents::Raise(cat, {"Stroked"});
     QOREvents::Raise(cat, kFed);
     EXPECT_EQ(heard, "133");
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the last handle frees it
 
 TEST(UnicodeString, CountsCharactersAndMendsBadBytes) {
     const QORUnicodeString text = "größe-5#größe";

@@ -53,6 +53,8 @@ Function* Next(const char* name) {
 
 }  // namespace
 
+// The C library declares these with reserved parameter names, which are not ours to use.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char* path, int flags, ...) {
@@ -97,6 +99,7 @@ int rename(const char* from, const char* to) {
 }
 
 }  // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace {
 

@@ -32,7 +32,7 @@ void ExpectEveryStepIsUndone(const QORIUdfFeature_var& boss) {
             placing->OnPreview();
             EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8) + Boss::Volume(12), 1e-6);
         }};
-    for (std::size_t count = 0; count <= steps.size(); ++count) {
+    for (std::ptrdiff_t count = 0; count <= std::ssize(steps); ++count) {
         for (const bool resets : {true, false}) {
             SCOPED_TRACE(testing::Message() << count << (resets ? " steps, reset" : " steps, dropped"));
             Instantiation placing{boss, plate.Part()};

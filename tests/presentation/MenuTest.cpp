@@ -66,9 +66,12 @@ TEST(Menu, OfAnInstanceDependsOnItsSetAndItsApplication) {
         {QORSetType::Unordered, "Broken", "ChangeBody", ""},
     };
     for (const auto& [set, name, move, application] : cases) {
-        EXPECT_EQ(MenuOf(BareInstance(part, part.AddSet(set), name)), "(Separator1) Deactivate " + move +
-                                                                          " (Separator3) Upgrade PrtResetProp " +
-                                                                          application + "FeatureStructure");
+        const std::string menu = std::string{"(Separator1) Deactivate "}
+                                     .append(move)
+                                     .append(" (Separator3) Upgrade PrtResetProp ")
+                                     .append(application)
+                                     .append("FeatureStructure");
+        EXPECT_EQ(MenuOf(BareInstance(part, part.AddSet(set), name)), menu);
     }
 }
 

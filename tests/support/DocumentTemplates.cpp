@@ -81,7 +81,7 @@ BracketAssembly::BracketAssembly()
 }
 
 QORISpecObject_var BracketAssembly::Publish(const QORUnicodeString& name, QORMathPoint position) const {
-    const auto point = frame.AddPoint(position);
+    auto point = frame.AddPoint(position);
     PublisherOf(frame)->Publish(name, point);
     return point;
 }
