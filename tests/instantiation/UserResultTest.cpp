@@ -11,6 +11,7 @@
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
+#include "support/UserResults.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORIUdfInstantiate.h"
@@ -48,17 +49,8 @@ TEST(UserResult, PlacesTheBossAsAResultOfTheApplicationsTypeThatAnswersByRole) {
     EXPECT_EQ(role, "Height");
 }
 
-/// A boss placed as a result of the application's solid type on a plate.
-struct PlacedResult {
-    PlacedResult() {
-        QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
-        result = QORTemplatePlacement{reference, plate.Part()}
-                     .SetInput("Support", plate.TopPlane())
-                     .SetInput("Centre", plate.PointAt(100, 100))
-                     .Finish()
-                     .Last();
-    }
-
+/// The boss result, with the readings of its published height.
+struct PlacedResult : BossResult {
     static QORICkeParm_var Height(const QORBaseUnknown_var& result) {
         QORBaseUnknown_var parameter;
         QORIUdfFeatureInstance_var(result)->GetParameter("Height", parameter);
@@ -69,12 +61,6 @@ struct PlacedResult {
         QORIUdfFeature_var(QORUserServicesResult::GetSpecInstance(result))->GetParameters(parameters);
         return parameters && parameters->Size() == 1 ? QORICkeParm_var{(*parameters)[1]} : nullptr;
     }
-
-    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
-    const BossModel model;
-    const QORIUdfFeature_var reference = BossFeature(model);
-    Plate plate;
-    QORISpecObject_var result;
 };
 
 TEST(UserResult, CouplesItsParametersWithThoseOfItsSpecInstanceAlsoAfterSaveAndOpen) {
