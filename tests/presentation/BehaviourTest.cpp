@@ -10,6 +10,7 @@
 #include "support/DocumentTemplates.h"
 #include "templates/QORUdfConfiguration.h"
 #include "templates/QORUdfTypes.h"
+#include "view/QORGraphNode.h"
 #include "view/QORIDocumentPreview.h"
 
 namespace {
@@ -181,12 +182,29 @@ TEST(TemplatePreview, ComesAtTheAskedSize) {
         EXPECT_EQ(image, QORPixelImage(22, 23));
         EXPECT_EQ(QORIDocumentPreview_var(reference)->GetDocumentPreview(22, 23.9), image);
         preview->GetObjectPreview(22, 22, image);
-        EXPECT_EQ(image.value().GetWidth(), 22);
-        EXPECT_NE(image, QORPixelImage(22, 22));
+        EXPECT_EQ(image, QORGraphNode::GetPixelImageFromFile(QORIconNameOf(reference), 1));
         EXPECT_EQ(preview->GetObjectPreview(-1, 1e30, image), QORResult::Fail);
         // The picture is the template's own, and stays with it.
         EXPECT_EQ(preview->ReleasePreview(), QORResult::Ok);
         EXPECT_EQ(preview->GetObjectPreview(22, 23, image), QORResult::Ok);
+    }
+}
+
+TEST(TemplatePreview, AtIconSizeFallsBackOnTheStoredPreviewWhenTheIconHasNoImage) {
+    for (const QORIUdfFeature_var& reference : {ChainTemplate(), ChainFeature()}) {
+        SCOPED_TRACE(QORAliasOf(reference).Utf8());
+        const QORIObjectPreview_var preview = reference;
+        std::optional<QORPixelImage> image;
+        QORIIcon_var(reference)->SetIconName("I_NoSuchIcon");
+        EXPECT_EQ(preview->GetObjectPreview(22, 22, image), QORResult::Fail);
+
+        reference->SetPreview(QORPixelImage{64, 64});
+        EXPECT_EQ(preview->GetObjectPreview(22, 22, image), QORResult::Ok);
+        EXPECT_EQ(image, QORPixelImage(22, 22));
+
+        QORIIcon_var(reference)->SetIconName("I_Part");
+        preview->GetObjectPreview(22, 22, image);
+        EXPECT_EQ(image, QORGraphNode::GetPixelImageFromFile("I_Part", 1));
     }
 }
 

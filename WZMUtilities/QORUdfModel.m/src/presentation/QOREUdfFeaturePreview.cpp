@@ -1,6 +1,7 @@
 #include "runtime/QORDictionary.h"
 #include "templates/QORIUdfFeature.h"
 #include "templates/QORUdfTypes.h"
+#include "view/QORGraphNode.h"
 #include "view/QORIDocumentPreview.h"
 #include "view/QORINavigateObject.h"
 
@@ -16,8 +17,10 @@ class QOREUdfFeaturePreview final : public QORExtension<QORIDocumentPreview, QOR
 public:
     std::optional<QORPixelImage> GetDocumentPreview(double width, double height) override {
         if (width == kIconSide && height == kIconSide) {
-            if (const QORUnicodeString icon = QORIconNameOf(Self()); !icon.IsEmpty())
-                return QORPixelImage::ForIcon(icon).Scaled(kIconSide, kIconSide);
+            // An icon name that the host has no image for falls back on the stored preview.
+            if (const QORUnicodeString icon = QORIconNameOf(Self()); QORGraphNode::isPixmapNameValid(icon)) {
+                if (auto image = QORGraphNode::GetPixelImageFromFile(icon, 1)) return image;
+            }
         }
         std::optional<QORPixelImage> stored;
         if (const QORIUdfFeature_var reference = Self()) reference->GetPreview(stored);
