@@ -3,6 +3,7 @@
 #include "document/QORDocumentServices.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
+#include "support/DocumentTemplates.h"
 #include "support/SampleTemplates.h"
 #include "view/QORGraphNode.h"
 
@@ -81,6 +82,21 @@ TEST(Catalog, FilesEachKindByItsNumberOfInputsAndSavingAgainAddsNothing) {
     QORBaseUnknown_var object;
     ASSERT_EQ(boss->GetObject(object), QORResult::Ok);
     EXPECT_EQ(object, part.feature);
+}
+
+TEST(Catalog, AnInputCountChapterThatHadToBeLengthenedIsFoundAgain) {
+    // The copy template takes "1 input" in the catalog, so the document template's chapter becomes "1 input ".
+    const BracketTemplate bracket;
+    const QORPartModeller part{QORDocumentOf(bracket.Open())};
+    const auto pad = part.AddPad(part.AddCircle(part.OriginPlane(), part.AddPoint({50, 0, 0}), 5), 5);
+    QORTemplateDefinition::CopyTemplate("Peg", {pad}).Reference();
+    const auto file = bracket.folder / "Templates.QORCatalog";
+    for (const auto opening : {QORCatalogOpening::Create, QORCatalogOpening::Open, QORCatalogOpening::Open})
+        ASSERT_EQ(SaveInCatalog(file.string(), part.Container(), opening, ""), QORResult::Ok);
+
+    EXPECT_THAT(Outline(CatalogAt(file)),
+                testing::ElementsAre("Clonset Catalog: [Clonset] [DocumentTemplate]", "Clonset: [1 input]",
+                                     "DocumentTemplate: [1 input ]", "1 input: [Peg]", "1 input : [dteDocTemplate.1]"));
 }
 
 TEST(Catalog, ATemplateWithoutPreviewShowsItsIcon) {

@@ -99,17 +99,30 @@ QORICatalogDescription_var AddDescription(const QORICatalogChapter_var& chapter,
     return description;
 }
 
+/// The input-count chapter that an earlier save made for `name` below `typeChapter`: its description there bears the
+/// name, lengthened with the blanks that were needed to set it apart, and records the chapter itself.
+QORICatalogChapter_var RecordedInputCountChapter(const QORICatalogChapter_var& typeChapter,
+                                                 const QORUnicodeString& name) {
+    const auto& wanted = name.Utf8();
+    for (const auto& entry : typeChapter->ListDescriptions()) {
+        const std::string written = entry->GetName().Utf8();
+        if (!written.starts_with(wanted) || written.find_first_not_of(' ', wanted.size()) != std::string::npos)
+            continue;
+        QORBaseUnknown_var object;
+        if (Failed(entry->GetObject(object))) continue;
+        if (QORICatalogChapter_var chapter = object) return chapter;
+    }
+    return nullptr;
+}
+
 /// The chapter for templates of `count` inputs below `typeChapter`, found or made.
 QORICatalogChapter_var InputCountChapter(const QORICatalogChapter_var& typeChapter,
                                          const QORICatalogChapterFactory_var& factory, int count) {
     const auto typeName = typeChapter->GetChapterName();
     auto name = InputCountChapterName(count, typeName);
-    const auto listed = typeChapter->ListDescriptions();
-    QORICatalogChapter_var chapter;
-    if (std::ranges::any_of(listed, [&](const auto& entry) { return entry->GetName() == name; }) &&
-        Succeeded(factory->GetChapter(name, chapter)))
-        return chapter;
+    if (auto chapter = RecordedInputCountChapter(typeChapter, name)) return chapter;
 
+    QORICatalogChapter_var chapter;
     const QORIContainer_var catalog = factory;
     while (QORUdfFindCatalogChapter(name, catalog) == 0) name += " ";
     if (Failed(factory->CreateChapter(name, /*endChapter=*/true, chapter)) || !chapter) return nullptr;
