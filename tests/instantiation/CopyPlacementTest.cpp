@@ -86,8 +86,13 @@ TEST(CopyPlacement, RefusesAnInputOfTheWrongKindAndOneInsideTheCopy) {
 
 TEST(CopyPlacement, AnInputLeftUnsetGivesAnUpdateErrorThatNamesTheFeature) {
     const ChainSite site;
-    const auto copies = QORTemplatePlacement{ChainTemplate(), site.Part()}.SetInput("End", site.end).Finish();
-    Named(copies[1], "Orphan");
+    const Instantiation placing{ChainTemplate(), site.Part()};
+    ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+    ASSERT_EQ(placing.Instantiate(), Ok);
+    QOROptionalObjects copies;
+    placing->GetInstantiatedElements(copies);
+    ASSERT_EQ(placing->EndInstantiate(), Ok);
+    Named(copies.value()[1], "Orphan");
     EXPECT_THAT(ErrorOf([&] { site.Part()->Update(); }), HasSubstr("Orphan"));
     EXPECT_THAT(SnapshotOf(site.Document()), Not(HasSubstr("(far)")));
 }
@@ -157,6 +162,27 @@ TEST(GenericTemplate, CopiesAFormulaIntoAnotherProductOntoANewInput) {
     EXPECT_TRUE(copy->IsUnder(target));
     EXPECT_THAT(SnapshotOf(QORDocumentOf(target)), Not(HasSubstr("(far)")));
     EXPECT_TRUE(IsConsistent(QORDocumentOf(target)));
+}
+
+TEST(TemplatePlacement, InputsThatShareARoleAreGivenInTurnAndNoneMayBeLeftOut) {
+    for (const QORIUdfFeature_var& chain : {ChainTemplate(), ChainFeature()}) {
+        SCOPED_TRACE(QORAliasOf(chain).Utf8());
+        ASSERT_EQ(chain->SetInputRole(2, "Start"), Ok);
+        const ChainSite site;
+        const std::string before = SnapshotOf(site.Document());
+        {
+            QORTemplatePlacement placing{chain, site.Part()};
+            placing.SetInput("Start", site.start);
+            EXPECT_THAT(ErrorOf([&] { placing.Finish(); }), HasSubstr("Start"));
+        }
+        EXPECT_EQ(SnapshotOf(site.Document()), before);
+
+        const auto placed =
+            QORTemplatePlacement{chain, site.Part()}.SetInput("Start", site.start).SetInput("Start", site.end).Finish();
+        site.Part()->Update();
+        EXPECT_THAT(PositionOf(placed.Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
 }
 
 }  // namespace

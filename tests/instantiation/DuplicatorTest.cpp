@@ -1,3 +1,4 @@
+#include "instantiation/Instantiation.h"
 #include "product/QORIProduct.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -92,7 +93,9 @@ TEST(Duplicator, TheRequestKeepsTheRolesUntilItsListChanges) {
     definition->SetInputRole(roles->Locate("Start"), "From");
     definition->GetListInputs(inputs, roles);
     EXPECT_THAT(*roles, UnorderedElementsAre("From", "End"));
-    const auto copies = QORTemplatePlacement{request, chain.set}.SetInput("From", chain.end).Finish();
+    const Instantiation placing{request, chain.set};
+    ASSERT_EQ(placing.SetInput("From", chain.end), QORResult::Ok);
+    const auto copies = FinishAll(placing);
     EXPECT_THAT(PositionOf(copies[1]), IsAt(Chain::kEnd));
 
     definition->SetComponents(

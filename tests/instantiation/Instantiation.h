@@ -30,6 +30,15 @@ struct Instantiation {
     QORBaseUnknown_var destination;
 };
 
+/// Takes an instantiation through its last steps, whatever inputs it has been given, and answers the new features.
+inline QORListValQORISpecObject_var FinishAll(const Instantiation& placing) {
+    QOROptionalObjects elements;
+    EXPECT_EQ(placing.Instantiate(), QORResult::Ok);
+    EXPECT_EQ(placing->GetInstantiatedElements(elements), QORResult::Ok);
+    EXPECT_EQ(placing->EndInstantiate(), QORResult::Ok);
+    return QOROrEmpty(std::move(elements));
+}
+
 /// Matches a snapshot in which a link other than that to a reference leads out of the document.
 inline auto HasAnotherFarLink() { return testing::ContainsRegex(" ([^U ]|Udf[^R])[^ =]*=[^ ]*\\(far\\)"); }
 

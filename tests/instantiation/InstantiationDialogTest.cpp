@@ -228,7 +228,10 @@ TEST(OrderedInsertion, WarnsOfLinksToWhatFollowsAndCutsThem) {
     const auto reference = QORTemplateDefinition::CopyTemplate("Middle", {middle}).Reference();
 
     const QORApplicationFrame frame;
-    const auto copy = QORTemplatePlacement{reference, start}.Finish()[1];
+    const QORUdfInstantiationError error;
+    const Instantiation placing{reference, start};
+    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(start), "After"), QORResult::Ok);
+    const auto copy = FinishAll(placing)[1];
     ASSERT_EQ(frame.GetShown().size(), 1U);
     EXPECT_EQ(frame.GetShown()[0].style, QORDlgNotify::Style::Warning);
     EXPECT_THAT(frame.GetShown()[0].text.Utf8(), HasSubstr("have been cut"));

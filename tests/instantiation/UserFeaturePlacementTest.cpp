@@ -22,13 +22,7 @@ QORISpecObject_var CurrentFeatureOf(const QORPartModeller& part) {
     return QORIPrtPart_var(part.Part())->GetCurrentFeature();
 }
 
-QORISpecObject_var Finish(const Instantiation& placing) {
-    QOROptionalObjects elements;
-    EXPECT_EQ(placing.Instantiate(), Ok);
-    EXPECT_EQ(placing->GetInstantiatedElements(elements), Ok);
-    EXPECT_EQ(placing->EndInstantiate(), Ok);
-    return elements.value()[1];
-}
+QORISpecObject_var Finish(const Instantiation& placing) { return FinishAll(placing)[1]; }
 
 TEST(UserFeaturePlacement, ABossGoesToTheEndOfABodyOrBetweenItsSolidsInAnyPart) {
     for (const auto definedOn : {BossModel::On::Plane, BossModel::On::Face}) {
@@ -243,7 +237,7 @@ TEST(UserFeaturePlacement, FindsInputsByNameButKeepsThoseThatWereSet) {
 TEST(UserFeaturePlacement, AnInputLeftUnsetIsCutFromTheTemplatesDocument) {
     const BossModel model{BossModel::On::Face};
     const Plate plate;
-    const auto instance = QORTemplatePlacement{BossFeature(model), plate.Part()}.Finish()[1];
+    const auto instance = Finish(Instantiation{BossFeature(model), plate.Part()});
     EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasAnotherFarLink()));
     EXPECT_NE(ErrorOf([&] { plate.Volume(); }), "no error");
 
@@ -261,7 +255,7 @@ TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplate
                            .Finish();
     const auto outer = QORTemplateDefinition::UserFeature("Outer", inner).Reference();
     const Plate plate;
-    QORTemplatePlacement{outer, plate.Part()}.Finish();
+    Finish(Instantiation{outer, plate.Part()});
     EXPECT_THAT(SnapshotOf(plate.Document()), Not(HasAnotherFarLink()));
 }
 

@@ -16,6 +16,7 @@ inline constexpr QORMessage kNotATemplate{kServiceMessages, "NotATemplate"};
 inline constexpr QORMessage kStepFailed{kServiceMessages, "StepFailed"};
 inline constexpr QORMessage kNoSuchRole{kServiceMessages, "NoSuchRole"};
 inline constexpr QORMessage kInputRefused{kServiceMessages, "InputRefused"};
+inline constexpr QORMessage kInputMissing{kServiceMessages, "InputMissing"};
 inline constexpr QORMessage kValueRefused{kServiceMessages, "ValueRefused"};
 inline constexpr QORMessage kInputLost{kServiceMessages, "InputLost"};
 inline constexpr QORMessage kNotAPatternReference{kServiceMessages, "NotAPatternReference"};

@@ -30,7 +30,18 @@ QORTemplatePlacement::~QORTemplatePlacement() {
 }
 
 QORTemplatePlacement& QORTemplatePlacement::SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
-    const int number = instantiate_->GetInputNumber(role);
+    // Several inputs may share a role: each pick goes to the next of them that has none yet, and once all have one,
+    // to the first again.
+    const auto roles = InputRoles();
+    int number = 0;
+    for (int position = 1; position <= roles.Size(); ++position) {
+        if (roles[position] != role) continue;
+        if (number == 0) number = position;
+        if (!instantiate_->GetNewInput(position)) {
+            number = position;
+            break;
+        }
+    }
     if (number == 0) throw QORError{kNoSuchRole(role)};
     QORPathElement filtered;
     instantiate_->FilterInput(number, pick, filtered);
@@ -51,12 +62,24 @@ QORTemplatePlacement& QORTemplatePlacement::SetParameter(const QORUnicodeString&
 
 QORListValQORISpecObject_var QORTemplatePlacement::Finish(const QORUnicodeString& name) {
     error_.Clean();
+    // A placement with an input left unset would answer success and fail at its first update.
+    const auto roles = InputRoles();
+    for (int position = 1; position <= roles.Size(); ++position) {
+        if (!instantiate_->GetNewInput(position)) throw QORError{kInputMissing(roles[position])};
+    }
     Require(instantiate_->Instantiate(destination_));
     if (!name.IsEmpty()) Require(instantiate_->SetDisplayName(name));
     QOROptionalObjects elements;
     instantiate_->GetInstantiatedElements(elements);
     Require(instantiate_->EndInstantiate());
     return QOROrEmpty(std::move(elements));
+}
+
+QORListValQORUnicodeString QORTemplatePlacement::InputRoles() const {
+    std::optional<QORListValQORISpecObject_var> inputs;
+    QOROptionalTexts roles;
+    Require(instantiate_->GetListInputs(inputs, roles));
+    return QOROrEmpty(std::move(roles));
 }
 
 void QORTemplatePlacement::Require(QORResult result) const {

@@ -17,16 +17,19 @@ public:
     QORTemplatePlacement& operator=(const QORTemplatePlacement&) = delete;
     ~QORTemplatePlacement();
 
+    /// Of several inputs that share `role`, sets the next that has no new input yet.
     QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORPathElement& pick);
     QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORBaseUnknown_var& input) {
         return SetInput(role, QORPathOf(input));
     }
     QORTemplatePlacement& SetParameter(const QORUnicodeString& role, const QORCkeValue& value);
 
-    /// Answers the new features: the copies of the components, or the one user feature.
+    /// Answers the new features: the copies of the components, or the one user feature. Refuses, and changes nothing,
+    /// while an input has no new one.
     QORListValQORISpecObject_var Finish(const QORUnicodeString& name = {});
 
 private:
+    QORListValQORUnicodeString InputRoles() const;
     void Require(QORResult result) const;
 
     QORUdfInstantiationError error_;
