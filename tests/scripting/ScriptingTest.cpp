@@ -10,6 +10,8 @@
 #include "scripting/QORIABase.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORTemplatePlacement.h"
 
 namespace {
 
@@ -440,6 +442,42 @@ TEST(PlacedFeatureScripting, AMacroFindsAnOutputByItsRole) {
     EXPECT_EQ(boss->GetOutputFromPosition(1, first), Ok);
     EXPECT_EQ(first, hole);
     EXPECT_EQ(boss->GetOutput(L"Rim", first), Fail);
+}
+
+TEST(PlacedFeatureScripting, AMacroCountsPositionsInThePresentedOrderAndLeavesOtherHoldersTheirOwn) {
+    const BossModel model;
+    const auto reference = BossFeature(model);
+    ASSERT_EQ(QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2), Ok);
+    const Plate plate;
+    const auto placed = QORTemplatePlacement{reference, plate.Part()}
+                            .SetInput("Support", plate.TopFace())
+                            .SetInput("Centre", plate.PointAt(60, 100))
+                            .Finish()[1];
+    const QORIUdfFeatureInstance_var holder = placed;
+    const QORIAHybridShapeInstance_var macro = placed;
+    const auto roleAt = [&](int position) {
+        QORUnicodeString role;
+        holder->GetInputRole(position, role);
+        return role.Utf8();
+    };
+
+    QORBaseUnknown_var first;
+    EXPECT_EQ(macro->GetInputDataFromPosition(1, first), Ok);
+    EXPECT_THAT(PositionOf(first), IsAt(60, 100, 10));
+    // The holder never asked for the presented order, and still counts in the order of the roles.
+    EXPECT_EQ(roleAt(1), "Support");
+    EXPECT_EQ(holder->SetNewInput(2, QORPathOf(plate.PointAt(100, 60))), Ok);
+    EXPECT_EQ(macro->GetInputDataFromPosition(1, first), Ok);
+    EXPECT_THAT(PositionOf(first), IsAt(100, 60, 10));
+
+    // One that did keeps it across the macro's calls, until it drops it.
+    ASSERT_EQ(holder->Init(), Ok);
+    int count = 0;
+    EXPECT_EQ(macro->GetInputsNumber(count), Ok);
+    EXPECT_EQ(roleAt(1), "Centre");
+    ASSERT_EQ(holder->Reset(), Ok);
+    EXPECT_EQ(roleAt(1), "Support");
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 /// The inputs, parameters and outputs of a placed user feature.
 class QOREUdfFeatureInstance final : public QORExtension<QORIUdfFeatureInstance, QORIUdfFeatureInstancePrivate> {
 public:
+    /// Every holder of the feature shares this object: positions count in the presented order while any holder's
+    /// `Init` is not yet matched by its `Reset`.
     QORResult Init() override {
+        ++preparations_;
         if (Failed(Common().GetOrderedInputDiezeleList(presentedTags_))) presentedTags_.RemoveAll();
         return QORResult::Ok;
     }
@@ -106,6 +109,7 @@ public:
     }
 
     QORResult Reset() override {
+        if (preparations_ > 0 && --preparations_ > 0) return QORResult::Ok;
         presentedTags_.RemoveAll();
         tags_.RemoveAll();
         return QORResult::Ok;
@@ -140,7 +144,7 @@ private:
 
     /// The number of the input that is presented at a position; the position itself when that cannot be told.
     int NumberAt(int position) {
-        if (!presentedTags_.HasPosition(position)) return position;
+        if (!presentedTags_.HasPosition(position) || presentedTags_[position] == 0) return position;
         if (tags_.IsEmpty()) Common().GetUnorderedInputDiezeleList(tags_);
         const int number = tags_.Locate(presentedTags_[position]);
         return number != 0 ? number : position;
@@ -158,6 +162,7 @@ private:
 
     QORList<QORTag> presentedTags_;
     QORList<QORTag> tags_;
+    int preparations_ = 0;
 };
 
 const auto registration = QORRegister<QOREUdfFeatureInstance>("QOREUdfFeatureInstance")

@@ -149,12 +149,29 @@ private:
         return QORResult::Ok;
     }
 
-    /// The placed-instance access, ready to count positions; null for a feature that has none.
-    QORIUdfFeatureInstance_var Instance() const {
-        QORIUdfFeatureInstance_var instance = Self();
-        if (instance) instance->Init();
-        return instance;
-    }
+    /// The placed-instance access, counting positions in the presented order for the length of one call. The access is
+    /// shared by every holder of the feature, so the preparation is dropped again when the call ends.
+    class PreparedInstance {
+    public:
+        explicit PreparedInstance(QORIUdfFeatureInstance_var instance) : instance_{std::move(instance)} {
+            if (instance_) instance_->Init();
+        }
+        PreparedInstance(const PreparedInstance&) = delete;
+        PreparedInstance& operator=(const PreparedInstance&) = delete;
+        ~PreparedInstance() {
+            if (instance_) instance_->Reset();
+        }
+
+        explicit operator bool() const { return instance_ != nullptr; }
+        QORIUdfFeatureInstance* operator->() const { return &*instance_; }
+        QORIUdfFeatureInstance& operator*() const { return *instance_; }
+
+    private:
+        QORIUdfFeatureInstance_var instance_;
+    };
+
+    /// Null for a feature that has no placed-instance access.
+    PreparedInstance Instance() const { return PreparedInstance{QORIUdfFeatureInstance_var{Self()}}; }
 
     static QOROptionalObjects Parameters(QORIUdfFeatureInstance& instance) {
         QOROptionalObjects parameters;

@@ -5,7 +5,9 @@
 #include "view/QORPathElement.h"
 
 /// A placed template, of whatever kind: its inputs, published parameters and outputs.
-/// After `Init`, positions of inputs count, from 1, in the order in which the inputs are presented.
+/// After `Init`, positions of inputs count, from 1, in the order in which the inputs are presented, until the matching
+/// `Reset`. The object behind the interface may be shared by every holder of the feature: `Init` and `Reset` pair up,
+/// and one holder's pair leaves another's positions as they were.
 class QORIUdfFeatureInstance : public QORInterface {
 public:
     virtual QORResult Init() = 0;
