@@ -121,6 +121,44 @@ TEST(UserResult, FollowsAFormulaThatDrivesItsSpecInstanceAndRefusesValuesOfItsOw
     EXPECT_TRUE(IsConsistent(reopened.Document()));
 }
 
+TEST(UserResult, ItsParameterIsConstrainedAsItsSourceAndTheResultAndItsSpecInstanceNeverDisagree) {
+    const TemporaryFolder folder;
+    const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const BossModel model;
+    const QORCkeRange range{QORCkeRange::Bound{4}, QORCkeRange::Bound{20}};
+    model.boss.Height()->SetRange(range);
+    model.boss.Height()->SetPermittedValues({6.0, 8.0, 12.0, 16.0, 30.0});
+    const auto reference = BossFeature(model);
+    QORIUdfFeatureUser_var(reference)->SetType(OwnFeatureTypes::kSolid);
+    const Plate plate;
+    const auto placed = QORTemplatePlacement{reference, plate.Part()}
+                            .SetInput("Support", plate.TopPlane())
+                            .SetInput("Centre", plate.PointAt(100, 100))
+                            .Finish()
+                            .Last();
+    const auto shown = PlacedResult::Height(placed);
+    const auto inner = PlacedResult::InnerHeight(placed);
+    EXPECT_EQ(shown->GetRange(), range);
+    EXPECT_EQ(shown->GetPermittedValues(), inner->GetPermittedValues());
+    for (const double refused : {30.0, 10.0, 2.0}) {
+        EXPECT_EQ(shown->Valuate(refused), QORResult::Fail) << refused;
+        EXPECT_EQ(shown->AsReal(), 8);
+    }
+    // A constraint that the spec instance gained later refuses the value there; the result shows it did.
+    inner->SetRange({QORCkeRange::Bound{4}, QORCkeRange::Bound{10}});
+    EXPECT_EQ(shown->Valuate(16), QORResult::Ok);
+    EXPECT_EQ(shown->AsReal(), inner->AsReal());
+    EXPECT_EQ(shown->Valuate(6), QORResult::Ok);
+    EXPECT_EQ(inner->AsReal(), 6);
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
+
+    const QORPartModeller reopened{folder.Reopen(plate.Document())};
+    const auto result = reopened.Find("Boss");
+    EXPECT_EQ(PlacedResult::Height(result)->GetRange(), range);
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(30), QORResult::Fail);
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
+}
+
 TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     const PlacedResult placed;
     const QORIUdfFeatureInstance_var instance = placed.result;

@@ -27,6 +27,13 @@ private:
     QORIUserResultPrivate_var coupling_;
 };
 
+/// Gives the spec instance the value that the result shows. A value that the spec instance refuses is taken back on
+/// the result too, so that the two never disagree.
+void PassShownValueInside(const QORICkeParm_var& shown, const QORICkeParm_var& inside) {
+    if (!shown || !inside || inside->Value() == shown->Value()) return;
+    if (Failed(inside->Valuate(shown->Value()))) shown->Valuate(inside->Value());
+}
+
 }  // namespace
 
 QOREUserResultPrivate::Lists QOREUserResultPrivate::ReadLists(const QORBaseUnknown_var& result) {
@@ -95,9 +102,7 @@ void QOREUserResultPrivate::OnChangeValueExternal(const QORBaseUnknown_var& resu
         QOREvents::Raise(output, QORModify);
     const Lists lists = ReadLists(result);
     if (!lists.inStep || position > lists.internal.Size()) return;
-    const QORICkeParm_var inside = lists.internal[position];
-    const QORICkeParm_var shown = lists.external[position];
-    if (inside && shown && inside->Value() != shown->Value()) inside->Valuate(shown->Value());
+    PassShownValueInside(lists.external[position], lists.internal[position]);
 }
 
 void QOREUserResultPrivate::OnChangeValueInternal(const QORBaseUnknown_var& result, int position) {
@@ -114,9 +119,9 @@ void QOREUserResultPrivate::OnChangeValueInternal(const QORBaseUnknown_var& resu
         // this copy is its one writer. The access is set again below.
         shown->SetAccess(QORCkeAccess::User);
         shown->Valuate(inside->Value());
-    } else if (inside->Value() != shown->Value()) {
+    } else {
         // What the result shows wins over a value set inside directly.
-        inside->Valuate(shown->Value());
+        PassShownValueInside(shown, inside);
     }
     OnChangeVisuInternal(result, position);
 }
@@ -146,11 +151,8 @@ QORResult QOREUserResultOutputUpdate::ReplugParameters() {
     const auto external = QORSpecAttribute{result, QORUdfKeys::strUserFeatureParameters}.GetSpecObjects();
     const auto inside = QOROrEmpty(internal);
     if (inside.Size() != external.Size()) return QORResult::Ok;
-    for (int position = 1; position <= inside.Size(); ++position) {
-        const QORICkeParm_var to = inside[position];
-        const QORICkeParm_var from = external[position];
-        if (to && from && to->Value() != from->Value()) to->Valuate(from->Value());
-    }
+    for (int position = 1; position <= inside.Size(); ++position)
+        PassShownValueInside(external[position], inside[position]);
     return QORResult::Ok;
 }
 

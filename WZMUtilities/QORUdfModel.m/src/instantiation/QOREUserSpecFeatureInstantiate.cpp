@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORITerTechResUpdateEvents.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "definition/LiteralCopies.h"
 #include "document/QORIExternalLink.h"
 #include "feature/QORIAlias.h"
 #include "instantiation/InsertionPlace.h"
@@ -236,7 +237,9 @@ private:
         return QORResult::Ok;
     }
 
-    /// The result shows copies of the published parameters as its own; they take the roles as names.
+    /// The result shows copies of the published parameters as its own; they take the roles as names, and keep the
+    /// range, permitted values and tolerances of their sources, so that the result refuses what its spec instance
+    /// would.
     void CopyParameters() const {
         const QORICkeParmFactory_var factory = instance_->GetFeatContainer();
         const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureParameters};
@@ -244,7 +247,10 @@ private:
         for (const QORICkeParm_var parameter : QOROrEmpty(Common{instance_}.GetParameters())) {
             QORUnicodeString role;
             Common{instance_}.GetParameterRole(parameter, role);
-            if (const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value())) held.SetSpecObject(copy);
+            const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value());
+            if (!copy) continue;
+            CopyTypedLiteral(parameter, copy);
+            held.SetSpecObject(copy);
         }
     }
 
