@@ -470,6 +470,33 @@ TEST(LinkedCopy, AnInputThatTheReferenceHasLostShiftsNoRole) {
     EXPECT_EQ(QORSpecAttribute(CopiesOf(instance)[1], "End").GetSpecObject(), site.end);
 }
 
+TEST(LinkedCopy, KeepsTheReferencesInputsAsTheyWereAtItsBuildWhenTheReferenceLosesOne) {
+    const Chain chain;
+    const auto guide = Named(chain.part.AddPoint({1, 2, 3}), "Guide");
+    QORISpecAttrAccess_var(chain.Last())
+        ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
+        .SetSpecObject(guide);
+    const auto reference = QORTemplateDefinition{ChainTemplate(chain)}.NameInput(guide, "Guide").Reference();
+    const ChainSite site;
+    const auto instance = LinkedCopyOf(reference, site);
+    instance->Init();
+    ASSERT_THAT(RolesOf(instance), ElementsAre("Start", "End", "Guide"));
+    chain.start->Remove();
+
+    for (const auto& [position, expected] : {std::pair{2, chain.end}, {3, guide}}) {
+        QORBaseUnknown_var input;
+        QORIUdfClonsetInstance_var(instance)->GetReferenceInput(position, input);
+        EXPECT_EQ(input, expected) << position;
+    }
+    const auto guideHere = site.AddPoint({4, 5, 6});
+    EXPECT_EQ(instance->SetNewInput("End", QORPathOf(site.end)), Ok);
+    EXPECT_EQ(QORSpecAttribute(CopiesOf(instance).Last(), "End").GetSpecObject(), site.end);
+    EXPECT_EQ(CounterpartOf(instance, chain.end, QORUdfSide::Reference), site.end);
+    EXPECT_EQ(instance->SetNewInput("Guide", QORPathOf(guideHere)), Ok);
+    EXPECT_THAT(QORSpecAttribute(CopiesOf(instance).Last(), "Guides").GetSpecObjects(), ElementsAre(guideHere));
+    EXPECT_EQ(CounterpartOf(instance, guide, QORUdfSide::Reference), guideHere);
+}
+
 TEST(LinkedCopy, ASecondBuildTakesOnlyFreeNumbersForItsInputAttributes) {
     const auto reference = ChainTemplate(Chain{{}, 1});
     const ChainSite site;

@@ -140,13 +140,20 @@ QORResult QOREUdfTemplateInstance::GetOutput(int, QORBaseUnknown_var& output) {
 }
 
 const QORListValQORBaseUnknown_var& QOREUdfTemplateInstance::ReferenceInputs() {
-    // They die when the reference's document is closed.
+    // They die when the reference's document is closed, and an object that did not build the instance never had
+    // them. The reference's list leaves out what it has lost, so they are found by their roles, not their places.
     const bool areKnown = std::ranges::any_of(referenceInputs_, [](const auto& input) { return !!input; });
     if (const auto reference = !areKnown ? ReferenceOfLinkedCopy(Self()) : nullptr) {
         QOROptionalObjects inputs;
         QOROptionalTexts roles;
         reference->GetListInputs(inputs, roles);
-        referenceInputs_ = QOROrEmpty(std::move(inputs));
+        const auto listed = QOROrEmpty(std::move(inputs));
+        const auto named = QOROrEmpty(std::move(roles));
+        referenceInputs_.RemoveAll();
+        for (int own = 1; own <= OwnInputCount(); ++own) {
+            const int position = named.Locate(Common().GetInputRole(own));
+            referenceInputs_.Append(listed.HasPosition(position) ? listed[position] : nullptr);
+        }
     }
     return referenceInputs_;
 }

@@ -81,6 +81,7 @@ private:
     Features PointedBy(int own) const;
     /// The same, each followed by its visible feature.
     Features InputObjects(int own) const;
+    /// The reference's inputs at the own positions: as they were at the build, or else found by their roles.
     const Objects& ReferenceInputs();
     Features Copies() const;
     QORISpecObject_var LookUpInTable(const QORISpecObject_var& feature, QORUdfSide from) const;
@@ -88,7 +89,7 @@ private:
     QORResult Duplicate(const QORIUdfFeature_var& reference);
     void RecordPairs(const Objects& sources, const Objects& copies) const;
     Objects CreateInputAttributes(const QORUdfDuplicateAgentFormat& agent) const;
-    void RecordRoles(const QORIUdfFeature_var& reference, const Objects& collected) const;
+    void RecordRoles(const QORIUdfFeature_var& reference, const Objects& collected);
     void PublishParameters(const QORIUdfFeature_var& reference, const QORUdfDuplicateAgentFormat& agent) const;
     void CreateReplaceObjects(const Features& inputs, const Features& copies);
 
@@ -100,6 +101,7 @@ private:
 
     /// On the reference's document: one for each `Init` and `BeginComparison` that has not been ended.
     std::list<QORDocumentLock> locks_;
+    /// Recorded by the build; an empty place stands for an input that the reference no longer has.
     Objects referenceInputs_;
     /// The own positions of the inputs that matched, in the presented order; empty while there is no comparison.
     QORList<int> matches_;

@@ -92,13 +92,15 @@ QORListValQORBaseUnknown_var QOREUdfTemplateInstance::CreateInputAttributes(cons
     return collected;
 }
 
-void QOREUdfTemplateInstance::RecordRoles(const QORIUdfFeature_var& reference, const Objects& collected) const {
+void QOREUdfTemplateInstance::RecordRoles(const QORIUdfFeature_var& reference, const Objects& collected) {
     if (const QORSpecAttribute order{reference, strUdfOrderedInputs}; order.TestAttributeValue())
         OrderedInputsOf(Self()).SetStrings(order.GetStrings());
 
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
     reference->GetListInputs(inputs, roles);
+    // What the reference has lost later must not shift the others: they are kept as they are now.
+    if (referenceInputs_.IsEmpty()) referenceInputs_ = QOROrEmpty(inputs);
     if (!inputs || !roles || roles->Size() != collected.Size()) return;
     for (int own = 1; own <= roles->Size(); ++own) {
         // The copies are made in the order of their bodies, which need not be the order in which they were picked.
