@@ -40,6 +40,21 @@ QORResult Compare(const QORIUdfClonsetInstance_var& instance, const QORListValQO
     return instance->OpenComparison(picks);
 }
 
+/// The chain as a copy template whose last point also takes a list "Guides" of one point, its third input "Guide".
+struct GuidedChain {
+    QORISpecObject_var AddGuide() const {
+        const auto point = Named(chain.part.AddPoint({1, 2, 3}), "Guide");
+        QORISpecAttrAccess_var(chain.Last())
+            ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
+            .SetSpecObject(point);
+        return point;
+    }
+
+    Chain chain;
+    QORISpecObject_var guide = AddGuide();
+    QORIUdfFeature_var reference = QORTemplateDefinition{ChainTemplate(chain)}.NameInput(guide, "Guide").Reference();
+};
+
 TEST(LinkedCopy, TheChainTakesItsInputsOneByOne) {
     const QORPartModeller part;
     const auto start = part.AddPoint({0, 512, 0});
@@ -209,12 +224,8 @@ TEST(LinkedCopy, TheTermsOfAFormulaAreInputsThatKeepTheirPlaces) {
 }
 
 TEST(LinkedCopy, WhatAListHasLostIsAnInputWithoutValue) {
-    const Chain chain;
-    const auto guide = Named(chain.part.AddPoint({1, 2, 3}), "Guide");
-    QORISpecAttrAccess_var(chain.Last())
-        ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
-        .SetSpecObject(guide);
-    const auto reference = QORTemplateDefinition{ChainTemplate(chain)}.NameInput(guide, "Guide").Reference();
+    const GuidedChain guided;
+    const auto& [chain, guide, reference] = guided;
     const ChainSite site;
     const auto instance = LinkedCopyOf(reference, site);
     instance->Init();
@@ -471,12 +482,8 @@ TEST(LinkedCopy, AnInputThatTheReferenceHasLostShiftsNoRole) {
 }
 
 TEST(LinkedCopy, KeepsTheReferencesInputsAsTheyWereAtItsBuildWhenTheReferenceLosesOne) {
-    const Chain chain;
-    const auto guide = Named(chain.part.AddPoint({1, 2, 3}), "Guide");
-    QORISpecAttrAccess_var(chain.Last())
-        ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
-        .SetSpecObject(guide);
-    const auto reference = QORTemplateDefinition{ChainTemplate(chain)}.NameInput(guide, "Guide").Reference();
+    const GuidedChain guided;
+    const auto& [chain, guide, reference] = guided;
     const ChainSite site;
     const auto instance = LinkedCopyOf(reference, site);
     instance->Init();
