@@ -1,3 +1,4 @@
+#include "document/QORDocumentServices.h"
 #include "instantiation/Instantiation.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "runtime/QORLevelFlags.h"
@@ -8,9 +9,17 @@ namespace {
 
 using enum QORResult;
 
-/// Stops a placement after each of its steps, by `Reset` and by dropping the last handle.
-void ExpectEveryStepIsUndone(const QORIUdfFeature_var& boss) {
+/// Whether the template's document is left alone, or closed once the steps are taken, which is refused with the reason
+/// until the placement is stopped.
+enum class ItsDocument { StaysOpen, IsClosed };
+
+/// Stops a placement after each of its steps, by `Reset` and by dropping the last handle. When the template's
+/// document is to be closed on the way, each placement has a template of its own.
+void ExpectEveryStepIsUndone(const std::function<QORIUdfFeature_var()>& makeBoss,
+                             ItsDocument itsDocument = ItsDocument::StaysOpen) {
+    const TemporaryFolder folder;
     const Plate plate;
+    auto boss = makeBoss();
     const auto centre = plate.PointAt(30, 30);
     const auto size = plate.AddParameter("Size", 5.0);
     const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
@@ -35,12 +44,21 @@ void ExpectEveryStepIsUndone(const QORIUdfFeature_var& boss) {
     for (std::ptrdiff_t count = 0; count <= std::ssize(steps); ++count) {
         for (const bool resets : {true, false}) {
             SCOPED_TRACE(testing::Message() << count << (resets ? " steps, reset" : " steps, dropped"));
+            if (itsDocument != ItsDocument::StaysOpen) boss = makeBoss();
+            const QORDocument_var document = QORDocumentOf(boss);
+            const auto close = [&] { return ErrorOf([&] { QORDocumentServices::Close(document); }); };
             Instantiation placing{boss, plate.Part()};
             for (const auto& step : std::views::take(steps, count)) step(placing);
+            if (itsDocument == ItsDocument::IsClosed) {
+                EXPECT_THAT(close(), testing::HasSubstr("a placement of its template Boss is under way"));
+            }
             if (resets) {
                 EXPECT_EQ(placing->Reset(), Ok);
             } else {
                 placing.object = nullptr;
+            }
+            if (itsDocument == ItsDocument::IsClosed) {
+                EXPECT_EQ(close(), "no error");
             }
             ASSERT_EQ(SnapshotOf(plate.Document()), before);
             EXPECT_EQ(QORIPrtPart_var(plate.Part())->GetCurrentFeature(), current);
@@ -48,17 +66,33 @@ void ExpectEveryStepIsUndone(const QORIUdfFeature_var& boss) {
             EXPECT_TRUE(IsConsistent(plate.Document()));
         }
     }
+    const QORPartModeller reopened{folder.Reopen(plate.Document())};
+    EXPECT_EQ(SnapshotOf(reopened.Document()), before);
+    EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
 }
 
-TEST(Reset, UndoesEveryStepOfACopy) { ExpectEveryStepIsUndone(BossTemplate(BossModel{BossModel::On::Face})); }
+QORIUdfFeature_var BossCopyTemplate() { return BossTemplate(BossModel{BossModel::On::Face}); }
+QORIUdfFeature_var BossUserFeature() { return BossFeature(BossModel{BossModel::On::Face}); }
+QORIUdfFeature_var BossOfTheNewerKind() {
+    const QORIUdfFeature_var boss = BossFeature(BossModel{BossModel::On::Face});
+    QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
+    return boss;
+}
 
-TEST(Reset, UndoesEveryStepOfAUserFeature) { ExpectEveryStepIsUndone(BossFeature(BossModel{BossModel::On::Face})); }
+TEST(Reset, UndoesEveryStepOfACopy) { ExpectEveryStepIsUndone(BossCopyTemplate); }
+
+TEST(Reset, UndoesEveryStepOfAUserFeature) { ExpectEveryStepIsUndone(BossUserFeature); }
 
 TEST(Reset, UndoesEveryStepOfAUserFeatureOfTheNewerKind) {
     const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
-    const QORIUdfFeature_var boss = BossFeature(BossModel{BossModel::On::Face});
-    QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
-    ExpectEveryStepIsUndone(boss);
+    ExpectEveryStepIsUndone(BossOfTheNewerKind);
+}
+
+TEST(Reset, UndoesEveryStepWhenTheTemplatesDocumentIsClosedOnTheWay) {
+    ExpectEveryStepIsUndone(BossCopyTemplate, ItsDocument::IsClosed);
+    ExpectEveryStepIsUndone(BossUserFeature, ItsDocument::IsClosed);
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    ExpectEveryStepIsUndone(BossOfTheNewerKind, ItsDocument::IsClosed);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ inline constexpr QORMessage kWarningNamingQX{kErrors, "WarningNamingQX"};
 inline constexpr QORMessage kErrorInsertionFailed{kErrors, "ErrorInsertionFailed"};
 inline constexpr QORMessage kWarningLinksDevaluated{kErrors, "WarningLinksDevaluated"};
 inline constexpr QORMessage kErrorPartSelectionOrCreationImpossible{kErrors, "ErrorPartSelectionOrCreationImpossible"};
+inline constexpr QORMessage kPlacementUnderWay{kErrors, "PlacementUnderWay"};
 inline constexpr QORMessage kQXInsertionImpossible{kErrors, "QXInsertionImpossible", "QXInsertionImpossible"};
 inline constexpr QORMessage kQXInsertionFailed{kErrors, "QXInsertionFailed", "QXInsertionFailed"};
 inline constexpr QORMessage kQXInsertionWarning{kErrors, "QXInsertionWarning", "QXInsertionWarning"};

@@ -13,6 +13,7 @@ inline constexpr QORMessage kCannotSave{kDocumentMessages, "CannotSave"};
 inline constexpr QORMessage kFileInUse{kDocumentMessages, "FileInUse"};
 inline constexpr QORMessage kNoFileName{kDocumentMessages, "NoFileName"};
 inline constexpr QORMessage kLocked{kDocumentMessages, "Locked"};
+inline constexpr QORMessage kLockedFor{kDocumentMessages, "LockedFor"};
 inline constexpr QORMessage kSaveForbidden{kDocumentMessages, "SaveForbidden"};
 inline constexpr QORMessage kFileExists{kDocumentMessages, "FileExists"};
 inline constexpr QORMessage kOriginalFile{kDocumentMessages, "OriginalFile"};

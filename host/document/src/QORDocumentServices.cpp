@@ -235,7 +235,11 @@ QORDocument_var QORDocumentServices::Locate(const QORUnicodeString& name) {
 }
 
 void QORDocumentServices::Close(const QORDocument_var& document) {
-    if (document->IsLocked()) throw QORError{kLocked(document->GetStorageName().string())};
+    if (document->IsLocked()) {
+        const QORUnicodeString name = document->GetName();
+        const QORUnicodeString reason = document->GetLockReason();
+        throw QORError{reason.IsEmpty() ? kLocked(name) : kLockedFor(name, reason)};
+    }
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the document alive once the list lets it go
     const QORDocument_var closing = document;
     OpenDocuments().RemoveValue(closing);

@@ -60,6 +60,7 @@ QORResult QOREUdfFeatureInstantiate::SetDestinationPath(const QORPathElement& pi
     if (!found.part) return QORResult::Fail;
     if (found.product) destinationPath = QORUdfPathAnalyse::FromElemToPath(found.product, pick);
     destination = found.part;
+    templateLock_.Take(Reference());
     MoveTo(found);
     RememberInsertionPoint();
     return CopyReference();
@@ -299,6 +300,7 @@ QORResult QOREUdfFeatureInstantiate::EndInstantiate() {
         destination_ = {};
     }
     ForgetInstance();
+    templateLock_.Release();
     return QORResult::Ok;
 }
 
@@ -339,6 +341,7 @@ void QOREUdfFeatureInstantiate::ForgetInstance() {
 
 QORResult QOREUdfFeatureInstantiate::Reset() {
     MoveTo(destination_.created ? DestinationPart{} : destination_);
+    templateLock_.Release();
     return QORResult::Ok;
 }
 

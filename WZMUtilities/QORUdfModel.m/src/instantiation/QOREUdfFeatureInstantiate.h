@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instantiation/DestinationPart.h"
+#include "instantiation/TemplateLock.h"
 #include "mechanical/QORMmiDestination.h"
 #include "mechanical/QORUpdateUI.h"
 #include "templates/QORUdfInstantiateAdapter.h"
@@ -86,4 +87,6 @@ protected:
     /// What followed the point of insertion when it was chosen. The user may add features there while picking inputs.
     QORISpecObject_var successor_;
     QORISpecObject_var currentForReset_;
+    /// From the choice of a destination to the end or reset.
+    TemplateLock templateLock_;
 };

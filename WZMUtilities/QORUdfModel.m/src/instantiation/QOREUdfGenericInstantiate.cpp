@@ -37,6 +37,7 @@ QORResult QOREUdfGenericInstantiate::SetDestinationPath(const QORPathElement& pi
 }
 
 void QOREUdfGenericInstantiate::PrepareAgent(const QORIContainer_var& container, Agent::Route route) {
+    templateLock_.Take(Self());
     if (agent_) {
         agent_->Reset();
     } else {
@@ -195,6 +196,7 @@ QORResult QOREUdfGenericInstantiate::EndInstantiate() {
     agent_->ValidateDuplicate();
     agent_->EndDuplicate(Agent::Purpose::Instantiation);
     agent_.reset();
+    ReleaseTemplate();
     TryToUpdate(relations);
     return QORResult::Ok;
 }
@@ -202,6 +204,7 @@ QORResult QOREUdfGenericInstantiate::EndInstantiate() {
 QORResult QOREUdfGenericInstantiate::Reset() {
     if (agent_) agent_->Reset();
     parameters_.reset();
+    ReleaseTemplate();
     return QORResult::Ok;
 }
 

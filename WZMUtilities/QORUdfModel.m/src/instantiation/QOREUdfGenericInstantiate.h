@@ -2,6 +2,7 @@
 
 #include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
 #include "instantiation/DialogParameters.h"
+#include "instantiation/TemplateLock.h"
 #include "knowledge/QORICkeRelation.h"
 #include "templates/QORUdfInstantiateAdapter.h"
 
@@ -49,8 +50,12 @@ protected:
     virtual void RestoreCopiedActivity() {}
     virtual void SetCurrentAfterInstantiation() {}
 
-    /// Makes or resets the agent, and gives it the container, the route and the container's own format.
+    /// Makes or resets the agent, and gives it the container, the route and the container's own format. From then
+    /// until the end or a reset, the template's document stays open, as the agent finds the copies through the
+    /// template's features.
     void PrepareAgent(const QORIContainer_var& container, Agent::Route route);
+    /// Lets the template's document be closed again, once nothing is left to undo.
+    void ReleaseTemplate() { templateLock_.Release(); }
     /// None for what is placed without being a template.
     QORListValQORBaseUnknown_var Components() const;
     /// Whether there is an agent, and it has no copies that `Instantiate` has yet to place.
@@ -67,5 +72,6 @@ private:
     bool ShouldActivate(const QORICkeRelation_var& source, const QORICkeRelation_var& copy) const;
 
     std::optional<DialogParameters> parameters_;
+    TemplateLock templateLock_;
     QORUdfInputsBehavior instantiateMode_ = QORUdfInputsBehavior::FacesAreInputs;
 };

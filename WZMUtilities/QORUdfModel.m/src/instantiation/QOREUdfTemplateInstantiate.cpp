@@ -146,6 +146,7 @@ QORResult QOREUdfTemplateInstantiate::EndInstantiate() {
         const QORScopeExit dropAgent{[this] {
             EndPaste();
             agent_.reset();
+            ReleaseTemplate();
         }};
         if (Failed(InsertIntoOrderedSet())) return QORResult::Fail;
         KeepCopies();

@@ -121,6 +121,7 @@ public:
         result_ = nullptr;
         destination_ = {};
         ForgetInstance();
+        templateLock_.Release();
         return QORResult::Ok;
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "feature/QORIContainer.h"
 
@@ -37,6 +39,8 @@ public:
     /// Whether it has changed since it was opened or saved.
     bool IsDirty() const;
     bool IsLocked() const { return locks_ > 0; }
+    /// Why the oldest lock that gave a reason keeps the document open; empty when none did.
+    QORUnicodeString GetLockReason() const { return lockReasons_.empty() ? QORUnicodeString{} : lockReasons_.front(); }
 
     /// The first container is the main one.
     const QORList<QORIContainer_var>& ListContainers() const { return containers_; }
@@ -63,21 +67,32 @@ private:
     QORList<QORIContainer_var> containers_;
     QORListValQORBaseUnknown_var roots_;
     int locks_ = 0;
+    std::vector<QORUnicodeString> lockReasons_;
 };
 using QORDocument_var = QORHandle<QORDocument>;
 
-/// Keeps a document from being closed for as long as it lives.
+/// Keeps a document from being closed for as long as it lives. A `reason` is what the user is told when closing is
+/// refused: what keeps the document open, and what to do about it.
 class [[nodiscard]] QORDocumentLock {
 public:
-    explicit QORDocumentLock(QORDocument_var document) : document_{std::move(document)} { ++document_->locks_; }
+    explicit QORDocumentLock(QORDocument_var document, QORUnicodeString reason = {})
+        : document_{std::move(document)}, reason_{std::move(reason)} {
+        ++document_->locks_;
+        if (!reason_.IsEmpty()) document_->lockReasons_.push_back(reason_);
+    }
     QORDocumentLock(const QORDocumentLock&) = delete;
     QORDocumentLock& operator=(const QORDocumentLock&) = delete;
     ~QORDocumentLock() {
-        if (document_) --document_->locks_;
+        if (!document_) return;
+        --document_->locks_;
+        auto& reasons = document_->lockReasons_;
+        if (const auto found = std::ranges::find(reasons, reason_); !reason_.IsEmpty() && found != reasons.end())
+            reasons.erase(found);
     }
 
 private:
     QORDocument_var document_;
+    QORUnicodeString reason_;
 };
 
 /// What a kind of document consists of.
