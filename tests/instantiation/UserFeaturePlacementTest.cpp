@@ -246,6 +246,33 @@ TEST(UserFeaturePlacement, AnInputLeftUnsetIsCutFromTheTemplatesDocument) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
 }
 
+TEST(UserFeaturePlacement, AListInputLeftUnsetIsEmptiedAndUnsetAndTakesANewInputLater) {
+    const Chain chain;
+    const auto guide = chain.part.AddPoint({1, 2, 3});
+    QORISpecAttrAccess_var(chain.Last())
+        ->AddAttribute(QORISpecAttrKey::ListOf("Guides", QORAttrKind::Link, QORAttrQuality::In))
+        .SetSpecObject(guide);
+    const auto reference = QORTemplateDefinition{ChainFeature(chain)}.NameInput(guide, "Guide").Reference();
+    const ChainSite site;
+    const Instantiation placing{reference, site.Part()};
+    ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+    ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+    const QORIUdfFeatureInstance_var instance = Finish(placing);
+    EXPECT_THAT(SnapshotOf(site.Document()), Not(HasAnotherFarLink()));
+
+    const auto inside = QORISpecScan_var(instance)->Scan();
+    const auto last = std::ranges::find_if(inside, [](const auto& feature) {
+        return !!QORSpecAttribute{feature, "Guides"};
+    });
+    ASSERT_NE(last, inside.end());
+    const QORSpecAttribute guides{*last, "Guides"};
+    EXPECT_FALSE(guides.TestAttributeValue());
+    const auto here = site.AddPoint({4, 5, 6});
+    EXPECT_EQ(instance->SetNewInput("Guide", QORPathOf(here)), Ok);
+    EXPECT_THAT(guides.GetSpecObjects(), testing::ElementsAre(here));
+    EXPECT_TRUE(IsConsistent(site.Document()));
+}
+
 TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplatesDocument) {
     const BossModel model;
     const auto centre = model.plate.PointAt(30, 30);

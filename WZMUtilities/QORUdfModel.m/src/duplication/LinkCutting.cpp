@@ -19,10 +19,14 @@ std::vector<LinkPlace> LinksInto(const QORDocument_var& document, const QORBaseU
 void Cut(const LinkPlace& link) {
     if (!link.attribute.IsList()) {
         link.attribute.Unset();
-    } else if (const QORICkeRelation_var relation = link.attribute.GetOwner()) {
-        QORIReplace_var(relation)->Replace(link.attribute.GetName(), nullptr,
-                                           link.attribute.GetSpecObject(link.position));
+    } else if (const QORIReplace_var replace =
+                   link.attribute.GetOwner().Answers<QORICkeRelation>() ? link.attribute.GetOwner() : nullptr) {
+        // A relation is told, so that it forgets the term as well.
+        replace->Replace(link.attribute.GetName(), nullptr, link.attribute.GetSpecObject(link.position));
     } else {
         link.attribute.RemovePosition(link.position);
+        // A relation keeps its list of terms, even an empty one; any other list that is left empty goes.
+        if (link.attribute.GetListSize() == 0 && !link.attribute.GetOwner().Answers<QORICkeRelation>())
+            link.attribute.Unset();
     }
 }
