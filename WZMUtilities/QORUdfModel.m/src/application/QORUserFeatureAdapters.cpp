@@ -104,9 +104,9 @@ QORResult QORUserResultDraftingAdapter::GiveThread(QORMathVector direction, cons
 }
 
 QORISpecObject_var QORUserResultInputDescriptionAdapter::InputFeature() const {
+    // The body that the solid's input plug holds, and not what happens to come before it in its body.
     const QORIShapeFeatureBody_var solid = Self();
-    const QORIShapeFeatureBody_var previous = solid ? solid->GetPreviousShapeFeature() : nullptr;
-    return previous ? previous->GetResultFeature() : nullptr;
+    return solid ? solid->GetInputPlug().GetSpecObject() : nullptr;
 }
 
 QORResult QORUserResultInputDescriptionAdapter::GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) {
