@@ -5,6 +5,8 @@
 
 #include "WZMUtilities/QORITerTechResUpdateEvents.h"
 #include "feature/QORIAlias.h"
+#include "knowledge/QORIInstance.h"
+#include "knowledge/QORIParmPublisher.h"
 #include "runtime/QORDictionary.h"
 #include "templates/QORIDocumentTemplate.h"
 #include "templates/QORIMetaInputs.h"
@@ -70,6 +72,9 @@ TEST(Registrations, EveryTemplateKindAnswersItsInterfaces) {
         Of<QORIUdfFeature>("evwExternalView"),
         Of<QORIUdfFeatureInstance>("evwExternalView"),
         Of<QORITemplateOutputs>("evwExternalView"),
+        // What applications attach to their own types of user result and its outputs.
+        Of<QORIParmPublisher>("QORNull"),
+        Of<QORIInstance>("QORNull"),
     };
     for (const Answer& answer : answers)
         EXPECT_TRUE(IsRegistered(answer)) << answer.lateType << " does not answer " << answer.interfaceName;

@@ -1,7 +1,9 @@
 #include "WZMUtilities/QOREUserResultKnowledge.h"
 
+#include "WZMUtilities/QOREUserResult.h"
 #include "WZMUtilities/QORIUserResultPrivate.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
+#include "runtime/QORDictionary.h"
 
 QOREUserResultKnowledge::QOREUserResultKnowledge() {
     // Asking for it couples the parameters, before the knowledge layer can change one.
@@ -19,3 +21,12 @@ void QOREUserResultKnowledge::VisitChildren(QORIVisitor& visitor, QORVisitDepth)
 QORICkeParm_var QOREUserResultKnowledge::GetActivityParameter() const {
     return QORMmrActivityServices::GetParameter(Self());
 }
+
+namespace {
+
+// Like the other user-result extensions, it serves no feature by itself: an application registers it for its types.
+const auto registration = QORRegister<QOREUserResultKnowledge>("QOREUserResultKnowledge")
+                              .On(kNullLateType)
+                              .As<QORIAllowUserInfo, QORIDynamicAttributes, QORIInstance, QORIParmPublisher>();
+
+}  // namespace

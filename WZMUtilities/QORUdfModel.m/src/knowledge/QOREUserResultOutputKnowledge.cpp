@@ -1,6 +1,8 @@
 #include "WZMUtilities/QOREUserResultOutputKnowledge.h"
 
+#include "WZMUtilities/QOREUserResult.h"
 #include "mechanical/QORMmiKnowledgeServices.h"
+#include "runtime/QORDictionary.h"
 
 void QOREUserResultOutputKnowledge::GetDirectChildren(QORInterfaceId answering,
                                                       QORListValQORISpecObject_var& children) {
@@ -11,3 +13,11 @@ void QOREUserResultOutputKnowledge::GetDirectChildren(QORInterfaceId answering,
 void QOREUserResultOutputKnowledge::VisitChildren(QORIVisitor& visitor, QORVisitDepth) {
     if (const QORICkeParm_var activity = QORMmrActivityServices::GetParameter(Self())) visitor.Visit(activity);
 }
+
+namespace {
+
+const auto registration = QORRegister<QOREUserResultOutputKnowledge>("QOREUserResultOutputKnowledge")
+                              .On(kNullLateType)
+                              .As<QORIAllowUserInfo, QORIDynamicAttributes, QORIInstance, QORIParmPublisher>();
+
+}  // namespace
