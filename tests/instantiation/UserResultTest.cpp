@@ -168,6 +168,10 @@ TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     EXPECT_EQ(instance->GetInput("Centre", input), QORResult::Ok);
     EXPECT_EQ(input, QORBaseUnknown_var{elsewhere});
     EXPECT_EQ(instance->SetNewInput("Nothing", QORPathOf(elsewhere)), QORResult::Fail);
+    // A plane is no centre: the replacement is refused, and says so.
+    EXPECT_EQ(instance->SetNewInput("Centre", QORPathOf(placed.plate.TopPlane())), QORResult::Fail);
+    EXPECT_EQ(instance->GetInput("Centre", input), QORResult::Ok);
+    EXPECT_EQ(input, QORBaseUnknown_var{elsewhere});
     EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
     const auto outline = QORSpecAttribute{QORUserServicesResult::GetSpecInstance(placed.result), "UdfComponents"};
     EXPECT_THAT(PositionOf(outline.GetSpecObject(1)), IsAt(40, 40, 10));

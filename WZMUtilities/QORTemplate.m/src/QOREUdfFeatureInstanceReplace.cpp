@@ -133,8 +133,8 @@ QORBaseUnknown_var QOREUdfFeatureInstanceReplace::InstantiateOnOwnInputs(
     if (Failed(instantiate->Instantiate(destination))) return nullptr;
     QORBaseUnknown_var instance = instantiate->GetInstantiated(instantiate);
     if (!instance || (!QORUdfReplaceNoReplace && !AreCompatible(Self(), instance))) return nullptr;
-    instantiate->EndInstantiate();
-    return instance;
+    // A placement that cannot end is taken back by the reset on the way out.
+    return Succeeded(instantiate->EndInstantiate()) ? instance : nullptr;
 }
 
 /// The new instance must come before all that will stand on it, and the old solid must not hide its faces.

@@ -113,7 +113,7 @@ QORResult QOREUserResultInstance::SetNewInput(const QORUnicodeString& role, cons
 QORResult QOREUserResultInstance::SetNewInput(int position, const QORPathElement& pick) {
     if (!specInstance_) return QORResult::Fail;
     const QORISpecObject_var spec = specInstance_;
-    QOREUdfFeatureCommon{spec}.ManageNewInput(position, pick, QORUdfReplaceMode::Apply);
+    if (!QOREUdfFeatureCommon{spec}.ManageNewInput(position, pick, QORUdfReplaceMode::Apply)) return QORResult::Fail;
     return QORUserServicesInputs::ReportInputsSpec(spec, Self());
 }
 

@@ -47,8 +47,8 @@ private:
         }
         QORBaseUnknown_var placed = instantiate->GetInstantiated(Self());
         instantiate->SetDisplayName(name);
-        instantiate->EndInstantiate();
-        return placed;
+        // A placement that cannot end is taken back by the reset on the way out.
+        return Succeeded(instantiate->EndInstantiate()) ? placed : nullptr;
     }
 };
 
