@@ -18,9 +18,9 @@ namespace {
 using enum QORResult;
 
 /// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss"; or as a
-/// user feature that also gives the sketch of its pocket as the output "Hole".
+/// user feature that also gives the sketch of its pocket as the output "Hole"; or whose two inputs share the role "On".
 struct SavedBoss {
-    enum class Kinds { UserFeature, Both, WithHole };
+    enum class Kinds { UserFeature, Both, WithHole, OneRole };
 
     explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
         const BossModel model;
@@ -29,6 +29,9 @@ struct SavedBoss {
         if (kinds == Kinds::WithHole) {
             EXPECT_EQ(feature->AddOutput(model.boss.pocketSketch), QORResult::Ok);
             feature->SetOutputRole(2, "Hole");
+        }
+        if (kinds == Kinds::OneRole) {
+            for (const int number : {1, 2}) EXPECT_EQ(QORIUdfFeature_var(feature)->SetInputRole(number, "On"), Ok);
         }
         QORDocumentServices::SaveAs(model.plate.Document(), file);
         QORDocumentServices::Close(model.plate.Document());
@@ -426,6 +429,17 @@ TEST(InstanceFactory, UnderTheOldPlacementTheDestinationIsThePartItself) {
 }  // namespace
 
 namespace {
+
+TEST(InstanceFactory, GivesInputsThatShareARoleInTurn) {
+    const SavedBoss saved{SavedBoss::Kinds::OneRole};
+    const Macro macro{saved};
+    EXPECT_EQ(macro.factory->PutInputData(L"On", macro.plate.TopFace()), Ok);
+    EXPECT_EQ(macro.factory->PutInputData(L"On", macro.plate.PointAt(60, 100)), Ok);
+    QORBaseUnknown_var instance;
+    EXPECT_EQ(macro.factory->Instantiate(instance), Ok);
+    EXPECT_EQ(macro.factory->EndInstantiation(), Ok);
+    EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+}
 
 TEST(PlacedFeatureScripting, AMacroFindsAnOutputByItsRole) {
     const SavedBoss saved{SavedBoss::Kinds::WithHole};

@@ -104,12 +104,18 @@ public:
             QOROptionalTexts roles;
             if (const auto listed = instantiation_->GetListInputs(inputs, roles); Failed(listed))
                 return ResetWith(listed);
+            // Of several inputs that share the role, the next that has no new input yet takes the object.
             const auto wanted = QORFromScriptText(role);
             int position = 0;
-            for (int number = 1; number <= QOROrEmpty(roles).Size() && position == 0; ++number) {
+            for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
                 auto listed = (*roles)[number];
                 if (!QORUdfLevelManager::BACKQUOTES_UDF.IsOn()) listed = QORCkeValueServices::SuppressBackQuote(listed);
-                if (listed == wanted) position = number;
+                if (listed != wanted) continue;
+                if (position == 0) position = number;
+                if (!instantiation_->GetNewInput(number)) {
+                    position = number;
+                    break;
+                }
             }
             if (position == 0) return ResetWith(QORResult::Fail);
             if (!object) return QORResult::Ok;
