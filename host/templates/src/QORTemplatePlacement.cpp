@@ -30,18 +30,7 @@ QORTemplatePlacement::~QORTemplatePlacement() {
 }
 
 QORTemplatePlacement& QORTemplatePlacement::SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
-    // Several inputs may share a role: each pick goes to the next of them that has none yet, and once all have one,
-    // to the first again.
-    const auto roles = InputRoles();
-    int number = 0;
-    for (int position = 1; position <= roles.Size(); ++position) {
-        if (roles[position] != role) continue;
-        if (number == 0) number = position;
-        if (!instantiate_->GetNewInput(position)) {
-            number = position;
-            break;
-        }
-    }
+    const int number = instantiate_->GetNextInputNumber(role);
     if (number == 0) throw QORError{kNoSuchRole(role)};
     QORPathElement filtered;
     instantiate_->FilterInput(number, pick, filtered);

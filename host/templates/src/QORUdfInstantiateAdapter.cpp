@@ -37,6 +37,19 @@ int QORUdfInstantiateAdapter::GetInputNumber(const QORUnicodeString& role) {
     return roles ? roles->Locate(role) : 0;
 }
 
+int QORUdfInstantiateAdapter::GetNextInputNumber(const QORUnicodeString& role) {
+    std::optional<QORListValQORISpecObject_var> inputs;
+    QOROptionalTexts roles;
+    GetListInputs(inputs, roles);
+    int first = 0;
+    for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
+        if ((*roles)[number] != role) continue;
+        if (!GetNewInput(number)) return number;
+        if (first == 0) first = number;
+    }
+    return first;
+}
+
 QORBaseUnknown_var QORUdfInstantiateAdapter::GetNewInputByRole(const QORUnicodeString& role) {
     const int number = GetInputNumber(role);
     return number == 0 ? nullptr : GetNewInput(number);
@@ -44,11 +57,11 @@ QORBaseUnknown_var QORUdfInstantiateAdapter::GetNewInputByRole(const QORUnicodeS
 
 QORResult QORUdfInstantiateAdapter::FilterInputByRole(const QORUnicodeString& role, const QORPathElement& pick,
                                                       QORPathElement& filtered) {
-    const int number = GetInputNumber(role);
+    const int number = GetNextInputNumber(role);
     return number == 0 ? QORResult::Fail : FilterInput(number, pick, filtered);
 }
 
 QORResult QORUdfInstantiateAdapter::SetNewInputByRole(const QORUnicodeString& role, const QORPathElement& pick) {
-    const int number = GetInputNumber(role);
+    const int number = GetNextInputNumber(role);
     return number == 0 ? QORResult::Fail : SetNewInput(number, pick);
 }

@@ -22,12 +22,16 @@ public:
     QORResult GetFilterInputMessage(QORUnicodeString&) override { return QORResult::NotImplemented; }
     QORResult GetDisplayName(QORUnicodeString& name) override;
 
-    /// The operations on an input, by its role.
+    /// The operations on an input, by its role. Several inputs may share a role: reading takes the first of them,
+    /// testing and setting the one that `GetNextInputNumber` gives.
     QORBaseUnknown_var GetNewInputByRole(const QORUnicodeString& role);
     QORResult FilterInputByRole(const QORUnicodeString& role, const QORPathElement& pick, QORPathElement& filtered);
     QORResult SetNewInputByRole(const QORUnicodeString& role, const QORPathElement& pick);
     /// The number of the first input with that role; 0 when there is none.
     virtual int GetInputNumber(const QORUnicodeString& role);
+    /// Of the inputs with that role, the number of the first that has no new input yet, or else of the first; 0 when
+    /// there is none.
+    int GetNextInputNumber(const QORUnicodeString& role);
     /// A role as the user reads it.
     virtual QORUnicodeString GetNlsRole(const QORUnicodeString& role) { return role; }
 
