@@ -101,6 +101,29 @@ TEST(PlacedInstance, PositionsFollowThePresentedOrderAfterInitAndRolesNeverDo) {
     EXPECT_EQ(firstRole(), "Start");
 }
 
+TEST(PlacedInstance, AnInputWithoutValueReadsAsNoneByPositionAsByRole) {
+    const ChainSite site;
+    const Instantiation placing{ChainFeature(), site.Part()};
+    ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+    const QORIUdfFeatureInstance_var instance = FinishAll(placing)[1];
+    for (const bool presented : {false, true}) {
+        if (presented) {
+            ASSERT_EQ(instance->Init(), Ok);
+        }
+        QORBaseUnknown_var byPosition = site.end;
+        QORBaseUnknown_var byRole = site.end;
+        EXPECT_EQ(instance->GetInput(1, byPosition), Ok);
+        EXPECT_EQ(instance->GetInput("Start", byRole), Ok);
+        EXPECT_EQ(byPosition, nullptr);
+        EXPECT_EQ(byRole, nullptr);
+        EXPECT_EQ(instance->GetInput(2, byPosition), Ok);
+        EXPECT_EQ(byPosition, site.end);
+        EXPECT_EQ(instance->GetInput(3, byPosition), Fail);
+        EXPECT_EQ(byPosition, nullptr);
+    }
+    instance->Reset();
+}
+
 TEST(PlacedInstance, RefusesAWrongKindAnUnknownInputAndItself) {
     const auto boss = BossFeature();
     QORHandle<QORIUdfFeaturePrivate>(boss)->SwapOrderedInputsPosition(1, 2);

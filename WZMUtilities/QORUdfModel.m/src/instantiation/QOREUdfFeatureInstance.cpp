@@ -28,9 +28,12 @@ public:
         return QORResult::Ok;
     }
 
+    /// As by role: an input that has no value answers a null handle, and only a position out of range fails.
     QORResult GetInput(int position, QORBaseUnknown_var& input) override {
-        input = IsInputPosition(position) ? Common().GetInput(NumberAt(position)) : nullptr;
-        return OkOrFail(input != nullptr);
+        input = nullptr;
+        if (!IsInputPosition(position)) return QORResult::Fail;
+        input = Common().GetInput(NumberAt(position));
+        return QORResult::Ok;
     }
 
     QORResult GetInput(const QORUnicodeString& role, QORBaseUnknown_var& input) override {
