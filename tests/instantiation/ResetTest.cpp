@@ -88,6 +88,28 @@ TEST(Reset, UndoesEveryStepOfAUserFeatureOfTheNewerKind) {
     ExpectEveryStepIsUndone(BossOfTheNewerKind);
 }
 
+TEST(Reset, TakesBackACopyWhoseSourceWasDeletedOnTheWay) {
+    const Plate plate;
+    const auto centre = plate.PointAt(30, 30);
+    const std::string before = SnapshotOf(plate.Document());
+    for (const bool resets : {true, false}) {
+        SCOPED_TRACE(resets ? "reset" : "dropped");
+        const BossModel model{BossModel::On::Face};
+        Instantiation placing{BossTemplate(model), plate.Part()};
+        EXPECT_EQ(placing.SetInput("Support", plate.TopFace()), Ok);
+        EXPECT_EQ(placing.SetInput("Centre", centre), Ok);
+        EXPECT_EQ(placing.Instantiate(), Ok);
+        model.boss.formula->Remove();
+        if (resets) {
+            EXPECT_EQ(placing->Reset(), Ok);
+        } else {
+            placing.object = nullptr;
+        }
+        EXPECT_EQ(SnapshotOf(plate.Document()), before);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
 TEST(Reset, UndoesEveryStepWhenTheTemplatesDocumentIsClosedOnTheWay) {
     ExpectEveryStepIsUndone(BossCopyTemplate, ItsDocument::IsClosed);
     ExpectEveryStepIsUndone(BossUserFeature, ItsDocument::IsClosed);

@@ -128,6 +128,11 @@ void QORUdfDuplicateAgentFormat::RemoveCopies() const {
     std::vector<std::pair<QORIMechanicalVisu_var, int>> states;
     for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))
         states.emplace_back(body, body->GetVisuState());
-    for (const auto& copy : CopiesOf(QOROrEmpty(work_.sources))) RemoveUdfFeature(copy);
+    // The copies as they were recorded when they were made: a source that has gone since finds its copy no more.
+    // Only a copy that failed half-way has no record yet.
+    const Features copies = work_.copies ? *work_.copies : CopiesOf(QOROrEmpty(work_.sources));
+    for (const auto& copy : copies) {
+        if (copy) RemoveUdfFeature(copy);
+    }
     for (const auto& [body, state] : states) body->SetVisuState(state);
 }
