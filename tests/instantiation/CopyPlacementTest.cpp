@@ -177,8 +177,14 @@ TEST(TemplatePlacement, InputsThatShareARoleAreGivenInTurnAndNoneMayBeLeftOut) {
         }
         EXPECT_EQ(SnapshotOf(site.Document()), before);
 
-        const auto placed =
-            QORTemplatePlacement{chain, site.Part()}.SetInput("Start", site.start).SetInput("Start", site.end).Finish();
+        QORTemplatePlacement placing{chain, site.Part()};
+        placing.SetInput("Start", site.start).SetInput("Start", site.end);
+        // A third pick for the two would replace the first.
+        EXPECT_THAT(ErrorOf([&] {
+                        placing.SetInput("Start", site.AddPoint({1, 1, 1}));
+                    }),
+                    HasSubstr("Every input Start has been given already"));
+        const auto placed = placing.Finish();
         site.Part()->Update();
         EXPECT_THAT(PositionOf(placed.Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
         EXPECT_TRUE(IsConsistent(site.Document()));

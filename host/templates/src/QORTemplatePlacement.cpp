@@ -32,6 +32,9 @@ QORTemplatePlacement::~QORTemplatePlacement() {
 QORTemplatePlacement& QORTemplatePlacement::SetInput(const QORUnicodeString& role, const QORPathElement& pick) {
     const int number = instantiate_->GetNextInputNumber(role);
     if (number == 0) throw QORError{kNoSuchRole(role)};
+    // One pick too many for inputs that share the role would replace the first of them without a word.
+    if (instantiate_->GetNewInput(number) && std::ranges::count(InputRoles(), role) > 1)
+        throw QORError{kRoleFilled(role)};
     QORPathElement filtered;
     instantiate_->FilterInput(number, pick, filtered);
     if (filtered.IsEmpty() || Failed(instantiate_->SetNewInput(number, pick)))

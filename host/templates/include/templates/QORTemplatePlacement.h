@@ -17,7 +17,8 @@ public:
     QORTemplatePlacement& operator=(const QORTemplatePlacement&) = delete;
     ~QORTemplatePlacement();
 
-    /// Of several inputs that share `role`, sets the next that has no new input yet.
+    /// Of several inputs that share `role`, sets the next that has no new input yet, and refuses once all have one.
+    /// The input of a role of its own may be set again.
     QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORPathElement& pick);
     QORTemplatePlacement& SetInput(const QORUnicodeString& role, const QORBaseUnknown_var& input) {
         return SetInput(role, QORPathOf(input));
