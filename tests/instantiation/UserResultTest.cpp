@@ -144,18 +144,24 @@ TEST(UserResult, ItsParameterIsConstrainedAsItsSourceAndTheResultAndItsSpecInsta
         EXPECT_EQ(shown->Valuate(refused), QORResult::Fail) << refused;
         EXPECT_EQ(shown->AsReal(), 8);
     }
-    // A constraint that the spec instance gained later refuses the value there; the result shows it did.
+    // What constrains the spec instance's parameter later constrains the result's too.
     inner->SetRange({QORCkeRange::Bound{4}, QORCkeRange::Bound{10}});
-    EXPECT_EQ(shown->Valuate(16), QORResult::Ok);
-    EXPECT_EQ(shown->AsReal(), inner->AsReal());
+    EXPECT_EQ(shown->GetRange(), inner->GetRange());
+    EXPECT_EQ(shown->Valuate(16), QORResult::Fail);
+    EXPECT_EQ(shown->AsReal(), 8);
+    inner->SetPermittedValues({6.0, 8.0});
+    EXPECT_EQ(shown->Valuate(7), QORResult::Fail);
     EXPECT_EQ(shown->Valuate(6), QORResult::Ok);
     EXPECT_EQ(inner->AsReal(), 6);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
 
     const QORPartModeller reopened{folder.Reopen(plate.Document())};
     const auto result = reopened.Find("Boss");
-    EXPECT_EQ(PlacedResult::Height(result)->GetRange(), range);
-    EXPECT_EQ(PlacedResult::Height(result)->Valuate(30), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::Height(result)->GetRange(), PlacedResult::InnerHeight(result)->GetRange());
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(8), QORResult::Ok);
+    PlacedResult::InnerHeight(result)->SetPermittedValues({6.0});
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(8), QORResult::Fail);
+    EXPECT_EQ(PlacedResult::Height(result)->Valuate(6), QORResult::Ok);
     EXPECT_NEAR(reopened.Volume(), Plate::kVolume + Boss::Volume(6), 1e-6);
 }
 

@@ -91,6 +91,8 @@ private:
     static void OnChangeValueExternal(const QORBaseUnknown_var& result, int position);
     static void OnChangeValueInternal(const QORBaseUnknown_var& result, int position);
     static void OnChangeVisuInternal(const QORBaseUnknown_var& result, int position);
+    /// Gives the result's parameter the range, permitted values and tolerances that its spec instance's has now.
+    static void OnChangeConstraintsInternal(const QORBaseUnknown_var& result, int position);
     static void OnChangeUpdate(const QORBaseUnknown_var& result);
 
     std::optional<Lists> cached_;

@@ -102,6 +102,7 @@ public:
         Attribute(strPermitted).Unset();
         const auto key = QORISpecAttrKey::ListOf(strPermitted, Attribute(strValue).GetAttrKey().kind);
         for (const QORCkeValue& value : values) Add(key).SetValue(Stored(InOwnType(value)));
+        QOREvents::Raise(Self(), kPermittedValuesSet);
     }
 
     std::optional<Tolerances> GetTolerances() const override {

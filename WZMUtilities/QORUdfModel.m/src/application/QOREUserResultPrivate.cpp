@@ -1,4 +1,5 @@
 #include "WZMUtilities/QOREUserResult.h"
+#include "definition/LiteralCopies.h"
 #include "feature/QORISpecUpdate.h"
 #include "knowledge/QORICkeParm.h"
 #include "knowledge/QORICkeRelation.h"
@@ -89,6 +90,13 @@ QORResult QOREUserResultPrivate::CreateParametersCallbacks(const QORBaseUnknown_
                           [position](const QORBaseUnknown_var& owner) { OnChangeValueInternal(owner, position); });
         events->Subscribe(Purpose("External", position), cached_->external[position], kValueChanged,
                           [position](const QORBaseUnknown_var& owner) { OnChangeValueExternal(owner, position); });
+        // What constrains the parameter inside constrains the result's, so that a value is refused where it is set.
+        for (const auto& [purpose, event] :
+             {std::pair{"Range", kRangeSet}, {"Tolerances", kTolerancesSet}, {"Permitted", kPermittedValuesSet}}) {
+            events->Subscribe(
+                Purpose(purpose, position), cached_->internal[position], event,
+                [position](const QORBaseUnknown_var& owner) { OnChangeConstraintsInternal(owner, position); });
+        }
     }
     events->Subscribe("QOREUserResultPrivate.Update", cached_->spec, QORSpecNewEvents::UpdateEvent,
                       [](const QORBaseUnknown_var& owner) { OnChangeUpdate(owner); });
@@ -134,6 +142,14 @@ void QOREUserResultPrivate::OnChangeVisuInternal(const QORBaseUnknown_var& resul
     if (!inside || !shown) return;
     // A value that a relation computes inside cannot be set on the result.
     shown->SetAccess(inside->Relation() ? QORCkeAccess::ReadOnly : QORCkeAccess::User);
+}
+
+void QOREUserResultPrivate::OnChangeConstraintsInternal(const QORBaseUnknown_var& result, int position) {
+    const Lists lists = ReadLists(result);
+    if (!lists.inStep || position > lists.internal.Size()) return;
+    const QORICkeParm_var inside = lists.internal[position];
+    const QORICkeParm_var shown = lists.external[position];
+    if (inside && shown) CopyTypedLiteral(inside, shown);
 }
 
 void QOREUserResultPrivate::OnChangeUpdate(const QORBaseUnknown_var& result) {

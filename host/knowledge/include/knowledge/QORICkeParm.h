@@ -36,10 +36,12 @@ inline constexpr std::string_view kEnumeratedParameter = "QORIEnumere";
 
 /// Raised on a parameter after its value has changed.
 inline constexpr QOREvent kValueChanged{"ValueChanged"};
-/// Raised on a parameter after its user name, its range or its tolerances were set, changed or not.
+/// Raised on a parameter after its user name, its range, its tolerances or its permitted values were set, changed or
+/// not.
 inline constexpr QOREvent kUserNameSet{"UserNameSet"};
 inline constexpr QOREvent kRangeSet{"RangeSet"};
 inline constexpr QOREvent kTolerancesSet{"TolerancesSet"};
+inline constexpr QOREvent kPermittedValuesSet{"PermittedValuesSet"};
 
 /// The attribute through which a parameter follows its equal.
 inline const QORUnicodeString QORCKE_SPECATTR_Equals = "Equals";
