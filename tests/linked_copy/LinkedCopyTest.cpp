@@ -504,6 +504,32 @@ TEST(LinkedCopy, KeepsTheReferencesInputsAsTheyWereAtItsBuildWhenTheReferenceLos
     EXPECT_EQ(CounterpartOf(instance, guide, QORUdfSide::Reference), guideHere);
 }
 
+TEST(LinkedCopy, AnotherViewFindsTheReferencesInputsOfItsBuildThoughTheirRolesChangeOrAreShared) {
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "one role for two" : "a role renamed");
+        const GuidedChain guided;
+        const auto& [chain, guide, reference] = guided;
+        if (shared) {
+            for (const int number : {1, 2}) ASSERT_EQ(reference->SetInputRole(number, "Point"), Ok);
+        }
+        const ChainSite site;
+        // Only the object that built the instance keeps what it recorded; the next holder has an object of its own.
+        const QORISpecObject_var feature = LinkedCopyOf(reference, site);
+        if (!shared) {
+            ASSERT_EQ(reference->SetInputRole(2, "Finish"), Ok);
+        }
+
+        const QORIUdfClonsetInstance_var view = feature;
+        for (const auto& [position, expected] : {std::pair{1, chain.start}, {2, chain.end}, {3, guide}}) {
+            QORBaseUnknown_var input;
+            view->GetReferenceInput(position, input);
+            EXPECT_EQ(input, expected) << position;
+        }
+        EXPECT_EQ(QORIUdfFeatureInstance_var(feature)->SetNewInput(2, QORPathOf(site.end)), Ok);
+        EXPECT_EQ(CounterpartOf(QORIUdfComparison_var{feature}, chain.end, QORUdfSide::Reference), site.end);
+    }
+}
+
 TEST(LinkedCopy, ASecondBuildTakesOnlyFreeNumbersForItsInputAttributes) {
     const auto reference = ChainTemplate(Chain{{}, 1});
     const ChainSite site;

@@ -141,18 +141,22 @@ QORResult QOREUdfTemplateInstance::GetOutput(int, QORBaseUnknown_var& output) {
 
 const QORListValQORBaseUnknown_var& QOREUdfTemplateInstance::ReferenceInputs() {
     // They die when the reference's document is closed, and an object that did not build the instance never had
-    // them. The reference's list leaves out what it has lost, so they are found by their roles, not their places.
+    // them. The reference's list leaves out what it has lost, so each is found by the tag that the build recorded
+    // with its role, which neither a renamed nor a shared role changes.
     const bool areKnown = std::ranges::any_of(referenceInputs_, [](const auto& input) { return !!input; });
-    if (const auto reference = !areKnown ? ReferenceOfLinkedCopy(Self()) : nullptr) {
+    if (const QORISpecObject_var reference = !areKnown ? ReferenceOfLinkedCopy(Self()) : nullptr) {
         QOROptionalObjects inputs;
         QOROptionalTexts roles;
-        reference->GetListInputs(inputs, roles);
+        QORIUdfFeature_var { reference } -> GetListInputs(inputs, roles);
         const auto listed = QOROrEmpty(std::move(inputs));
-        const auto named = QOROrEmpty(std::move(roles));
+        const auto& container = *reference->GetFeatContainer();
         referenceInputs_.RemoveAll();
         for (int own = 1; own <= OwnInputCount(); ++own) {
-            const int position = named.Locate(Common().GetInputRole(own));
-            referenceInputs_.Append(listed.HasPosition(position) ? listed[position] : nullptr);
+            const QORISpecObject_var recorded =
+                container.FindByTag(TagIn(Attribute(strUdfInputsRole).GetString(2 * own - 1)));
+            const auto input =
+                std::ranges::find_if(listed, [&](const auto& it) { return StandsForReferenceInput(recorded, it); });
+            referenceInputs_.Append(recorded && input != listed.end() ? *input : nullptr);
         }
     }
     return referenceInputs_;

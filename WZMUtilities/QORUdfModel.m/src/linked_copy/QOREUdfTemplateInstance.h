@@ -17,6 +17,10 @@ inline QORIUdfFeature_var ReferenceOfLinkedCopy(const QORBaseUnknown_var& instan
     return QORSpecAttribute{instance, strRefTemplate}.GetSpecObject();
 }
 
+/// Whether an input that the copies were found to take is the reference's `input`. The copies have selections of their
+/// own, so an input of theirs need not be the very one of the reference.
+bool StandsForReferenceInput(const QORBaseUnknown_var& collected, const QORBaseUnknown_var& input);
+
 /// A linked copy: it knows which copy came from which component of its reference, and takes its inputs one by one.
 ///
 /// An input's *own* position is its place among the stored roles, which is its number in the reference. After a

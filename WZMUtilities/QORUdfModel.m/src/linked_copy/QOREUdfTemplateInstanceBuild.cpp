@@ -21,12 +21,11 @@ QORListValQORISpecObject_var InStructureOrder(const QORListValQORISpecObject_var
     return ordered;
 }
 
-/// The copies have selections of their own, so an input of theirs need not be the very one of the reference.
-bool StandsFor(const QORBaseUnknown_var& collected, const QORBaseUnknown_var& input) {
+}  // namespace
+
+bool StandsForReferenceInput(const QORBaseUnknown_var& collected, const QORBaseUnknown_var& input) {
     return QORUdfServicesReplace::AreIdenticalFeature(collected, WithoutSlave(WithoutGhost(input)));
 }
-
-}  // namespace
 
 QORResult QOREUdfTemplateInstance::BuildFromReference(const QORBaseUnknown_var& reference, bool duplicate) {
     if (!reference.Answers<QORIUdfFeature>()) return QORResult::Fail;
@@ -104,8 +103,8 @@ void QOREUdfTemplateInstance::RecordRoles(const QORIUdfFeature_var& reference, c
     if (!inputs || !roles || roles->Size() != collected.Size()) return;
     for (int own = 1; own <= roles->Size(); ++own) {
         // The copies are made in the order of their bodies, which need not be the order in which they were picked.
-        const auto input =
-            std::ranges::find_if(collected, [&](const auto& it) { return StandsFor(it, (*inputs)[own]); });
+        const auto input = std::ranges::find_if(
+            collected, [&](const auto& it) { return StandsForReferenceInput(it, (*inputs)[own]); });
         Attribute(strUdfInputsRole)
             .SetString(QORUdfServicesSpec::GetDiezele(input != collected.end() ? *input : nullptr));
         Attribute(strUdfInputsRole).SetString((*roles)[own]);
