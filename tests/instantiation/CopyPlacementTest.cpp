@@ -191,4 +191,26 @@ TEST(TemplatePlacement, InputsThatShareARoleAreGivenInTurnAndNoneMayBeLeftOut) {
     }
 }
 
+TEST(TemplatePlacement, OnePlacementOfATemplateAtATime) {
+    for (const QORIUdfFeature_var& chain : {ChainTemplate(), ChainFeature()}) {
+        SCOPED_TRACE(QORAliasOf(chain).Utf8());
+        const ChainSite site;
+        QORTemplatePlacement first{chain, site.Part()};
+        first.SetInput("Start", site.start);
+        EXPECT_THAT(ErrorOf([&] {
+                        QORTemplatePlacement{chain, site.Part()};
+                    }),
+                    HasSubstr("A placement of Chain is under way"));
+        const auto placed = first.SetInput("End", site.end).Finish();
+        site.Part()->Update();
+        EXPECT_THAT(PositionOf(placed.Last()), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+        // Once it has ended, the template may be placed again; and a placement given up leaves nothing.
+        { QORTemplatePlacement{chain, site.Part()}.SetInput("Start", site.end); }
+        const auto again =
+            QORTemplatePlacement{chain, site.Part()}.SetInput("Start", site.end).SetInput("End", site.start).Finish();
+        EXPECT_EQ(again.Size(), placed.Size());
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
+}
+
 }  // namespace

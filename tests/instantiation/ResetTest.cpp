@@ -110,6 +110,26 @@ TEST(Reset, TakesBackACopyWhoseSourceWasDeletedOnTheWay) {
     }
 }
 
+TEST(Reset, ATemplateDeletedDuringItsPlacementTakesThePlacementWithIt) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, false};
+    const Plate plate;
+    const auto centre = plate.PointAt(30, 30);
+    const std::string before = SnapshotOf(plate.Document());
+    for (const auto& makeBoss : {BossCopyTemplate, BossUserFeature}) {
+        const auto boss = makeBoss();
+        Instantiation placing{boss, plate.Part()};
+        EXPECT_EQ(placing.SetInput("Support", plate.TopFace()), Ok);
+        EXPECT_EQ(placing.SetInput("Centre", centre), Ok);
+        EXPECT_EQ(placing.Instantiate(), Ok);
+        QORISpecObject_var(boss)->Remove();
+        // The handle reads null from then on; dropping it takes back what the placement made.
+        EXPECT_FALSE(placing.object);
+        placing.object = nullptr;
+        EXPECT_EQ(SnapshotOf(plate.Document()), before);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
 TEST(Reset, UndoesEveryStepWhenTheTemplatesDocumentIsClosedOnTheWay) {
     ExpectEveryStepIsUndone(BossCopyTemplate, ItsDocument::IsClosed);
     ExpectEveryStepIsUndone(BossUserFeature, ItsDocument::IsClosed);

@@ -18,6 +18,7 @@ inline constexpr QORMessage kNoSuchRole{kServiceMessages, "NoSuchRole"};
 inline constexpr QORMessage kInputRefused{kServiceMessages, "InputRefused"};
 inline constexpr QORMessage kInputMissing{kServiceMessages, "InputMissing"};
 inline constexpr QORMessage kRoleFilled{kServiceMessages, "RoleFilled"};
+inline constexpr QORMessage kPlacementUnderWay{kServiceMessages, "PlacementUnderWay"};
 inline constexpr QORMessage kValueRefused{kServiceMessages, "ValueRefused"};
 inline constexpr QORMessage kInputLost{kServiceMessages, "InputLost"};
 inline constexpr QORMessage kNotAPatternReference{kServiceMessages, "NotAPatternReference"};

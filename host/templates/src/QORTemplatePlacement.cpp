@@ -5,9 +5,38 @@
 #include "runtime/QORScopeExit.h"
 #include "templates/QORUdfServices.h"
 
+namespace {
+
+/// The instantiations that a placement is driving.
+std::vector<const QORUdfInstantiateAdapter*>& Claimed() {
+    static std::vector<const QORUdfInstantiateAdapter*> claimed;
+    return claimed;
+}
+
+QORHandle<QORUdfInstantiateAdapter> InstantiationOf(const QORBaseUnknown_var& reference) {
+    QORHandle<QORUdfInstantiateAdapter> instantiate{QORIUdfInstantiate_var{reference}};
+    if (!instantiate) throw QORError{kNotATemplate(GetUdfSpecDisplayName(reference))};
+    return instantiate;
+}
+
+}  // namespace
+
+QORTemplatePlacement::Claim::Claim(const QORHandle<QORUdfInstantiateAdapter>& instantiate) {
+    // Another placement would take over the one under way, and a reset of either would end both.
+    if (std::ranges::find(Claimed(), &*instantiate) != Claimed().end())
+        throw QORError{kPlacementUnderWay(GetUdfSpecDisplayName(instantiate))};
+    claimed_ = &*instantiate;
+    Claimed().push_back(claimed_);
+}
+
+void QORTemplatePlacement::Claim::Release() {
+    if (const auto found = std::ranges::find(Claimed(), claimed_); claimed_ && found != Claimed().end())
+        Claimed().erase(found);
+    claimed_ = nullptr;
+}
+
 QORTemplatePlacement::QORTemplatePlacement(const QORBaseUnknown_var& reference, const QORPathElement& where)
-    : instantiate_{QORIUdfInstantiate_var{reference}} {
-    if (!instantiate_) throw QORError{kNotATemplate(GetUdfSpecDisplayName(reference))};
+    : instantiate_{InstantiationOf(reference)}, claim_{instantiate_} {
     const QORIPrtPart_var part = where.FindElement<QORIPrtPart>();
     const QORISpecObject_var target = part && where.GetLeaf() != part ? where.GetLeaf() : nullptr;
     // No destructor runs after a refusal here, and the caller may hold a handle that keeps the instantiation alive.
@@ -64,6 +93,7 @@ QORListValQORISpecObject_var QORTemplatePlacement::Finish(const QORUnicodeString
     QOROptionalObjects elements;
     instantiate_->GetInstantiatedElements(elements);
     Require(instantiate_->EndInstantiate());
+    claim_.Release();
     return QOROrEmpty(std::move(elements));
 }
 

@@ -6,6 +6,9 @@
 
 /// Places a template as the host's instantiation dialog does. What that dialog would show as a refusal is thrown here
 /// as a framework error. A placement that is not finished leaves nothing behind.
+///
+/// A template has one instantiation, which every holder shares: while one placement of a template is under way,
+/// another is refused.
 class QORTemplatePlacement {
 public:
     /// Given a part, places at its current feature; given a feature in one, inside that body or set or after that
@@ -30,10 +33,24 @@ public:
     QORListValQORISpecObject_var Finish(const QORUnicodeString& name = {});
 
 private:
+    /// Marks an instantiation as in use by a placement, from its start to its end.
+    class Claim {
+    public:
+        explicit Claim(const QORHandle<QORUdfInstantiateAdapter>& instantiate);
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim() { Release(); }
+        void Release();
+
+    private:
+        const QORUdfInstantiateAdapter* claimed_ = nullptr;
+    };
+
     QORListValQORUnicodeString InputRoles() const;
     void Require(QORResult result) const;
 
     QORUdfInstantiationError error_;
     QORHandle<QORUdfInstantiateAdapter> instantiate_;
+    Claim claim_;
     QORBaseUnknown_var destination_;
 };
