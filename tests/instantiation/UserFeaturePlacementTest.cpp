@@ -1,3 +1,4 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
 #include "knowledge/QORIType.h"
@@ -271,6 +272,24 @@ TEST(UserFeaturePlacement, AListInputLeftUnsetIsEmptiedAndUnsetAndTakesANewInput
     EXPECT_EQ(instance->SetNewInput("Guide", QORPathOf(here)), Ok);
     EXPECT_THAT(guides.GetSpecObjects(), testing::ElementsAre(here));
     EXPECT_TRUE(IsConsistent(site.Document()));
+}
+
+TEST(UserFeaturePlacement, AnInputThatTheTemplateHasLostKeepsItsPlaceAmongTheInputs) {
+    const Chain chain;
+    const auto reference = ChainFeature(chain);
+    chain.start->Remove();
+    const ChainSite site;
+    EXPECT_THAT(ErrorOf([&] {
+                    QORTemplatePlacement{reference, site.Part()}.SetInput("End", site.end).Finish();
+                }),
+                HasSubstr("The input Start has not been given"));
+    const QORIUdfFeature_var placed = QORTemplatePlacement{reference, site.Part()}
+                                          .SetInput("End", site.end)
+                                          .SetInput("Start", site.start)
+                                          .Finish()[1];
+    EXPECT_EQ(QOREUdfFeatureCommon{QORISpecObject_var{placed}}.GetInput(2), QORBaseUnknown_var{site.end});
+    EXPECT_THAT(PositionOf(placed), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+    EXPECT_THAT(SnapshotOf(site.Document()), Not(HasAnotherFarLink()));
 }
 
 TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplatesDocument) {

@@ -167,9 +167,15 @@ void QOREUdfFeatureInstantiate::NameComponentsInDestination(const QORISpecObject
 
 QORResult QOREUdfFeatureInstantiate::GetListInputs(std::optional<QORListValQORISpecObject_var>& inputs,
                                                    QOROptionalTexts& roles) {
-    QOROptionalObjects found;
-    Common{Self()}.GetListInputs(found, roles);
-    if (found) QOREnsure(inputs).AppendAll(*found);
+    // Numbered as `SetNewInput` numbers them: an input that the template has lost keeps its place, empty, so that
+    // the inputs after it are not taken for the one before.
+    const Common common{Self()};
+    int count = 0;
+    if (Failed(common.GetInputsNumber(count))) return QORResult::Ok;
+    for (int number = 1; number <= count; ++number) {
+        QOREnsure(inputs).Append(QORISpecObject_var{common.GetInput(number)});
+        QOREnsure(roles).Append(common.GetInputRole(number));
+    }
     return QORResult::Ok;
 }
 
