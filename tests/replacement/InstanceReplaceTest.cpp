@@ -98,6 +98,28 @@ TEST(InstanceReplace, MovesWhatStandsOnAnOutputAndCanKeepTheOldInstance) {
     EXPECT_NE(QORAliasOf(replaced.instance), old->GetDisplayName());
 }
 
+TEST(InstanceReplace, TakesTheOldInputsRoleForRoleWhileAnotherHolderCountsInThePresentedOrder) {
+    const Chain ends{{}, 1};
+    const auto reference = ChainFeature();
+    ASSERT_EQ(QORIUdfFeaturePrivate_var(reference)->SwapOrderedInputsPosition(1, 2), QORResult::Ok);
+    const auto old = PlaceChain(reference, ends);
+    const QORIUdfFeatureInstance_var holder = old;
+    ASSERT_EQ(holder->Init(), QORResult::Ok);
+    const auto start = InputOf(old, "Start");
+    const auto end = InputOf(old, "End");
+    ASSERT_NE(start, end);
+
+    const QORITemplateInstanceReplace_var replace = old;
+    QORUnicodeString message;
+    QORBaseUnknown_var instance;
+    bool valuated = false;
+    ASSERT_EQ(replace->InstantiateAndReplace(reference, message, instance, valuated), QORResult::Ok);
+    ASSERT_EQ(replace->EndReplace(), QORResult::Ok);
+    EXPECT_EQ(InputOf(instance, "Start"), start);
+    EXPECT_EQ(InputOf(instance, "End"), end);
+    holder->Reset();
+}
+
 TEST(InstanceReplace, LeavesTheLinksOfTheGivenInstancesOnTheOldOne) {
     for (const bool isGiven : {false, true}) {
         SCOPED_TRACE(isGiven);

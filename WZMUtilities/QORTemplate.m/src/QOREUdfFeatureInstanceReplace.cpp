@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUdfFeatureInstanceReplace.h"
 
 #include "WZMUtilities/QORDocTemplateServices.h"
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORIsUnderFather.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "feature/QORIAlias.h"
@@ -123,11 +124,13 @@ QORBaseUnknown_var QOREUdfFeatureInstanceReplace::InstantiateOnOwnInputs(
     if (Failed(instantiate->SetDestinationPath(QORPathOf(part), path, destination))) return nullptr;
     if (!placeIsGiven_) ChoosePlace(instantiate);
 
+    // In the order of the roles, as the instantiation counts them, whatever order another holder of the old
+    // instance's access counts in.
+    const QOREUdfFeatureCommon inputs{QORISpecObject_var{Self()}};
     int count = 0;
-    old->GetInputsNumber(count);
+    inputs.GetInputsNumber(count);
     for (int position = 1; position <= count; ++position) {
-        QORBaseUnknown_var input;
-        old->GetInput(position, input);
+        const QORBaseUnknown_var input = inputs.GetInput(position);
         if (input && Failed(instantiate->SetNewInput(position, QORPathOf(input)))) return nullptr;
     }
     if (Failed(instantiate->Instantiate(destination))) return nullptr;
