@@ -192,6 +192,10 @@ QORResult QOREUdfFeatureInstantiate::FilterInput(int number, const QORPathElemen
 
 QORResult QOREUdfFeatureInstantiate::SetNewInput(int number, const QORPathElement& pick) {
     const KnowledgePhase phase{KnowledgePhase::Copying};
+    // What the test of a pick refuses, such as a feature that comes after the place of insertion, is not set either.
+    QORPathElement filtered;
+    QOREUdfFeatureInstantiate::FilterInput(number, pick, filtered);
+    if (filtered.IsEmpty()) return QORResult::Fail;
     if (!Common{instance_}.ManageNewInput(number, pick, QORUdfReplaceMode::Apply)) return QORResult::Fail;
     if (!setInputs_.Contains(number)) setInputs_.Append(number);
     return QORResult::Ok;
