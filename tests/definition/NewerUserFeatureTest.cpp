@@ -369,4 +369,48 @@ TEST(NewerUserFeatureEdit, NamesTheFurtherOutputWhoseSourceIsGone) {
     EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
 }
 
+TEST(NewerUserFeature, KeepsEachOutputAtItsPlaceOnceTheMainOneIsGone) {
+    const NewerChain newer;
+    QOROptionalObjects before;
+    newer.user->GetOutputs(before);
+    ASSERT_EQ(QOROrEmpty(before).Size(), 3);
+    QORISpecObject_var(Given(before)[1])->Remove();
+
+    QOROptionalObjects outputs;
+    EXPECT_EQ(newer.user->GetOutputs(outputs), QORResult::Ok);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+    EXPECT_FALSE(Given(outputs)[1]);
+    EXPECT_EQ(Given(outputs)[3], Given(before)[3]);
+    QOROptionalObjects elements;
+    EXPECT_EQ(newer.user->GetOutputElements(elements), QORResult::Ok);
+    ASSERT_EQ(QOROrEmpty(elements).Size(), 2);
+    EXPECT_EQ(Given(elements)[1], Given(before)[2]);
+    QORUnicodeString role;
+    newer.user->GetOutputRole(3, role);
+    EXPECT_EQ(role.Utf8(), "Far");
+}
+
+TEST(NewerUserFeatureEdit, KeepsEveryFurtherOutputAndItsRoleOnceTheMainOneIsGone) {
+    const NewerChain newer;
+    QOROptionalObjects before;
+    newer.user->GetOutputs(before);
+    QORISpecObject_var(Given(before)[1])->Remove();
+    const QORApplicationFrame frame;
+
+    // The same components as before, the one whose copy was deleted among them.
+    Edit(newer.reference, newer.chain.points);
+    EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+    EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+}
+
+TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
+    const NewerChain newer;
+    for (const int number : {4, 40}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(newer.user->SetOutputRole(number, "Beyond"), QORResult::Fail);
+    }
+    EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+}
+
 }  // namespace
