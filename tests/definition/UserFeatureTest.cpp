@@ -479,10 +479,15 @@ TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
     const Texts places = common.FindInput(2);
     ASSERT_EQ(places.Size(), 10);
 
-    // A tag that only begins like that of the input is another one.
-    QORSpecAttribute{reference, strUdfInputsRoleTable}.SetString(
-        "UdfInputSpec1-0#" + QORUnicodeString::FromNumber(chain.end->GetTag()) + "7");
-    EXPECT_EQ(common.FindInput(2), places);
+    // A tag text that only reads like that of the input, as a number, is another one.
+    const QORUnicodeString tag = QORUnicodeString::FromNumber(chain.end->GetTag());
+    for (const QORUnicodeString& other : {tag + "7", tag + "x", "0" + tag, " " + tag, "+" + tag}) {
+        SCOPED_TRACE(other.Utf8());
+        const QORSpecAttribute table{reference, strUdfInputsRoleTable};
+        table.SetString("UdfInputSpec1-0#" + other);
+        EXPECT_EQ(common.FindInput(2), places);
+        table.RemovePosition(table.GetListSize());
+    }
 
     QORSpecAttribute{reference, places[1]}.GetDesignated().Unset();
     EXPECT_FALSE(common.GetInput(2));
