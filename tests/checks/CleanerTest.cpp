@@ -95,6 +95,58 @@ TEST(Cleaner, FindsAndRepairsEachDamageOfAnInstance) {
     }
 }
 
+TEST(Cleaner, RepairsOrLeavesWholeAnInstanceThatLostAnAttribute) {
+    const struct {
+        const char* attribute;
+        /// Empty when the rule finds nothing to clean.
+        const char* detail;
+    } cases[] = {
+        {"UdfInputsRoleTable", "has no table of its inputs"},
+        {"UdfInputSpec1", "error(s)"},
+        {"UdfInputSpec2", "error(s)"},
+        {"UdfOrderedInputs", ""},
+        {"UdfShapeFeature", "wrong kind of result"},
+        {"UdfParamRoles", ""},
+    };
+    const auto reference = BossFeature();
+    for (const auto& [attribute, detail] : cases) {
+        SCOPED_TRACE(attribute);
+        const Plate plate;
+        const auto boss = PlaceBoss(reference, plate);
+        const auto centre = InputOf(boss, "Centre");
+        const auto support = InputOf(boss, "Support");
+        ASSERT_TRUE(QORSpecAttribute(boss, attribute));
+        QORISpecAttrAccess_var(boss)->RemoveAttribute(attribute);
+
+        auto report = Checked(plate.Document());
+        if (*detail == '\0') {
+            EXPECT_TRUE(report.GetFindings().empty());
+        } else {
+            ASSERT_EQ(report.GetFindings().size(), 1U);
+            const QORCheckRule& rule = *report.GetFindings()[0].rule;
+            EXPECT_THAT((rule.GetMessage() + rule.GetDetail()).Utf8(), HasSubstr(detail));
+        }
+        EXPECT_NO_THROW(report.Clean());
+        EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+        EXPECT_EQ(InputOf(boss, "Centre"), centre);
+        EXPECT_EQ(InputOf(boss, "Support"), support);
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(plate.PointAt(90, 90)));
+        EXPECT_FALSE(boss->DependsOn(centre));
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(Cleaner, AtUpdateRepairsAnInstanceThatLostItsRoleTable) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(strUdfInputsRoleTable);
+    const QORLevelFlagOverride flag{QORUdfLevelManager::AUTOCLEAN_UPDATE_CORRUPT_UDF};
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+    EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+}
+
 TEST(Cleaner, NamesAnInputHeldDirectlyThatNoComponentUsesAndLeavesItToTheUser) {
     const Plate plate;
     const auto boss = PlaceBoss(BossFeature(), plate);

@@ -38,6 +38,8 @@ inline constexpr QORMessage kCleanerInputType8{kErrors, "CleanerInputType8", "Us
 inline constexpr QORMessage kCleanerInputType8Help{kErrors, "CleanerInputType8.Help", "{1}"};
 inline constexpr QORMessage kCleanerType{kErrors, "CleanerType", "Bad output type"};
 inline constexpr QORMessage kCleanerInputCleaned{kErrors, "CleanerInputCleaned", " correctly cleaned."};
+inline constexpr QORMessage kCleanerNotCleaned{kErrors, "CleanerNotCleaned"};
+inline constexpr QORMessage kCleanerInputWithoutPlace{kErrors, "CleanerInputWithoutPlace"};
 inline constexpr QORMessage kCleanerInvalidParm{kErrors, "CleanerInvalidParm", "Invalid published parameter"};
 inline constexpr QORMessage kCleanerInvalidParmHelp{kErrors, "CleanerInvalidParm.Help"};
 inline constexpr QORMessage kCleanerParmCleaned{kErrors, "CleanerParmCleaned", " parameter correctly cleaned."};

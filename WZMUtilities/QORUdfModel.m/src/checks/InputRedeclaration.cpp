@@ -37,11 +37,20 @@ bool InputRedeclaration::IsPossible() const {
            });
 }
 
+bool InputRedeclaration::LeavesAnInputUndeclared() const {
+    QORSpecAttributes declared;
+    for (const auto& attribute : InputAttributesOf(feature_)) declared.Append(attribute.GetDesignated());
+    return !std::ranges::all_of(attributes_, [&](const auto& attribute) { return declared.Contains(attribute); });
+}
+
 void InputRedeclaration::Apply() const {
     auto known = KnownInputs();
     for (const auto& attribute : InputAttributesOf(feature_))
         QORISpecAttrAccess_var(feature_)->RemoveAttribute(attribute.GetName());
-    QORSpecAttribute{feature_, strUdfInputsRoleTable}.Unset();
+    // A table that is missing altogether is made anew, as an empty one is written anew.
+    QORISpecAttrAccess_var(feature_)
+        ->AddAttribute(QORISpecAttrKey::ListOf(strUdfInputsRoleTable, QORAttrKind::Text))
+        .Unset();
 
     for (const QORISpecObject_var input : inputs_) QORTry([&] { input->Update(); });
     QORListValQORBaseUnknown_var declared;
