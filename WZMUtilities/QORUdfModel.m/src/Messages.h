@@ -86,11 +86,14 @@ inline constexpr QORMessage kEditMappingResult{kErrors, "EditMappingResult"};
 inline constexpr QORMessage kEditWarning{kErrors, "EditWarning"};
 inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};
 inline constexpr QORMessage kErrorCopyUdfNode{kErrors, "ErrorCopyUdfNode"};
+inline constexpr QORMessage kErrorNoApplicationResult{kErrors, "ErrorNoApplicationResult"};
+inline constexpr QORMessage kErrorNoApplicationType{kErrors, "ErrorNoApplicationType"};
 
 inline constexpr std::string_view kPicking = "QORUdfDefinePageCompo";
 inline constexpr QORMessage kSamePartSelection{kPicking, "SamePartSelection"};
 inline constexpr QORMessage kSketchOutputProfileWarning{kPicking, "SketchOutputProfileWarning"};
 inline constexpr QORMessage kLQERuleNotAllowedInRelationSet{kPicking, "LQERuleNotAllowedInRelationSet"};
+inline constexpr QORMessage kErrorRelationNotIntegrated{kPicking, "ErrorRelationNotIntegrated"};
 inline constexpr QORMessage kErrorAggregatedUnderGeom{kPicking, "ErrorAggregatedUnderGeom", "AggregationNotAllowed"};
 inline constexpr QORMessage kToolSelected{kPicking, "ToolSelected"};
 inline constexpr QORMessage kErrorReferecingBooleanOperation{kPicking, "ErrorReferecingBooleanOperation"};
