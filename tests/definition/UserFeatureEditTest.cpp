@@ -1,3 +1,4 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
@@ -214,6 +215,27 @@ TEST(UserFeatureEdit, AVersionExistsOnceItIsAskedForOrRaised) {
     EXPECT_EQ(edit->SetVersion(5), QORResult::Ok);
     EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
     EXPECT_EQ(edit->GetVersion(), 6);
+}
+
+TEST(UserFeatureEdit, ASecondRemapPutsTheSavedRolesOntoADefinitionMadeAnewAgain) {
+    const QORApplicationFrame frame;
+    const Chain chain;
+    const auto reference = ChainFeature(chain);
+    QOREUdfFeatureCommon{reference}.SetInputRole(1, "From");
+    const QORIUdfFeatureUserEdit_var edit = reference;
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    edit->GetSourceComponents(sources, gone);
+    const auto picks = QORThoseAnswering<QORISpecObject>(*sources);
+    ASSERT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        QORTemplateDefinition{reference}.Define(picks);
+        EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
+        EXPECT_EQ(QOREUdfFeatureCommon{reference}.GetInputRole(1), "From");
+        EXPECT_EQ(edit->GetVersion(), version);
+    }
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
 }
 
 }  // namespace

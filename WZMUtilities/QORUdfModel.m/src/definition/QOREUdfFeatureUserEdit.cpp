@@ -46,8 +46,9 @@ QORResult QOREUdfFeatureUser::RemapAfterEdit() {
 }
 
 void QOREUdfFeatureUser::RestoreSaved() {
-    if (const auto saved = std::exchange(saved_, std::nullopt)) {
-        if (const QORUnicodeString report = saved->Restore(); !report.IsEmpty())
+    // What was saved stays until the next preparation, so that a definition made anew once more is mapped as well.
+    if (saved_) {
+        if (const QORUnicodeString report = saved_->Restore(); !report.IsEmpty())
             QORShowWarning(msg::kEditMappingResult() + report, msg::kEditWarning());
     }
 }

@@ -67,15 +67,17 @@ void SavedDefinition::SaveParameterRoles() {
     }
 }
 
-QORUnicodeString SavedDefinition::Restore() const {
+QORUnicodeString SavedDefinition::Restore() {
     if (const QORIIcon_var icon = reference_) icon->SetIconName(icon_);
     if (type_) QORIUdfFeatureUser_var(reference_)->SetType(*type_);
 
-    QORUnicodeString inputs = lostInputs_ + RestoreInputRoles();
+    // The inputs that were gone before the edit are told of once, apart from those that the new definition lacks.
+    QORUnicodeString report = Under(msg::kEditRetrieveInputRole, std::exchange(lostInputs_, {}));
+    QORUnicodeString inputs = RestoreInputRoles();
     inputs += RestoreBRepInputRoles();
     RenewInputOrder(reference_);
-    const QORUnicodeString report = outputs_->ReportLost() + Under(msg::kEditRetrieveInputRole, inputs) +
-                                    Under(msg::kEditRetrieveOutputRole, outputs_->Restore());
+    report += outputs_->ReportLost() + Under(msg::kEditRetrieveInputRole, inputs) +
+              Under(msg::kEditRetrieveOutputRole, outputs_->Restore());
     return report + Under(msg::kEditRetrieveParameterRole, RestoreParameterRoles());
 }
 
@@ -100,7 +102,8 @@ QORUnicodeString SavedDefinition::RestoreBRepInputRoles() const {
     int count = 0;
     common.GetInputsNumber(count);
     QORUnicodeString lost;
-    for (int saved = 1; saved <= bRepRoles_.Size(); ++saved) {
+    // The faces and edges wait only until the first new definition has taken their roles.
+    for (int saved = 1; saved <= std::min(bRepRoles_.Size(), waiting.GetListSize()); ++saved) {
         int number = 1;
         while (number <= count &&
                !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), waiting.GetSpecObject(saved)))
