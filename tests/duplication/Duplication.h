@@ -21,8 +21,8 @@ struct Duplication : QORUdfDuplicateAgentFormat {
     QORListValQORISpecObject_var Finish(const QORISpecObject_var& where, Purpose purpose = Purpose::Instantiation) {
         EXPECT_EQ(Duplicate(QORPathOf(where)), QORResult::Ok);
         QORListValQORISpecObject_var copies = QOROrEmpty(GetListSelectedDuplicated());
-        ValidateDuplicate();
-        EndDuplicate(purpose);
+        EXPECT_EQ(ValidateDuplicate(), QORResult::Ok);
+        EXPECT_EQ(EndDuplicate(purpose), QORResult::Ok);
         return copies;
     }
 };
