@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "document/QORDocumentServices.h"
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORICutAndPastable.h"
@@ -7,6 +8,7 @@
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORFaultSwitch.h"
+#include "runtime/QORLevelFlags.h"
 #include "scripting/QORIABase.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -18,7 +20,7 @@ using enum QORResult;
 /// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss"; or as a
 /// user feature that also gives the sketch of its pocket as the output "Hole".
 struct SavedBoss {
-    enum class Kinds { UserFeature, Both, WithHole };
+    enum class Kinds { UserFeature, Both, WithHole, QuotedCentre };
 
     explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
         const BossModel model;
@@ -28,6 +30,7 @@ struct SavedBoss {
             EXPECT_EQ(feature->AddOutput(model.boss.pocketSketch), QORResult::Ok);
             feature->SetOutputRole(2, "Hole");
         }
+        if (kinds == Kinds::QuotedCentre) QOREUdfFeatureCommon{feature}.SetInputRole(2, "`Centre`");
         QORDocumentServices::SaveAs(model.plate.Document(), file);
         QORDocumentServices::Close(model.plate.Document());
     }
@@ -135,6 +138,32 @@ TEST(InstanceFactory, APointMadeInTheBodyAfterTheDestinationWasSetComesBeforeThe
     EXPECT_EQ(QORIMechanicalFeature_var(centre)->GetNext(), instance);
     EXPECT_EQ(QORIAHybridShapeInstance_var(instance)->Compute(), Ok);
     EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+}
+
+TEST(InstanceFactory, NamesAnInputByItsRoleAsDefinedOrWithoutBackQuotesUnlessTheyCount) {
+    const SavedBoss saved{SavedBoss::Kinds::QuotedCentre};
+    const struct {
+        const wchar_t* role;
+        bool quotesCount;
+        QORResult answer;
+    } cases[] = {
+        {L"`Centre`", false, Ok},
+        {L"Centre", false, Ok},
+        {L"`Centre`", true, Ok},
+        {L"Centre", true, Fail},
+    };
+    for (const auto& [role, quotesCount, answer] : cases) {
+        SCOPED_TRACE(testing::Message() << QORFromScriptText(role).Utf8() << (quotesCount ? ", quotes count" : ""));
+        const QORLevelFlagOverride flag{QORUdfLevelManager::BACKQUOTES_UDF, quotesCount};
+        const Macro macro{saved};
+        EXPECT_EQ(macro.factory->PutInputData(L"Support", macro.plate.TopFace()), Ok);
+        EXPECT_EQ(macro.factory->PutInputData(role, macro.plate.PointAt(60, 100)), answer);
+        QORBaseUnknown_var instance;
+        if (answer == Ok) {
+            EXPECT_EQ(macro.factory->Instantiate(instance), Ok);
+        }
+        macro.factory->CloseReference();
+    }
 }
 
 TEST(InstanceFactory, OpensTheCopyTemplateBeforeAUserFeatureOfTheSameName) {

@@ -104,12 +104,15 @@ public:
             QOROptionalTexts roles;
             if (const auto listed = instantiation_->GetListInputs(inputs, roles); Failed(listed))
                 return ResetWith(listed);
-            const auto wanted = QORFromScriptText(role);
+            // Unless back quotes count, a role is found with them or without them: as it was defined, or as read.
+            const bool quotesCount = QORUdfLevelManager::BACKQUOTES_UDF.IsOn();
+            const auto plain = [&](const QORUnicodeString& text) {
+                return quotesCount ? text : QORCkeValueServices::SuppressBackQuote(text);
+            };
+            const auto wanted = plain(QORFromScriptText(role));
             int position = 0;
             for (int number = 1; number <= QOROrEmpty(roles).Size() && position == 0; ++number) {
-                auto listed = (*roles)[number];
-                if (!QORUdfLevelManager::BACKQUOTES_UDF.IsOn()) listed = QORCkeValueServices::SuppressBackQuote(listed);
-                if (listed == wanted) position = number;
+                if (plain((*roles)[number]) == wanted) position = number;
             }
             if (position == 0) return ResetWith(QORResult::Fail);
             if (!object) return QORResult::Ok;
