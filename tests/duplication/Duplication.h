@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
+#include "knowledge/QORLqeServices.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -22,7 +23,10 @@ struct Duplication : QORUdfDuplicateAgentFormat {
         EXPECT_EQ(Duplicate(QORPathOf(where)), QORResult::Ok);
         QORListValQORISpecObject_var copies = QOROrEmpty(GetListSelectedDuplicated());
         EXPECT_EQ(ValidateDuplicate(), QORResult::Ok);
+        // The knowledge layer hears that the instantiation has ended.
+        const int finished = QORLqeServices::CountFinished();
         EXPECT_EQ(EndDuplicate(purpose), QORResult::Ok);
+        EXPECT_EQ(QORLqeServices::CountFinished(), finished + 1);
         return copies;
     }
 };
