@@ -260,4 +260,18 @@ TEST(Cleaner, RunsAtUpdateOnlyUnderItsFlag) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
+TEST(Cleaner, AnInputTiedOutsideIsLeftWholeAndTheInstanceStillBuildsAndTakesNewInputs) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORUnicodeString role = QORSpecAttribute(boss, strUdfInputsRole).GetString(2);
+    const auto profile = QORSpecAttribute(plate.pad, "Profile").GetSpecObject();
+    FirstInput(boss).Designate({plate.pad, "Profile"});
+    auto report = Checked(plate.Document());
+    ASSERT_EQ(report.GetFindings().size(), 1U);
+    report.Clean();
+    QORIUdfFeatureInstance_var(boss)->SetNewInput(role, QORPathOf(plate.PointAt(90, 90)));
+    EXPECT_EQ(QORSpecAttribute(plate.pad, "Profile").GetSpecObject(), profile);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
 }  // namespace
