@@ -174,7 +174,10 @@ TEST(SolidUserFeature, CanHoldAPlacedOne) {
 
 TEST_F(UserFeature, AddsNamesAndRemovesOutputs) {
     QORIVisProperties_var(Point(2))->SetPropertiesAtt(QORVisProperty::Colour, 0xFF0000);
-    for (const Feature& output : {Point(1), chain.start, Point(2)}) EXPECT_EQ(user->AddOutput(output), QORResult::Ok);
+    // An input is no component, and is not added: that is no success.
+    for (const auto& [output, answer] :
+         {std::pair{Point(1), QORResult::Ok}, {chain.start, QORResult::Fail}, {Point(2), QORResult::Ok}})
+        EXPECT_EQ(user->AddOutput(output), answer);
     EXPECT_THAT(OutputsOf(user), ElementsAre("P10", "P1", "P2"));
     EXPECT_EQ(user->SetOutputRole(3, "Second"), QORResult::Ok);
     for (const int number : {-1, 0, 1, 4}) EXPECT_EQ(user->SetOutputRole(number, "Stray"), QORResult::Fail);
@@ -201,7 +204,7 @@ TEST_F(UserFeature, RecordsNoRoleForAnOutputThatCannotBeMade) {
 TEST(SolidUserFeature, TakesASolidOnlyAsItsMainOutput) {
     const BossModel model;
     const QORIUdfFeatureUser_var user = BossFeature(model);
-    EXPECT_EQ(user->AddOutput(model.boss.pad), QORResult::Ok);
+    EXPECT_EQ(user->AddOutput(model.boss.pad), QORResult::InvalidArgument);
     EXPECT_EQ(user->AddOutput(Named(model.boss.padSketch, "Outline")), QORResult::Ok);
     EXPECT_EQ(user->SetOutput(2, model.boss.pad), QORResult::Fail);
     EXPECT_THAT(OutputsOf(user), ElementsAre("BossPocket", "Outline"));

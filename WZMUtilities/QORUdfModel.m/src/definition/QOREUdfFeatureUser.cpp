@@ -211,7 +211,9 @@ QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
     const QORISpecObject_var internal = ResolveOutputComponent(proposed);
     const bool isMain = !Attribute(strUdfOutputs).TestAttributeValue();
     const bool isSolid = QORIsASolid(proposed);
-    if (!internal || (isSolid && !isMain)) return QORResult::Ok;
+    // Nothing is added for what is no component, nor for a solid beside the main output; neither answers success.
+    if (!internal) return QORResult::Fail;
+    if (isSolid && !isMain) return QORResult::InvalidArgument;
     if (!CanBeOutput(internal, isMain ? 1 : 2)) return QORResult::Fail;
     const QORISpecObject_var output = isMain ? QORISpecObject_var{Self()} : CreateOutputFeature();
     if (!output) return QORResult::Fail;
