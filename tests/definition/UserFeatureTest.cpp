@@ -186,8 +186,11 @@ TEST_F(UserFeature, AddsNamesAndRemovesOutputs) {
     EXPECT_EQ(OutputRolesOf(user), (Texts{"Main result", "P1", "Second"}));
 
     const Objects internal = *Ask(user, &QORIUdfFeatureUser::GetOutputs);
-    for (const auto& output : Objects{internal[1], internal[2], chain.start, nullptr})
-        EXPECT_EQ(user->RemoveOutput(output), QORResult::Ok);
+    for (const auto& [output, answer] : {std::pair{internal[1], QORResult::Fail},
+                                         {internal[2], QORResult::Ok},
+                                         {QORBaseUnknown_var{chain.start}, QORResult::Fail},
+                                         {QORBaseUnknown_var{}, QORResult::Fail}})
+        EXPECT_EQ(user->RemoveOutput(output), answer);
     EXPECT_THAT(OutputsOf(user), ElementsAre("P10", "P2"));
     EXPECT_EQ(OutputRolesOf(user), (Texts{"Main result", "Second"}));
     EXPECT_EQ(QORAliasOf(SecondaryOutputOf(user)), "Second");

@@ -234,9 +234,10 @@ QORResult QOREUdfFeatureUser::RemoveOutput(const QORBaseUnknown_var& internalOut
         if (QORSpecAttribute{outputs[number], strUdfOutputs}.GetSpecObject(1) != internalOutput) continue;
         Attribute(strUdfOutputsElts).RemoveValue(outputs[number]);
         if (number <= Attribute(strUdfOutputsRole).GetListSize()) Attribute(strUdfOutputsRole).RemovePosition(number);
-        break;
+        return QORResult::Ok;
     }
-    return QORResult::Ok;
+    // The main output, and what is no output, stay: that is no success.
+    return QORResult::Fail;
 }
 
 QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& proposed) {
