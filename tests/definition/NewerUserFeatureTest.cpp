@@ -406,9 +406,12 @@ TEST(NewerUserFeatureEdit, KeepsEveryFurtherOutputAndItsRoleOnceTheMainOneIsGone
 
 TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
     const NewerChain newer;
-    for (const int number : {4, 40}) {
+    for (const int number : {-1, 4, 40}) {
         SCOPED_TRACE(number);
         EXPECT_EQ(newer.user->SetOutputRole(number, "Beyond"), QORResult::Fail);
+        QORUnicodeString role = "Stale";
+        EXPECT_EQ(newer.user->GetOutputRole(number, role), QORResult::Fail);
+        EXPECT_TRUE(role.IsEmpty());
     }
     EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
 }

@@ -117,9 +117,11 @@ public:
         return QORResult::Ok;
     }
 
+    /// As the older kind: an output that has no role entry has no role, and answers a failure with an empty text.
     QORResult GetOutputRole(int number, QORUnicodeString& role) override {
-        role = number == 1 ? QORUnicodeString{"Main result"} : Attribute(strUdfOutputsRole).GetString(number);
-        return QORResult::Ok;
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
+        role = number == 1 ? QORUnicodeString{"Main result"} : roles.GetString(number);
+        return OkOrFail(number == 1 || (number >= 1 && number <= roles.GetListSize()));
     }
 
     QORResult SetOutputRole(int number, const QORUnicodeString& role) override {
