@@ -166,6 +166,30 @@ TEST(InstanceFactory, NamesAnInputByItsRoleAsDefinedOrWithoutBackQuotesUnlessThe
     }
 }
 
+TEST(InstanceFactory, RolesThatDifferOnlyByBackQuotesEachReachTheirOwnInput) {
+    const TemporaryFolder folder;
+    const auto file = folder / "Chain.QORPart";
+    {
+        const Chain chain;
+        const QOREUdfFeatureCommon common{ChainFeature(chain)};
+        common.SetInputRole(1, "End");
+        common.SetInputRole(2, "`End`");
+        QORDocumentServices::SaveAs(chain.part.Document(), file);
+        QORDocumentServices::Close(chain.part.Document());
+    }
+    const QORLevelFlagOverride flag{QORUdfLevelManager::BACKQUOTES_UDF, false};
+    const Plate plate;
+    const QORIAInstanceFactory_var factory = plate.Part();
+    ASSERT_EQ(factory->OpenReference(L"Chain", QORToScriptText(file.string())), Ok);
+    ASSERT_EQ(factory->SetDestination(), Ok);
+    EXPECT_EQ(factory->PutInputData(L"`End`", plate.PointAt(1024, 0)), Ok);
+    EXPECT_EQ(factory->PutInputData(L"End", plate.PointAt(0, 0)), Ok);
+    QORBaseUnknown_var instance;
+    EXPECT_EQ(factory->Instantiate(instance), Ok);
+    EXPECT_EQ(factory->EndInstantiation(), Ok);
+    EXPECT_THAT(PositionOf(QORISpecObject_var(instance)), IsAt(Chain::LastPoint({0, 0, 10}, {1024, 0, 10})));
+}
+
 TEST(InstanceFactory, OpensTheCopyTemplateBeforeAUserFeatureOfTheSameName) {
     const SavedBoss saved{SavedBoss::Kinds::Both};
     const Macro macro{saved};

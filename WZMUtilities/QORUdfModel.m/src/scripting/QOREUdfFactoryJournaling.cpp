@@ -104,15 +104,16 @@ public:
             QOROptionalTexts roles;
             if (const auto listed = instantiation_->GetListInputs(inputs, roles); Failed(listed))
                 return ResetWith(listed);
-            // Unless back quotes count, a role is found with them or without them: as it was defined, or as read.
-            const bool quotesCount = QORUdfLevelManager::BACKQUOTES_UDF.IsOn();
-            const auto plain = [&](const QORUnicodeString& text) {
-                return quotesCount ? text : QORCkeValueServices::SuppressBackQuote(text);
-            };
-            const auto wanted = plain(QORFromScriptText(role));
-            int position = 0;
-            for (int number = 1; number <= QOROrEmpty(roles).Size() && position == 0; ++number) {
-                if (plain((*roles)[number]) == wanted) position = number;
+            // A role as it was defined comes first. Unless back quotes count, one is also found without them, as
+            // roles are read; two roles that differ only by back quotes are then told apart by the exact one.
+            const auto listed = QOROrEmpty(roles);
+            const auto wanted = QORFromScriptText(role);
+            int position = listed.Locate(wanted);
+            if (position == 0 && !QORUdfLevelManager::BACKQUOTES_UDF.IsOn()) {
+                const auto plain = QORCkeValueServices::SuppressBackQuote(wanted);
+                for (int number = 1; number <= listed.Size() && position == 0; ++number) {
+                    if (QORCkeValueServices::SuppressBackQuote(listed[number]) == plain) position = number;
+                }
             }
             if (position == 0) return ResetWith(QORResult::Fail);
             if (!object) return QORResult::Ok;
