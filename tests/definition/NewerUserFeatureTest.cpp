@@ -416,4 +416,22 @@ TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
     EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
 }
 
+TEST(NewerUserFeatureEdit, NamesTheFurtherOutputWhoseInternalFeatureIsGone) {
+    const NewerChain newer;
+    QOROptionalObjects before;
+    newer.user->GetOutputs(before);
+    QORISpecObject_var(Given(before)[2])->Remove();
+    const QORApplicationFrame frame;
+    Edit(newer.reference, newer.chain.points);
+    EXPECT_THAT(newer.Roles(), ElementsAre("Far"));
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("Add them again by hand:\nNear\n"));
+}
+
+TEST(NewerUserFeature, ARoleThatCannotBeStoredIsNoSuccess) {
+    const NewerChain newer;
+    QORSpecAttribute(newer.reference, strUdfOutputsRole).RemovePosition(3);
+    EXPECT_EQ(newer.user->SetOutputRole(3, "Farther"), QORResult::Fail);
+}
+
 }  // namespace

@@ -127,9 +127,11 @@ public:
     QORResult SetOutputRole(int number, const QORUnicodeString& role) override {
         if (number <= 0) return QORResult::Fail;
         if (number == 1) return QORResult::False;
-        // The role is stored even where the output is gone, but never beyond the outputs that there are.
-        if (const QORSpecAttribute roles = Attribute(strUdfOutputsRole); number <= roles.GetListSize())
-            roles.SetString(role, number);
+        // The role is stored even where the output is gone, but never beyond the roles that there are; a role that
+        // is stored nowhere is no success.
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
+        if (number > roles.GetListSize()) return QORResult::Fail;
+        roles.SetString(role, number);
         return OkOrFail(Attribute(strUdfOutputs).GetSpecObject(number) != nullptr);
     }
 

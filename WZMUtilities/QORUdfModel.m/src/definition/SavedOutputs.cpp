@@ -15,14 +15,21 @@ QORListValQORBaseUnknown_var OutputsOf(const QORIUdfFeatureUser_var& reference) 
 }
 
 /// The features of the part that the further outputs of a newer user feature were copied from, each once. Appends to
-/// `lost` the name of each further output whose source is gone.
+/// `lost` the name of each further output whose source is gone, and the role of each whose internal feature is.
 QORListValQORISpecObject_var SourcesOfFurtherOutputs(const QORISpecObject_var& reference, QORUnicodeString& lost) {
     const ComponentsTable table{reference};
+    const auto roles = QORSpecAttribute{reference, strUdfOutputsRole}.GetStrings();
     QORListValQORISpecObject_var sources;
     QORList<QORTag> seen;
     QOROptionalObjects further;
     QORIUdfFeatureUser_var(reference)->GetOutputElements(further);
-    for (const auto& output : QOROrEmpty(further)) {
+    for (int place = 1; const auto& output : QOROrEmpty(further)) {
+        // Further output `place` is output `place` + 1.
+        ++place;
+        if (!output) {
+            if (roles.HasPosition(place)) lost += roles[place] + "\n";
+            continue;
+        }
         const QORTag tag = table.SourceTagOf(output);
         if (tag == 0 || seen.Contains(tag)) continue;
         seen.Append(tag);
