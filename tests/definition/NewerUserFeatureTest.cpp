@@ -390,18 +390,33 @@ TEST(NewerUserFeature, KeepsEachOutputAtItsPlaceOnceTheMainOneIsGone) {
     EXPECT_EQ(role.Utf8(), "Far");
 }
 
-TEST(NewerUserFeatureEdit, KeepsEveryFurtherOutputAndItsRoleOnceTheMainOneIsGone) {
-    const NewerChain newer;
-    QOROptionalObjects before;
-    newer.user->GetOutputs(before);
-    QORISpecObject_var(Given(before)[1])->Remove();
-    const QORApplicationFrame frame;
+TEST(NewerUserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
+    const struct {
+        int gone;
+        std::vector<std::string> roles;
+        /// Empty when nothing is to be told.
+        std::string told;
+    } cases[] = {
+        // The new definition makes its own main output; the further ones keep their roles.
+        {1, {"Near", "Far"}, ""},
+        {2, {"Far"}, "Add them again by hand:\nNear\n"},
+    };
+    for (const auto& [gone, roles, told] : cases) {
+        SCOPED_TRACE(gone);
+        const NewerChain newer;
+        QOROptionalObjects before;
+        newer.user->GetOutputs(before);
+        QORISpecObject_var(Given(before)[gone])->Remove();
+        const QORApplicationFrame frame;
 
-    // The same components as before, the one whose copy was deleted among them.
-    Edit(newer.reference, newer.chain.points);
-    EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
-    EXPECT_THAT(frame.GetShown(), IsEmpty());
-    EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+        // The same components as before, the one whose copy was deleted among them.
+        Edit(newer.reference, newer.chain.points);
+        EXPECT_EQ(newer.Roles(), roles);
+        std::string shown;
+        for (const auto& message : frame.GetShown()) shown += message.text.Utf8();
+        EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
+        EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+    }
 }
 
 TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
@@ -414,18 +429,6 @@ TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
         EXPECT_TRUE(role.IsEmpty());
     }
     EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
-}
-
-TEST(NewerUserFeatureEdit, NamesTheFurtherOutputWhoseInternalFeatureIsGone) {
-    const NewerChain newer;
-    QOROptionalObjects before;
-    newer.user->GetOutputs(before);
-    QORISpecObject_var(Given(before)[2])->Remove();
-    const QORApplicationFrame frame;
-    Edit(newer.reference, newer.chain.points);
-    EXPECT_THAT(newer.Roles(), ElementsAre("Far"));
-    ASSERT_EQ(frame.GetShown().size(), 1U);
-    EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("Add them again by hand:\nNear\n"));
 }
 
 TEST(NewerUserFeature, ARoleThatCannotBeStoredIsNoSuccess) {
