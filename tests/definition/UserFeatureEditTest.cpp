@@ -238,4 +238,22 @@ TEST(UserFeatureEdit, ASecondRemapPutsTheSavedRolesOntoADefinitionMadeAnewAgain)
     EXPECT_THAT(frame.GetShown(), IsEmpty());
 }
 
+TEST(UserFeatureEdit, AReferenceThatLostItsOutputsIsEditedWithItsRolesTypeAndParameters) {
+    const BossModel model;
+    const auto reference = BossFeature(model);
+    QOREUdfFeatureCommon{reference}.SetInputRole(2, "Middle");
+    const QORIUdfFeatureUser_var user = reference;
+    user->SetType("Bossy");
+    QORISpecAttrAccess_var(reference)->RemoveAttribute(strUdfOutputs);
+    const QORApplicationFrame frame;
+    Edit(reference);
+    EXPECT_THAT(PublishedRolesOf(reference), ElementsAre("Height"));
+    EXPECT_EQ(QOREUdfFeatureCommon{reference}.GetInputRole(2), "Middle");
+    QORUnicodeString type;
+    user->GetType(type);
+    EXPECT_EQ(type, "Bossy");
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("BossPocket"));
+    EXPECT_TRUE(IsConsistent(model.plate.Document()));
+}
+
 }  // namespace

@@ -215,6 +215,11 @@ QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
     if (!internal) return QORResult::Fail;
     if (isSolid && !isMain) return QORResult::InvalidArgument;
     if (!CanBeOutput(internal, isMain ? 1 : 2)) return QORResult::Fail;
+    // A list that is missing altogether is made again, as the start-up declares it.
+    if (isMain) {
+        QORISpecAttrAccess_var(Self())->AddAttribute(
+            QORISpecAttrKey::ListOf(strUdfOutputs, QORAttrKind::Link, QORAttrQuality::In));
+    }
     const QORISpecObject_var output = isMain ? QORISpecObject_var{Self()} : CreateOutputFeature();
     if (!output) return QORResult::Fail;
 

@@ -21,8 +21,8 @@ QORResult QOREUdfFeatureUser::GetSourceComponents(QOROptionalObjects& sources, Q
     return QORResult::Ok;
 }
 
+/// A reference that has lost its list of outputs is edited all the same: the new definition makes the list again.
 QORResult QOREUdfFeatureUser::PrepareEdit() {
-    if (!Attribute(strUdfOutputs)) return QORResult::Fail;
     saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
     ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
                      &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
