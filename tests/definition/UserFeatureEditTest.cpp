@@ -256,4 +256,49 @@ TEST(UserFeatureEdit, AReferenceThatLostItsOutputsIsEditedWithItsRolesTypeAndPar
     EXPECT_TRUE(IsConsistent(model.plate.Document()));
 }
 
+TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
+    const struct {
+        int gone;
+        /// Those of the further outputs.
+        std::vector<std::string> roles;
+        /// Empty when nothing is to be told.
+        std::string told;
+    } cases[] = {
+        // The new definition makes its own main output; the further ones keep their places and roles.
+        {1, {"Near", "Far"}, ""},
+        {2, {"Far"}, "These outputs could not be set again:\nNear\n"},
+    };
+    for (const auto& [gone, roles, told] : cases) {
+        SCOPED_TRACE(gone);
+        const Chain chain{{}, 3};
+        const auto reference = ChainFeature(chain);
+        const QORIUdfFeatureUser_var user = reference;
+        user->AddOutput(chain.points[1]);
+        user->AddOutput(chain.points[2]);
+        user->SetOutputRole(2, "Near");
+        user->SetOutputRole(3, "Far");
+        QOROptionalObjects before;
+        user->GetOutputs(before);
+        QORISpecObject_var(Given(before)[gone])->Remove();
+
+        QOROptionalObjects outputs;
+        user->GetOutputs(outputs);
+        ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+        EXPECT_FALSE(Given(outputs)[gone]);
+        const QORApplicationFrame frame;
+        Edit(reference, chain.points);
+        std::vector<std::string> further;
+        for (int number = 2; number <= static_cast<int>(OutputNamesOf(reference).size()); ++number) {
+            QORUnicodeString role;
+            user->GetOutputRole(number, role);
+            further.push_back(role.Utf8());
+        }
+        EXPECT_EQ(further, roles);
+        std::string shown;
+        for (const auto& message : frame.GetShown()) shown += message.text.Utf8();
+        EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
+        EXPECT_TRUE(IsConsistent(chain.part.Document()));
+    }
+}
+
 }  // namespace

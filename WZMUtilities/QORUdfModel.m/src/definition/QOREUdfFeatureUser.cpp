@@ -189,9 +189,13 @@ QORResult QOREUdfFeatureUser::GetOutputs(QOROptionalObjects& outputs) {
     if (!Attribute(strUdfOutputs)) return QORResult::Ok;
     outputs.emplace();
     const int configuration = std::max(CurrentConfiguration(), 1);
-    for (const auto& output : OutputFeatures()) {
-        if (const auto internal = QORSpecAttribute{output, strUdfOutputs}.GetSpecObject(configuration))
-            outputs->Append(internal);
+    // Output k stays at place k: one whose internal feature is gone leaves a null. A main output without any entry
+    // was never made, and takes no place unless further outputs follow it.
+    const Features features = OutputFeatures();
+    for (int number = 1; number <= features.Size(); ++number) {
+        const QORSpecAttribute entries{features[number], strUdfOutputs};
+        if (number == 1 && features.Size() == 1 && !entries.TestAttributeValue()) continue;
+        outputs->Append(entries.GetSpecObject(configuration));
     }
     return QORResult::Ok;
 }
@@ -274,10 +278,12 @@ QORResult QOREUdfFeatureUser::GetOutputRole(int number, QORUnicodeString& role) 
 }
 
 QORResult QOREUdfFeatureUser::SetOutputRole(int number, const QORUnicodeString& role) {
+    const Features outputs = OutputFeatures();
+    // Nothing is written for an output that is not there.
+    if (number > outputs.Size()) return QORResult::Fail;
     if (const QORSpecAttribute roles = Attribute(strUdfOutputsRole); number >= 1 && number <= roles.GetListSize())
         roles.SetString(role, number);
-    const Features outputs = OutputFeatures();
-    if (number < 2 || number > outputs.Size()) return QORResult::Fail;
+    if (number < 2) return QORResult::Fail;
     QORIAlias_var(outputs[number])->SetAlias(role);
     return QORResult::Ok;
 }
