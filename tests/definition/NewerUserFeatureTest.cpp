@@ -404,16 +404,9 @@ TEST(NewerUserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) 
     for (const auto& [gone, roles, told] : cases) {
         SCOPED_TRACE(gone);
         const NewerChain newer;
-        QOROptionalObjects before;
-        newer.user->GetOutputs(before);
-        QORISpecObject_var(Given(before)[gone])->Remove();
-        const QORApplicationFrame frame;
-
         // The same components as before, the one whose copy was deleted among them.
-        Edit(newer.reference, newer.chain.points);
+        const std::string shown = EditOnceAnInternalOutputIsGone(newer.reference, gone, newer.chain.points);
         EXPECT_EQ(newer.Roles(), roles);
-        std::string shown;
-        for (const auto& message : frame.GetShown()) shown += message.text.Utf8();
         EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
         EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
     }

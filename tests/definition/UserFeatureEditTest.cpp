@@ -256,6 +256,44 @@ TEST(UserFeatureEdit, AReferenceThatLostItsOutputsIsEditedWithItsRolesTypeAndPar
     EXPECT_TRUE(IsConsistent(model.plate.Document()));
 }
 
+/// A chain of three points as a user feature of the older kind, whose further outputs "Near" and "Far" are its first
+/// and second points.
+struct OlderChain {
+    OlderChain() {
+        user->AddOutput(chain.points[1]);
+        user->AddOutput(chain.points[2]);
+        user->SetOutputRole(2, "Near");
+        user->SetOutputRole(3, "Far");
+    }
+
+    std::vector<std::string> Roles() const {
+        std::vector<std::string> roles;
+        for (int number = 2; number <= static_cast<int>(OutputNamesOf(user).size()); ++number) {
+            QORUnicodeString role;
+            user->GetOutputRole(number, role);
+            roles.push_back(role.Utf8());
+        }
+        return roles;
+    }
+
+    Chain chain{{}, 3};
+    QORIUdfFeature_var reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var user = reference;
+};
+
+TEST(UserFeatureOutputs, KeepEachOutputAtItsPlaceOnceTheMainOneIsGone) {
+    const OlderChain older;
+    QOROptionalObjects before;
+    older.user->GetOutputs(before);
+    QORISpecObject_var(Given(before)[1])->Remove();
+    QOROptionalObjects outputs;
+    older.user->GetOutputs(outputs);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+    EXPECT_FALSE(Given(outputs)[1]);
+    EXPECT_EQ(Given(outputs)[3], Given(before)[3]);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Near", "Far"}));
+}
+
 TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
     const struct {
         int gone;
@@ -270,34 +308,11 @@ TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
     };
     for (const auto& [gone, roles, told] : cases) {
         SCOPED_TRACE(gone);
-        const Chain chain{{}, 3};
-        const auto reference = ChainFeature(chain);
-        const QORIUdfFeatureUser_var user = reference;
-        user->AddOutput(chain.points[1]);
-        user->AddOutput(chain.points[2]);
-        user->SetOutputRole(2, "Near");
-        user->SetOutputRole(3, "Far");
-        QOROptionalObjects before;
-        user->GetOutputs(before);
-        QORISpecObject_var(Given(before)[gone])->Remove();
-
-        QOROptionalObjects outputs;
-        user->GetOutputs(outputs);
-        ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
-        EXPECT_FALSE(Given(outputs)[gone]);
-        const QORApplicationFrame frame;
-        Edit(reference, chain.points);
-        std::vector<std::string> further;
-        for (int number = 2; number <= static_cast<int>(OutputNamesOf(reference).size()); ++number) {
-            QORUnicodeString role;
-            user->GetOutputRole(number, role);
-            further.push_back(role.Utf8());
-        }
-        EXPECT_EQ(further, roles);
-        std::string shown;
-        for (const auto& message : frame.GetShown()) shown += message.text.Utf8();
+        const OlderChain older;
+        const std::string shown = EditOnceAnInternalOutputIsGone(older.reference, gone, older.chain.points);
+        EXPECT_EQ(older.Roles(), roles);
         EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
-        EXPECT_TRUE(IsConsistent(chain.part.Document()));
+        EXPECT_TRUE(IsConsistent(older.chain.part.Document()));
     }
 }
 
