@@ -316,4 +316,29 @@ TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
     }
 }
 
+TEST(UserFeatureEdit, ASecondRemapNamesTheFaceRoleThatItCanNoLongerMap) {
+    const QORApplicationFrame frame;
+    const BossModel model{BossModel::On::Face};
+    const auto reference = BossFeature(model);
+    const QOREUdfFeatureCommon common{reference};
+    const int face = common.GetInputPos("Support");
+    ASSERT_NE(face, 0);
+    common.SetInputRole(face, "Ground");
+    const QORIUdfFeatureUserEdit_var edit = reference;
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    edit->GetSourceComponents(sources, gone);
+    const auto picks = QORThoseAnswering<QORISpecObject>(*sources);
+    ASSERT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    QORTemplateDefinition{reference}.Define(picks);
+    edit->RemapAfterEdit();
+    EXPECT_NE(common.GetInputPos("Ground"), 0);
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+
+    QORTemplateDefinition{reference}.Define(picks);
+    edit->RemapAfterEdit();
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("lost their roles:\nGround\n"));
+}
+
 }  // namespace

@@ -102,13 +102,14 @@ QORUnicodeString SavedDefinition::RestoreBRepInputRoles() const {
     int count = 0;
     common.GetInputsNumber(count);
     QORUnicodeString lost;
-    // The faces and edges wait only until the first new definition has taken their roles.
-    for (int saved = 1; saved <= std::min(bRepRoles_.Size(), waiting.GetListSize()); ++saved) {
+    // The faces and edges wait only until the first new definition has taken their roles: a definition made anew
+    // once more can only be told which roles it lost.
+    for (int saved = 1; saved <= bRepRoles_.Size(); ++saved) {
+        const QORISpecObject_var kept = waiting.GetSpecObject(saved);
         int number = 1;
-        while (number <= count &&
-               !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), waiting.GetSpecObject(saved)))
+        while (kept && number <= count && !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), kept))
             ++number;
-        if (number <= count) {
+        if (kept && number <= count) {
             common.SetInputRole(number, bRepRoles_[saved]);
         } else {
             lost += bRepRoles_[saved] + "\n";
