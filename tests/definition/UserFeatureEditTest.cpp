@@ -26,6 +26,15 @@ std::vector<std::string> OutputNamesOf(const QORIUdfFeatureUser_var& reference) 
 
 int FeatureCountOf(const QORPartModeller& part) { return part.Container()->ListMembers().Size(); }
 
+/// Begins an edit as the edit command does, and answers the features to define the user feature from again.
+QORListValQORISpecObject_var PrepareEdit(const QORIUdfFeatureUserEdit_var& edit) {
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    edit->GetSourceComponents(sources, gone);
+    EXPECT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    return QORThoseAnswering<QORISpecObject>(*sources);
+}
+
 TEST(UserFeatureDefinition, ProposesTheShownElementsByFallingDimension) {
     const Chain chain{{}, 2};
     const auto point = Named(chain.points[1], "Point");
@@ -223,11 +232,7 @@ TEST(UserFeatureEdit, ASecondRemapPutsTheSavedRolesOntoADefinitionMadeAnewAgain)
     const auto reference = ChainFeature(chain);
     QOREUdfFeatureCommon{reference}.SetInputRole(1, "From");
     const QORIUdfFeatureUserEdit_var edit = reference;
-    QOROptionalObjects sources;
-    QORUnicodeString gone;
-    edit->GetSourceComponents(sources, gone);
-    const auto picks = QORThoseAnswering<QORISpecObject>(*sources);
-    ASSERT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    const auto picks = PrepareEdit(edit);
     for (const int version : {1, 2}) {
         SCOPED_TRACE(version);
         QORTemplateDefinition{reference}.Define(picks);
@@ -325,11 +330,7 @@ TEST(UserFeatureEdit, ASecondRemapNamesTheFaceRoleThatItCanNoLongerMap) {
     ASSERT_NE(face, 0);
     common.SetInputRole(face, "Ground");
     const QORIUdfFeatureUserEdit_var edit = reference;
-    QOROptionalObjects sources;
-    QORUnicodeString gone;
-    edit->GetSourceComponents(sources, gone);
-    const auto picks = QORThoseAnswering<QORISpecObject>(*sources);
-    ASSERT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    const auto picks = PrepareEdit(edit);
     QORTemplateDefinition{reference}.Define(picks);
     edit->RemapAfterEdit();
     EXPECT_NE(common.GetInputPos("Ground"), 0);
