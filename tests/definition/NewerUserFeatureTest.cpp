@@ -430,4 +430,14 @@ TEST(NewerUserFeature, ARoleThatCannotBeStoredIsNoSuccess) {
     EXPECT_EQ(newer.user->SetOutputRole(3, "Farther"), QORResult::Fail);
 }
 
+TEST(NewerUserFeatureEdit, AReferenceThatLostADefinitionAttributeIsDefinedWholeAgain) {
+    for (const char* attribute : {"UdfComponents", "UdfComponentsTable", "UdfInputsRoleTable", "UdfOutputs"}) {
+        SCOPED_TRACE(attribute);
+        const NewerChain newer;
+        QORISpecAttrAccess_var(newer.reference)->RemoveAttribute(attribute);
+        EXPECT_NO_THROW(Edit(newer.reference, newer.chain.points));
+        EXPECT_THAT(InputRolesOf(newer.reference), ElementsAre("Start", "End"));
+    }
+}
+
 }  // namespace

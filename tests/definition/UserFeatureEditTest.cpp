@@ -1,5 +1,6 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "build/PlacedFeatures.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
@@ -340,6 +341,27 @@ TEST(UserFeatureEdit, ASecondRemapNamesTheFaceRoleThatItCanNoLongerMap) {
     edit->RemapAfterEdit();
     ASSERT_EQ(frame.GetShown().size(), 1U);
     EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("lost their roles:\nGround\n"));
+}
+
+TEST(UserFeatureEdit, AReferenceThatLostADefinitionAttributeIsDefinedWholeAgainAndPlaces) {
+    for (const char* attribute :
+         {"UdfShapeFeature", "UdfComponentsTable", "UdfComponents", "UdfInputsRole", "UdfInputsRoleTable",
+          "UdfOutputsRole", "UdfOutputs", "UdfOrderedInputs", "UdfOutputsElts", "UdfShapeIn", "UdfShapeOut"}) {
+        SCOPED_TRACE(attribute);
+        const BossModel model;
+        const auto reference = BossFeature(model);
+        QORISpecAttrAccess_var(reference)->RemoveAttribute(attribute);
+        const QORApplicationFrame frame;
+        EXPECT_NO_THROW(Edit(reference, model.boss.Features()));
+        int inputs = 0;
+        QOREUdfFeatureCommon{reference}.GetInputsNumber(inputs);
+        EXPECT_EQ(inputs, 2);
+        // With the role list, the roles were lost before the edit: the inputs take their default roles.
+        if (std::string_view{attribute} == "UdfInputsRole") continue;
+        const Plate plate;
+        EXPECT_NO_THROW(PlaceBoss(reference, plate));
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-4);
+    }
 }
 
 }  // namespace
