@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/InputTables.h"
+#include "feature/QORAttributesBackup.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORInputServices.h"
 #include "templates/QORIUdfFeature.h"
@@ -177,14 +178,31 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
         }
     }
 
+    // Applied, the input is taken in every place or in none: the features that hold it are given back what they
+    // held when one place fails.
+    std::vector<QORAttributesBackup> holders;
+    if (mode == QORUdfReplaceMode::Apply) {
+        for (const auto& [held, position] : places) holders.emplace_back(held.GetOwner());
+    }
+    const auto takeBack = [&] {
+        for (const auto& holder : holders) holder.Restore();
+    };
     QORBaseUnknown_var result;
-    for (const auto& [held, position] : places) {
-        result = mode == QORUdfReplaceMode::Verify
-                     ? QORUdfServicesReplace::VerifyReplace(held, pick)
-                     : QORUdfServicesReplace::PrepareReplace(held, pick, feature_->GetFeatContainer(), position, mode);
-        if (result) continue;
-        if (refusals) refusals->Append(held);
-        if (mode == QORUdfReplaceMode::Apply) break;
+    try {
+        for (const auto& [held, position] : places) {
+            result = mode == QORUdfReplaceMode::Verify ? QORUdfServicesReplace::VerifyReplace(held, pick)
+                                                       : QORUdfServicesReplace::PrepareReplace(
+                                                             held, pick, feature_->GetFeatContainer(), position, mode);
+            if (result) continue;
+            if (refusals) refusals->Append(held);
+            if (mode == QORUdfReplaceMode::Apply) {
+                takeBack();
+                return nullptr;
+            }
+        }
+    } catch (...) {
+        takeBack();
+        throw;
     }
     return result;
 }
