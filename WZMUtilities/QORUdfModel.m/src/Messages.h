@@ -88,6 +88,7 @@ inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};
 inline constexpr QORMessage kErrorCopyUdfNode{kErrors, "ErrorCopyUdfNode"};
 inline constexpr QORMessage kErrorNoApplicationResult{kErrors, "ErrorNoApplicationResult"};
 inline constexpr QORMessage kErrorNoApplicationType{kErrors, "ErrorNoApplicationType"};
+inline constexpr QORMessage kErrorLostOutput{kErrors, "ErrorLostOutput"};
 
 inline constexpr std::string_view kPicking = "QORUdfDefinePageCompo";
 inline constexpr QORMessage kSamePartSelection{kPicking, "SamePartSelection"};

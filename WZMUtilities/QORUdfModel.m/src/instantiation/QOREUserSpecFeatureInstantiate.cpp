@@ -14,6 +14,7 @@
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORLevelFlags.h"
 #include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfKeys.h"
 #include "templates/QORUdfServices.h"
@@ -158,6 +159,23 @@ private:
         return false;
     }
 
+    /// An output whose internal feature was deleted from the template cannot be made; the template must be edited.
+    bool HasAllItsOutputs() const {
+        const QORIUdfFeatureUser_var user = Reference();
+        QOROptionalObjects outputs;
+        user->GetOutputs(outputs);
+        const auto all = QOROrEmpty(std::move(outputs));
+        for (int number = 1; number <= all.Size(); ++number) {
+            if (all[number]) continue;
+            QORUnicodeString role;
+            user->GetOutputRole(number, role);
+            QORUdfInstantiationError::Report(msg::kErrorLostOutput(GetUdfSpecDisplayName(Reference()), role),
+                                             QORUdfSeverity::Fatal);
+            return false;
+        }
+        return true;
+    }
+
     /// The result is of the application's own type; without an application that makes it, nothing can be placed.
     bool MakeResult(const QORIContainer_var& container) {
         if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
@@ -202,6 +220,7 @@ private:
     }
 
     QORResult CopyReference() override {
+        if (!HasAllItsOutputs()) return QORResult::Fail;
         const KnowledgePhase phase{KnowledgePhase::Copying};
         const QORIContainer_var container = destination_.Container();
         // A result made for another part cannot serve this one.
