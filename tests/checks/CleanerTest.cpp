@@ -1,3 +1,4 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "WZMUtilities/QORUdfChkRuleInputs.h"
 #include "build/PlacedFeatures.h"
@@ -272,6 +273,38 @@ TEST(Cleaner, AnInputTiedOutsideIsLeftWholeAndTheInstanceStillBuildsAndTakesNewI
     QORIUdfFeatureInstance_var(boss)->SetNewInput(role, QORPathOf(plate.PointAt(90, 90)));
     EXPECT_EQ(QORSpecAttribute(plate.pad, "Profile").GetSpecObject(), profile);
     EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(Cleaner, InputsDeclaredAnewKeepTheirOwnRolesWhateverTheOrderOfTheRoleList) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto centre = InputOf(boss, "Centre");
+    const auto support = InputOf(boss, "Support");
+    const QORSpecAttribute roles{boss, strUdfInputsRole};
+    const auto list = roles.GetStrings();
+    roles.SetStrings({list[3], list[4], list[1], list[2]});
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(strUdfInputsRoleTable);
+    auto report = Checked(plate.Document());
+    report.Clean();
+    EXPECT_EQ(InputOf(boss, "Centre"), centre);
+    EXPECT_EQ(InputOf(boss, "Support"), support);
+}
+
+TEST(Cleaner, ANewInputOfAnInstanceThatLostOnePlaceIsRefusedUntilItIsCleaned) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto centre = InputOf(boss, "Centre");
+    const auto places = QOREUdfFeatureCommon{boss}.FindInput(QOREUdfFeatureCommon{boss}.GetInputPos("Centre"));
+    ASSERT_GE(places.Size(), 2);
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(places[2]);
+    const auto moved = plate.PointAt(90, 90);
+    EXPECT_EQ(QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(moved)), QORResult::Fail);
+    EXPECT_FALSE(boss->DependsOn(moved));
+
+    Checked(plate.Document()).Clean();
+    EXPECT_EQ(QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(moved)), QORResult::Ok);
+    EXPECT_FALSE(boss->DependsOn(centre));
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
 }  // namespace

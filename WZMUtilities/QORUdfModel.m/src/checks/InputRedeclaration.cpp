@@ -80,6 +80,16 @@ void InputRedeclaration::Retag(QORListValQORBaseUnknown_var known, QORListValQOR
         input = same == declared.end() ? nullptr : *same;
         if (input) declared.RemoveValue(input);
     }
+    // An input that no place gives any more is known by the tag that the role list records for it.
+    const QORSpecAttribute listed{feature_, strUdfInputsRole};
+    for (int number = 1; number <= known.Size(); ++number) {
+        const QORTag tag = TagIn(listed.GetString(2 * number - 1));
+        if (known[number] || tag == 0) continue;
+        const auto same = std::ranges::find(declared, tag, [](const auto& input) { return QORMfGetDiezele(input); });
+        if (same == declared.end()) continue;
+        known[number] = *same;
+        declared.RemoveValue(known[number]);
+    }
     // The others are found in the order in which they were first given their numbers.
     for (auto& input : known) {
         if (input || declared.IsEmpty()) continue;

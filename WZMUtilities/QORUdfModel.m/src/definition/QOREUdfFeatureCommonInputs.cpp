@@ -164,6 +164,8 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
     std::vector<std::pair<QORUdfAttributes, int>> places;
     for (const auto& [attribute, position] : InputRoles{feature_}.Places(number)) {
         const QORUdfAttributes held = Attribute(attribute).GetDesignated();
+        // A place that is gone cannot take the input: applied, it would be taken only in the others.
+        if (!held && mode == QORUdfReplaceMode::Apply) return nullptr;
         if (!held) continue;
         // All places are asked before any is written, or an input could end up as two different features.
         QORUnicodeString reason;
