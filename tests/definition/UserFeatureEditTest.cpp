@@ -300,6 +300,19 @@ TEST(UserFeatureOutputs, KeepEachOutputAtItsPlaceOnceTheMainOneIsGone) {
     EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Near", "Far"}));
 }
 
+TEST(UserFeatureOutputs, EachKeepsItsRoleOnceTheOutputFeatureOfAnotherIsGone) {
+    const OlderChain older;
+    QOROptionalObjects before;
+    older.user->GetOutputs(before);
+    const QORBaseUnknown_var far = Given(before)[3];
+    QORSpecAttribute{older.reference, strUdfOutputsElts}.GetSpecObject(1)->Remove();
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(older.user->SetOutputRole(2, "Farther"), QORResult::Ok);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Farther"}));
+    EXPECT_EQ(older.user->RemoveOutput(far), QORResult::Ok);
+    EXPECT_EQ(QORSpecAttribute(older.reference, strUdfOutputsRole).GetListSize(), 1);
+}
+
 TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
     const struct {
         int gone;

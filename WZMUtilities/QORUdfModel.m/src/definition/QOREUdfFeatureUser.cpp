@@ -238,6 +238,7 @@ QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
 }
 
 QORResult QOREUdfFeatureUser::RemoveOutput(const QORBaseUnknown_var& internalOutput) {
+    RealignOutputRoles();
     const Features outputs = OutputFeatures();
     for (int number = 2; internalOutput && number <= outputs.Size(); ++number) {
         if (QORSpecAttribute{outputs[number], strUdfOutputs}.GetSpecObject(1) != internalOutput) continue;
@@ -271,13 +272,30 @@ QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& pr
     return QORResult::Ok;
 }
 
+void QOREUdfFeatureUser::RealignOutputRoles() const {
+    const QORSpecAttribute stored = Attribute(strUdfOutputsRole);
+    const Features outputs = OutputFeatures();
+    if (stored.GetListSize() <= outputs.Size()) return;
+    QORListValQORUnicodeString roles{stored.GetListSize() > 0 ? stored.GetString(1) : QORUnicodeString{}};
+    for (int number = 2; number <= outputs.Size(); ++number) roles.Append(QORAliasOf(outputs[number]));
+    stored.SetStrings(roles);
+}
+
 QORResult QOREUdfFeatureUser::GetOutputRole(int number, QORUnicodeString& role) {
+    // A role list out of step with the output features, one of which was removed past the delete command, gives way
+    // to the names of the output features themselves, which every role is given too.
+    if (const Features outputs = OutputFeatures();
+        number >= 2 && outputs.HasPosition(number) && Attribute(strUdfOutputsRole).GetListSize() > outputs.Size()) {
+        role = QORAliasOf(outputs[number]);
+        return QORResult::Ok;
+    }
     const auto roles = Attribute(strUdfOutputsRole).GetStrings();
     role = number == 1 ? "Main result" : roles.HasPosition(number) ? roles[number] : "";
     return OkOrFail(number == 1 || roles.HasPosition(number));
 }
 
 QORResult QOREUdfFeatureUser::SetOutputRole(int number, const QORUnicodeString& role) {
+    RealignOutputRoles();
     const Features outputs = OutputFeatures();
     // Nothing is written for an output that is not there.
     if (number > outputs.Size()) return QORResult::Fail;
