@@ -377,4 +377,11 @@ TEST(UserFeatureEdit, AReferenceThatLostADefinitionAttributeIsDefinedWholeAgainA
     }
 }
 
+TEST(UserFeatureEdit, AfterAnOutputFeatureWentKeepsTheOtherWithItsRole) {
+    const OlderChain older;
+    QORSpecAttribute{older.reference, strUdfOutputsElts}.GetSpecObject(1)->Remove();
+    Edit(older.reference, older.chain.points);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Far"}));
+}
+
 }  // namespace

@@ -408,4 +408,28 @@ TEST(NewerUserFeaturePlacement, OfATemplateThatLostAnOutputSaysWhichAndWhatToDo)
     }
 }
 
+TEST(UserFeaturePlacement, OfATemplateThatLostAnOutputSaysWhichAndWhatToDo) {
+    for (const int gone : {1, 2}) {
+        SCOPED_TRACE(gone);
+        const Chain chain{{}, 3};
+        const QORIUdfFeature_var reference = ChainFeature(chain);
+        const QORIUdfFeatureUser_var user = reference;
+        user->AddOutput(chain.points[1]);
+        user->SetOutputRole(2, "Near");
+        QOROptionalObjects outputs;
+        user->GetOutputs(outputs);
+        QORISpecObject_var(Given(outputs)[gone])->Remove();
+        const Chain target{{}, 0};
+        const int before = target.part.Container()->ListMembers().Size();
+        const std::string error = ErrorOf([&] {
+            QORTemplatePlacement{reference, target.set}
+                .SetInput("Start", target.start)
+                .SetInput("End", target.end)
+                .Finish();
+        });
+        EXPECT_THAT(error, HasSubstr(std::string{"has lost its output \""} + (gone == 1 ? "Main result" : "Near")));
+        EXPECT_EQ(target.part.Container()->ListMembers().Size(), before);
+    }
+}
+
 }  // namespace

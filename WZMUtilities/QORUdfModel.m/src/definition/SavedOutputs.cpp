@@ -49,7 +49,9 @@ SavedOutputFeatures::SavedOutputFeatures(QORISpecObject_var reference) : referen
     const auto outputs = OutputsOf(reference_);
     const auto roles = QORSpecAttribute{reference_, strUdfOutputsRole}.GetStrings();
     for (int number = 1; number <= outputs.Size(); ++number) {
-        const QORUnicodeString role = roles.HasPosition(number) ? roles[number] : "";
+        // A further output's role as the user feature gives it, which follows the output features.
+        QORUnicodeString role = number == 1 && roles.HasPosition(1) ? roles[1] : "";
+        if (number > 1) QORIUdfFeatureUser_var(reference_)->GetOutputRole(number, role);
         outputs_.push_back({table.SourceTagOf(outputs[number]), role});
         // An output whose internal feature is gone has no known source. The new definition's own main output stands
         // for a main one; a further one can only be named.

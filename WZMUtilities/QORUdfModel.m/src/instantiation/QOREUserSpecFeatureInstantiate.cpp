@@ -159,23 +159,6 @@ private:
         return false;
     }
 
-    /// An output whose internal feature was deleted from the template cannot be made; the template must be edited.
-    bool HasAllItsOutputs() const {
-        const QORIUdfFeatureUser_var user = Reference();
-        QOROptionalObjects outputs;
-        user->GetOutputs(outputs);
-        const auto all = QOROrEmpty(std::move(outputs));
-        for (int number = 1; number <= all.Size(); ++number) {
-            if (all[number]) continue;
-            QORUnicodeString role;
-            user->GetOutputRole(number, role);
-            QORUdfInstantiationError::Report(msg::kErrorLostOutput(GetUdfSpecDisplayName(Reference()), role),
-                                             QORUdfSeverity::Fatal);
-            return false;
-        }
-        return true;
-    }
-
     /// The result is of the application's own type; without an application that makes it, nothing can be placed.
     bool MakeResult(const QORIContainer_var& container) {
         if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
