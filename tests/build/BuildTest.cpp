@@ -4,6 +4,7 @@
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMf3DGeometricalElement.h"
 #include "mechanical/QORMmrApplicativeAttributes.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "runtime/QORMsgCatalog.h"
 #include "templates/QORUdfConfiguration.h"
@@ -244,6 +245,35 @@ TEST(UserFeatureUpdate, CanDropTheGeometryInsideAndStillBuildAgain) {
     for (const auto& component : ComponentsOf(chain)) EXPECT_FALSE(QORBodyOf(component));
     chain->SetUpToDate(false);
     EXPECT_THAT(PositionOf(chain), IsAt(Chain::LastPoint(Chain::kStart, Chain::kEnd)));
+}
+
+TEST(Build, ANewInputThatFailsAtOnePlaceIsTakenEverywhereOrNowhere) {
+    int replacements = 0;
+    const auto reference = BossFeature();
+    {
+        const Plate plate;
+        const auto boss = PlaceBoss(reference, plate);
+        const QORFaultOverride counting{QORFaultSite::Replacement, 0};
+        QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(plate.PointAt(90, 90)));
+        replacements = counting.Count();
+    }
+    ASSERT_GE(replacements, 2);
+    for (int failing = 1; failing <= replacements; ++failing) {
+        SCOPED_TRACE(failing);
+        const Plate plate;
+        const auto boss = PlaceBoss(reference, plate);
+        const auto centre = InputOf(boss, "Centre");
+        const auto moved = plate.PointAt(90, 90);
+        EXPECT_NE(ErrorOf([&] {
+                      const QORFaultOverride fault{QORFaultSite::Replacement, failing};
+                      QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(moved));
+                  }),
+                  "no error");
+        EXPECT_FALSE(boss->DependsOn(moved));
+        EXPECT_EQ(InputOf(boss, "Centre"), centre);
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
 }
 
 }  // namespace

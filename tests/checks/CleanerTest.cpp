@@ -1,3 +1,4 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "WZMUtilities/QORUdfChkRuleInputs.h"
 #include "build/PlacedFeatures.h"
@@ -93,6 +94,58 @@ TEST(Cleaner, FindsAndRepairsEachDamageOfAnInstance) {
         EXPECT_FALSE(boss->DependsOn(centre));
         EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     }
+}
+
+TEST(Cleaner, RepairsOrLeavesWholeAnInstanceThatLostAnAttribute) {
+    const struct {
+        const char* attribute;
+        /// Empty when the rule finds nothing to clean.
+        const char* detail;
+    } cases[] = {
+        {"UdfInputsRoleTable", "has no table of its inputs"},
+        {"UdfInputSpec1", "error(s)"},
+        {"UdfInputSpec2", "error(s)"},
+        {"UdfOrderedInputs", ""},
+        {"UdfShapeFeature", "wrong kind of result"},
+        {"UdfParamRoles", ""},
+    };
+    const auto reference = BossFeature();
+    for (const auto& [attribute, detail] : cases) {
+        SCOPED_TRACE(attribute);
+        const Plate plate;
+        const auto boss = PlaceBoss(reference, plate);
+        const auto centre = InputOf(boss, "Centre");
+        const auto support = InputOf(boss, "Support");
+        ASSERT_TRUE(QORSpecAttribute(boss, attribute));
+        QORISpecAttrAccess_var(boss)->RemoveAttribute(attribute);
+
+        auto report = Checked(plate.Document());
+        if (*detail == '\0') {
+            EXPECT_TRUE(report.GetFindings().empty());
+        } else {
+            ASSERT_EQ(report.GetFindings().size(), 1U);
+            const QORCheckRule& rule = *report.GetFindings()[0].rule;
+            EXPECT_THAT((rule.GetMessage() + rule.GetDetail()).Utf8(), HasSubstr(detail));
+        }
+        EXPECT_NO_THROW(report.Clean());
+        EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
+        EXPECT_EQ(InputOf(boss, "Centre"), centre);
+        EXPECT_EQ(InputOf(boss, "Support"), support);
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(plate.PointAt(90, 90)));
+        EXPECT_FALSE(boss->DependsOn(centre));
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(Cleaner, AtUpdateRepairsAnInstanceThatLostItsRoleTable) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(strUdfInputsRoleTable);
+    const QORLevelFlagOverride flag{QORUdfLevelManager::AUTOCLEAN_UPDATE_CORRUPT_UDF};
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+    EXPECT_TRUE(Checked(plate.Document()).GetFindings().empty());
 }
 
 TEST(Cleaner, NamesAnInputHeldDirectlyThatNoComponentUsesAndLeavesItToTheUser) {
@@ -205,6 +258,52 @@ TEST(Cleaner, RunsAtUpdateOnlyUnderItsFlag) {
     FirstInput(PlaceBoss(BossFeature(), plate)).Unset();
     EXPECT_THAT(ErrorOf([&] { plate.Volume(); }), HasSubstr("input"));
     const QORLevelFlagOverride flag{QORUdfLevelManager::AUTOCLEAN_UPDATE_CORRUPT_UDF};
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+}
+
+TEST(Cleaner, AnInputTiedOutsideIsLeftWholeAndTheInstanceStillBuildsAndTakesNewInputs) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const QORUnicodeString role = QORSpecAttribute(boss, strUdfInputsRole).GetString(2);
+    const auto profile = QORSpecAttribute(plate.pad, "Profile").GetSpecObject();
+    FirstInput(boss).Designate({plate.pad, "Profile"});
+    auto report = Checked(plate.Document());
+    ASSERT_EQ(report.GetFindings().size(), 1U);
+    report.Clean();
+    QORIUdfFeatureInstance_var(boss)->SetNewInput(role, QORPathOf(plate.PointAt(90, 90)));
+    EXPECT_EQ(QORSpecAttribute(plate.pad, "Profile").GetSpecObject(), profile);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(Cleaner, InputsDeclaredAnewKeepTheirOwnRolesWhateverTheOrderOfTheRoleList) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto centre = InputOf(boss, "Centre");
+    const auto support = InputOf(boss, "Support");
+    const QORSpecAttribute roles{boss, strUdfInputsRole};
+    const auto list = roles.GetStrings();
+    roles.SetStrings({list[3], list[4], list[1], list[2]});
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(strUdfInputsRoleTable);
+    auto report = Checked(plate.Document());
+    report.Clean();
+    EXPECT_EQ(InputOf(boss, "Centre"), centre);
+    EXPECT_EQ(InputOf(boss, "Support"), support);
+}
+
+TEST(Cleaner, ANewInputOfAnInstanceThatLostOnePlaceIsRefusedUntilItIsCleaned) {
+    const Plate plate;
+    const auto boss = PlaceBoss(BossFeature(), plate);
+    const auto centre = InputOf(boss, "Centre");
+    const auto places = QOREUdfFeatureCommon{boss}.FindInput(QOREUdfFeatureCommon{boss}.GetInputPos("Centre"));
+    ASSERT_GE(places.Size(), 2);
+    QORISpecAttrAccess_var(boss)->RemoveAttribute(places[2]);
+    const auto moved = plate.PointAt(90, 90);
+    EXPECT_EQ(QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(moved)), QORResult::Fail);
+    EXPECT_FALSE(boss->DependsOn(moved));
+
+    Checked(plate.Document()).Clean();
+    EXPECT_EQ(QORIUdfFeatureInstance_var(boss)->SetNewInput("Centre", QORPathOf(moved)), QORResult::Ok);
+    EXPECT_FALSE(boss->DependsOn(centre));
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 

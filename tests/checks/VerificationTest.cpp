@@ -4,6 +4,7 @@
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
+#include "mechanical/QORInputServices.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORMmiDestination.h"
 #include "runtime/QORLevelFlags.h"
@@ -145,6 +146,26 @@ TEST(Verification, AcceptsAnImportFromAnotherDocumentOnlyWhenAllowedAndInStep) {
     EXPECT_EQ(RunCheck(&Common::VerifyImportLink, components), kClean);
     other.Ratio()->Valuate(0.25);
     EXPECT_THAT(RunCheck(&Common::VerifyImportLink, components), isRefused);
+}
+
+TEST(Verification, RefusesAnImportFromAnotherDocumentAlsoWhereItWasMadeForAnInput) {
+    const Chain chain;
+    const Chain other;
+    other.points[1]->Update();
+    const QORISpecObject_var import =
+        Named(QORMfImportServices::CreateImport(other.points[1], chain.part.Container()), "Borrowed");
+    QORSetInput(QORSpecAttribute{chain.points[2], QORMechanicalKeys::strEnd}, import);
+    const Objects components{chain.set};
+    const auto isRefused = FailsWith(" (Borrowed) imports an element of another document.");
+    EXPECT_THAT(RunCheck(&Common::VerifyImportLink, components), isRefused);
+    EXPECT_THAT(Verify(NewTemplate(chain.part), components),
+                Pair(QORResult::Fail, HasSubstr("(Borrowed) imports an element of another document.")));
+    {
+        const QORLevelFlagOverride silenced{QORUdfLevelManager::ENABLE_EXTREF_INQX};
+        EXPECT_THAT(Verify(NewTemplate(chain.part), components).second, testing::Not(HasSubstr("Borrowed")));
+    }
+    const QORLevelFlagOverride allowed{QORUILevelManager::CCPIMPORT};
+    EXPECT_EQ(RunCheck(&Common::VerifyImportLink, components), kClean);
 }
 
 TEST(Verification, FindsARelationThatReadsAParameterOutside) {

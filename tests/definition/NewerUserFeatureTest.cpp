@@ -369,4 +369,75 @@ TEST(NewerUserFeatureEdit, NamesTheFurtherOutputWhoseSourceIsGone) {
     EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
 }
 
+TEST(NewerUserFeature, KeepsEachOutputAtItsPlaceOnceTheMainOneIsGone) {
+    const NewerChain newer;
+    QOROptionalObjects before;
+    newer.user->GetOutputs(before);
+    ASSERT_EQ(QOROrEmpty(before).Size(), 3);
+    QORISpecObject_var(Given(before)[1])->Remove();
+
+    QOROptionalObjects outputs;
+    EXPECT_EQ(newer.user->GetOutputs(outputs), QORResult::Ok);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+    EXPECT_FALSE(Given(outputs)[1]);
+    EXPECT_EQ(Given(outputs)[3], Given(before)[3]);
+    QOROptionalObjects elements;
+    EXPECT_EQ(newer.user->GetOutputElements(elements), QORResult::Ok);
+    ASSERT_EQ(QOROrEmpty(elements).Size(), 2);
+    EXPECT_EQ(Given(elements)[1], Given(before)[2]);
+    QORUnicodeString role;
+    newer.user->GetOutputRole(3, role);
+    EXPECT_EQ(role.Utf8(), "Far");
+}
+
+TEST(NewerUserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
+    const struct {
+        int gone;
+        std::vector<std::string> roles;
+        /// Empty when nothing is to be told.
+        std::string told;
+    } cases[] = {
+        // The new definition makes its own main output; the further ones keep their roles.
+        {1, {"Near", "Far"}, ""},
+        {2, {"Far"}, "Add them again by hand:\nNear\n"},
+    };
+    for (const auto& [gone, roles, told] : cases) {
+        SCOPED_TRACE(gone);
+        const NewerChain newer;
+        // The same components as before, the one whose copy was deleted among them.
+        const std::string shown = EditOnceAnInternalOutputIsGone(newer.reference, gone, newer.chain.points);
+        EXPECT_EQ(newer.Roles(), roles);
+        EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
+        EXPECT_TRUE(IsConsistent(newer.chain.part.Document()));
+    }
+}
+
+TEST(NewerUserFeature, RefusesARoleForAnOutputThatItDoesNotHave) {
+    const NewerChain newer;
+    for (const int number : {-1, 4, 40}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(newer.user->SetOutputRole(number, "Beyond"), QORResult::Fail);
+        QORUnicodeString role = "Stale";
+        EXPECT_EQ(newer.user->GetOutputRole(number, role), QORResult::Fail);
+        EXPECT_TRUE(role.IsEmpty());
+    }
+    EXPECT_THAT(newer.Roles(), ElementsAre("Near", "Far"));
+}
+
+TEST(NewerUserFeature, ARoleThatCannotBeStoredIsNoSuccess) {
+    const NewerChain newer;
+    QORSpecAttribute(newer.reference, strUdfOutputsRole).RemovePosition(3);
+    EXPECT_EQ(newer.user->SetOutputRole(3, "Farther"), QORResult::Fail);
+}
+
+TEST(NewerUserFeatureEdit, AReferenceThatLostADefinitionAttributeIsDefinedWholeAgain) {
+    for (const char* attribute : {"UdfComponents", "UdfComponentsTable", "UdfInputsRoleTable", "UdfOutputs"}) {
+        SCOPED_TRACE(attribute);
+        const NewerChain newer;
+        QORISpecAttrAccess_var(newer.reference)->RemoveAttribute(attribute);
+        EXPECT_NO_THROW(Edit(newer.reference, newer.chain.points));
+        EXPECT_THAT(InputRolesOf(newer.reference), ElementsAre("Start", "End"));
+    }
+}
+
 }  // namespace

@@ -222,7 +222,12 @@ TEST(SelectionRules, JudgeKnowledge) {
         {{}, "ParameterSet", Gives({"ParameterSet"})},
         {{}, "ExternalParameterSet", Refused()},
         {{}, "Formula", Gives({"Formula"})},
-        {{}, "Formula", Refused(), QORCkeIntegratedWithTemplates},
+        {{},
+         "Formula",
+         Refused(kEarlier +
+                 "Formula is a relation, and relations are kept out of templates while the knowledge setting "
+                 "QORCkeIntegratedWithTemplates is off. Turn the setting on, or leave Formula out."),
+         QORCkeIntegratedWithTemplates},
         {{}, "lqePattern", Gives({"lqePattern"})},
         {{}, "RelationSet", Gives({"RelationSet"})},
         {{}, "Rules", Refused()},

@@ -1,4 +1,6 @@
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "build/PlacedFeatures.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
@@ -24,6 +26,15 @@ std::vector<std::string> OutputNamesOf(const QORIUdfFeatureUser_var& reference) 
 }
 
 int FeatureCountOf(const QORPartModeller& part) { return part.Container()->ListMembers().Size(); }
+
+/// Begins an edit as the edit command does, and answers the features to define the user feature from again.
+QORListValQORISpecObject_var PrepareEdit(const QORIUdfFeatureUserEdit_var& edit) {
+    QOROptionalObjects sources;
+    QORUnicodeString gone;
+    edit->GetSourceComponents(sources, gone);
+    EXPECT_EQ(edit->PrepareEdit(), QORResult::Ok);
+    return QORThoseAnswering<QORISpecObject>(*sources);
+}
 
 TEST(UserFeatureDefinition, ProposesTheShownElementsByFallingDimension) {
     const Chain chain{{}, 2};
@@ -214,6 +225,163 @@ TEST(UserFeatureEdit, AVersionExistsOnceItIsAskedForOrRaised) {
     EXPECT_EQ(edit->SetVersion(5), QORResult::Ok);
     EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
     EXPECT_EQ(edit->GetVersion(), 6);
+}
+
+TEST(UserFeatureEdit, ASecondRemapPutsTheSavedRolesOntoADefinitionMadeAnewAgain) {
+    const QORApplicationFrame frame;
+    const Chain chain;
+    const auto reference = ChainFeature(chain);
+    QOREUdfFeatureCommon{reference}.SetInputRole(1, "From");
+    const QORIUdfFeatureUserEdit_var edit = reference;
+    const auto picks = PrepareEdit(edit);
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        QORTemplateDefinition{reference}.Define(picks);
+        EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
+        EXPECT_EQ(QOREUdfFeatureCommon{reference}.GetInputRole(1), "From");
+        EXPECT_EQ(edit->GetVersion(), version);
+    }
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+}
+
+TEST(UserFeatureEdit, AReferenceThatLostItsOutputsIsEditedWithItsRolesTypeAndParameters) {
+    const BossModel model;
+    const auto reference = BossFeature(model);
+    QOREUdfFeatureCommon{reference}.SetInputRole(2, "Middle");
+    const QORIUdfFeatureUser_var user = reference;
+    user->SetType("Bossy");
+    QORISpecAttrAccess_var(reference)->RemoveAttribute(strUdfOutputs);
+    const QORApplicationFrame frame;
+    Edit(reference);
+    EXPECT_THAT(PublishedRolesOf(reference), ElementsAre("Height"));
+    EXPECT_EQ(QOREUdfFeatureCommon{reference}.GetInputRole(2), "Middle");
+    QORUnicodeString type;
+    user->GetType(type);
+    EXPECT_EQ(type, "Bossy");
+    EXPECT_THAT(OutputNamesOf(reference), ElementsAre("BossPocket"));
+    EXPECT_TRUE(IsConsistent(model.plate.Document()));
+}
+
+/// A chain of three points as a user feature of the older kind, whose further outputs "Near" and "Far" are its first
+/// and second points.
+struct OlderChain {
+    OlderChain() {
+        user->AddOutput(chain.points[1]);
+        user->AddOutput(chain.points[2]);
+        user->SetOutputRole(2, "Near");
+        user->SetOutputRole(3, "Far");
+    }
+
+    std::vector<std::string> Roles() const {
+        std::vector<std::string> roles;
+        for (int number = 2; number <= static_cast<int>(OutputNamesOf(user).size()); ++number) {
+            QORUnicodeString role;
+            user->GetOutputRole(number, role);
+            roles.push_back(role.Utf8());
+        }
+        return roles;
+    }
+
+    Chain chain{{}, 3};
+    QORIUdfFeature_var reference = ChainFeature(chain);
+    QORIUdfFeatureUser_var user = reference;
+};
+
+TEST(UserFeatureOutputs, KeepEachOutputAtItsPlaceOnceTheMainOneIsGone) {
+    const OlderChain older;
+    QOROptionalObjects before;
+    older.user->GetOutputs(before);
+    QORISpecObject_var(Given(before)[1])->Remove();
+    QOROptionalObjects outputs;
+    older.user->GetOutputs(outputs);
+    ASSERT_EQ(QOROrEmpty(outputs).Size(), 3);
+    EXPECT_FALSE(Given(outputs)[1]);
+    EXPECT_EQ(Given(outputs)[3], Given(before)[3]);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Near", "Far"}));
+}
+
+TEST(UserFeatureOutputs, EachKeepsItsRoleOnceTheOutputFeatureOfAnotherIsGone) {
+    const OlderChain older;
+    QOROptionalObjects before;
+    older.user->GetOutputs(before);
+    const QORBaseUnknown_var far = Given(before)[3];
+    QORSpecAttribute{older.reference, strUdfOutputsElts}.GetSpecObject(1)->Remove();
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(older.user->SetOutputRole(2, "Farther"), QORResult::Ok);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Farther"}));
+    EXPECT_EQ(older.user->RemoveOutput(far), QORResult::Ok);
+    EXPECT_EQ(QORSpecAttribute(older.reference, strUdfOutputsRole).GetListSize(), 1);
+}
+
+TEST(UserFeatureEdit, KeepsEachOutputWhoseInternalFeatureWasGoneOrNamesIt) {
+    const struct {
+        int gone;
+        /// Those of the further outputs.
+        std::vector<std::string> roles;
+        /// Empty when nothing is to be told.
+        std::string told;
+    } cases[] = {
+        // The new definition makes its own main output; the further ones keep their places and roles.
+        {1, {"Near", "Far"}, ""},
+        {2, {"Far"}, "These outputs could not be set again:\nNear\n"},
+    };
+    for (const auto& [gone, roles, told] : cases) {
+        SCOPED_TRACE(gone);
+        const OlderChain older;
+        const std::string shown = EditOnceAnInternalOutputIsGone(older.reference, gone, older.chain.points);
+        EXPECT_EQ(older.Roles(), roles);
+        EXPECT_THAT(shown, told.empty() ? testing::Matcher<std::string>(IsEmpty()) : testing::HasSubstr(told));
+        EXPECT_TRUE(IsConsistent(older.chain.part.Document()));
+    }
+}
+
+TEST(UserFeatureEdit, ASecondRemapNamesTheFaceRoleThatItCanNoLongerMap) {
+    const QORApplicationFrame frame;
+    const BossModel model{BossModel::On::Face};
+    const auto reference = BossFeature(model);
+    const QOREUdfFeatureCommon common{reference};
+    const int face = common.GetInputPos("Support");
+    ASSERT_NE(face, 0);
+    common.SetInputRole(face, "Ground");
+    const QORIUdfFeatureUserEdit_var edit = reference;
+    const auto picks = PrepareEdit(edit);
+    QORTemplateDefinition{reference}.Define(picks);
+    edit->RemapAfterEdit();
+    EXPECT_NE(common.GetInputPos("Ground"), 0);
+    EXPECT_THAT(frame.GetShown(), IsEmpty());
+
+    QORTemplateDefinition{reference}.Define(picks);
+    edit->RemapAfterEdit();
+    ASSERT_EQ(frame.GetShown().size(), 1U);
+    EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("lost their roles:\nGround\n"));
+}
+
+TEST(UserFeatureEdit, AReferenceThatLostADefinitionAttributeIsDefinedWholeAgainAndPlaces) {
+    for (const char* attribute :
+         {"UdfShapeFeature", "UdfComponentsTable", "UdfComponents", "UdfInputsRole", "UdfInputsRoleTable",
+          "UdfOutputsRole", "UdfOutputs", "UdfOrderedInputs", "UdfOutputsElts", "UdfShapeIn", "UdfShapeOut"}) {
+        SCOPED_TRACE(attribute);
+        const BossModel model;
+        const auto reference = BossFeature(model);
+        QORISpecAttrAccess_var(reference)->RemoveAttribute(attribute);
+        const QORApplicationFrame frame;
+        EXPECT_NO_THROW(Edit(reference, model.boss.Features()));
+        int inputs = 0;
+        QOREUdfFeatureCommon{reference}.GetInputsNumber(inputs);
+        EXPECT_EQ(inputs, 2);
+        // With the role list, the roles were lost before the edit: the inputs take their default roles.
+        if (std::string_view{attribute} == "UdfInputsRole") continue;
+        const Plate plate;
+        EXPECT_NO_THROW(PlaceBoss(reference, plate));
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-4);
+    }
+}
+
+TEST(UserFeatureEdit, AfterAnOutputFeatureWentKeepsTheOtherWithItsRole) {
+    const OlderChain older;
+    QORSpecAttribute{older.reference, strUdfOutputsElts}.GetSpecObject(1)->Remove();
+    Edit(older.reference, older.chain.points);
+    EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Far"}));
 }
 
 }  // namespace

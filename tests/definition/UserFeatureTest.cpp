@@ -174,7 +174,10 @@ TEST(SolidUserFeature, CanHoldAPlacedOne) {
 
 TEST_F(UserFeature, AddsNamesAndRemovesOutputs) {
     QORIVisProperties_var(Point(2))->SetPropertiesAtt(QORVisProperty::Colour, 0xFF0000);
-    for (const Feature& output : {Point(1), chain.start, Point(2)}) EXPECT_EQ(user->AddOutput(output), QORResult::Ok);
+    // An input is no component, and is not added: that is no success.
+    for (const auto& [output, answer] :
+         {std::pair{Point(1), QORResult::Ok}, {chain.start, QORResult::Fail}, {Point(2), QORResult::Ok}})
+        EXPECT_EQ(user->AddOutput(output), answer);
     EXPECT_THAT(OutputsOf(user), ElementsAre("P10", "P1", "P2"));
     EXPECT_EQ(user->SetOutputRole(3, "Second"), QORResult::Ok);
     for (const int number : {-1, 0, 1, 4}) EXPECT_EQ(user->SetOutputRole(number, "Stray"), QORResult::Fail);
@@ -183,8 +186,11 @@ TEST_F(UserFeature, AddsNamesAndRemovesOutputs) {
     EXPECT_EQ(OutputRolesOf(user), (Texts{"Main result", "P1", "Second"}));
 
     const Objects internal = *Ask(user, &QORIUdfFeatureUser::GetOutputs);
-    for (const auto& output : Objects{internal[1], internal[2], chain.start, nullptr})
-        EXPECT_EQ(user->RemoveOutput(output), QORResult::Ok);
+    for (const auto& [output, answer] : {std::pair{internal[1], QORResult::Fail},
+                                         {internal[2], QORResult::Ok},
+                                         {QORBaseUnknown_var{chain.start}, QORResult::Fail},
+                                         {QORBaseUnknown_var{}, QORResult::Fail}})
+        EXPECT_EQ(user->RemoveOutput(output), answer);
     EXPECT_THAT(OutputsOf(user), ElementsAre("P10", "P2"));
     EXPECT_EQ(OutputRolesOf(user), (Texts{"Main result", "Second"}));
     EXPECT_EQ(QORAliasOf(SecondaryOutputOf(user)), "Second");
@@ -201,7 +207,7 @@ TEST_F(UserFeature, RecordsNoRoleForAnOutputThatCannotBeMade) {
 TEST(SolidUserFeature, TakesASolidOnlyAsItsMainOutput) {
     const BossModel model;
     const QORIUdfFeatureUser_var user = BossFeature(model);
-    EXPECT_EQ(user->AddOutput(model.boss.pad), QORResult::Ok);
+    EXPECT_EQ(user->AddOutput(model.boss.pad), QORResult::InvalidArgument);
     EXPECT_EQ(user->AddOutput(Named(model.boss.padSketch, "Outline")), QORResult::Ok);
     EXPECT_EQ(user->SetOutput(2, model.boss.pad), QORResult::Fail);
     EXPECT_THAT(OutputsOf(user), ElementsAre("BossPocket", "Outline"));
@@ -479,10 +485,15 @@ TEST_F(UserFeature, AnInputIsHeldInEveryPlaceThatUsesIt) {
     const Texts places = common.FindInput(2);
     ASSERT_EQ(places.Size(), 10);
 
-    // A tag that only begins like that of the input is another one.
-    QORSpecAttribute{reference, strUdfInputsRoleTable}.SetString(
-        "UdfInputSpec1-0#" + QORUnicodeString::FromNumber(chain.end->GetTag()) + "7");
-    EXPECT_EQ(common.FindInput(2), places);
+    // A tag text that only reads like that of the input, as a number, is another one.
+    const QORUnicodeString tag = QORUnicodeString::FromNumber(chain.end->GetTag());
+    for (const QORUnicodeString& other : {tag + "7", tag + "x", "0" + tag, " " + tag, "+" + tag}) {
+        SCOPED_TRACE(other.Utf8());
+        const QORSpecAttribute table{reference, strUdfInputsRoleTable};
+        table.SetString("UdfInputSpec1-0#" + other);
+        EXPECT_EQ(common.FindInput(2), places);
+        table.RemovePosition(table.GetListSize());
+    }
 
     QORSpecAttribute{reference, places[1]}.GetDesignated().Unset();
     EXPECT_FALSE(common.GetInput(2));

@@ -63,14 +63,16 @@ TEST(Duplication, TakesAFeatureListOnceAndLetsAnObjectListGrow) {
     const Chain chain{{}, 3};
     QORUdfDuplicateAgentFormat byFeatures;
     QORUdfDuplicateAgentFormat byObjects;
-    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[1], chain.points[2]});
-    byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[3]});
+    // Other libraries read the results of the exported agent: none of these can fail.
+    EXPECT_EQ(byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[1], chain.points[2]}),
+              QORResult::Ok);
+    EXPECT_EQ(byFeatures.SetListToDuplicate(QORListValQORISpecObject_var{chain.points[3]}), QORResult::Ok);
     EXPECT_THAT(*byFeatures.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2]));
 
-    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[1]});
-    byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[2]});
-    byObjects.SetElementToDuplicate(nullptr);
-    byObjects.SetElementToDuplicate(chain.points[3]);
+    EXPECT_EQ(byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[1]}), QORResult::Ok);
+    EXPECT_EQ(byObjects.SetListToDuplicate(QORListValQORBaseUnknown_var{chain.points[2]}), QORResult::Ok);
+    EXPECT_EQ(byObjects.SetElementToDuplicate(nullptr), QORResult::Ok);
+    EXPECT_EQ(byObjects.SetElementToDuplicate(chain.points[3]), QORResult::Ok);
     EXPECT_THAT(*byObjects.GetListToDuplicate(), ElementsAre(chain.points[1], chain.points[2], chain.points[3]));
     EXPECT_FALSE(byObjects.GetListDuplicated());
     EXPECT_EQ(byObjects.ValidateListToDuplicate(Purpose::Instantiation), QORResult::Fail) << "no destination";
@@ -189,7 +191,7 @@ TEST(Duplication, SelectionSetsFollowTheirCopiedElementsUnderAFreeName) {
     Duplication copy{chain.points, target};
     copy.Validate();
     copy.Duplicate(QORPathOf(target.set));
-    copy.DuplicateSelectionSet(chain.part.Document(), target.Document(), chain.points);
+    EXPECT_EQ(copy.DuplicateSelectionSet(chain.part.Document(), target.Document(), chain.points), QORResult::Ok);
     const auto sets = to->ListSelectionSets();
     ASSERT_THAT(NamesOf(sets), ElementsAre("Ends", "Ends#2", "Ratios", "Ends#3"));
     EXPECT_THAT(sets[3]->ListElements(), ElementsAre(copy.GetDuplicated(chain.Ratio())));
@@ -266,7 +268,7 @@ TEST(Duplication, ResetRemovesWhatAFailedCopyHasMade) {
     const std::string before = SnapshotOf(target.Document());
     Duplication copy{{chain.Last(), AddFragile(chain.part)}, target};
     EXPECT_THROW(copy.Validate(), QORError);
-    copy.Reset();
+    EXPECT_EQ(copy.Reset(), QORResult::Ok);
     EXPECT_EQ(SnapshotOf(target.Document()), before);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WZMUtilities/QORUdfDuplicateAgentFormat.h"
+#include "knowledge/QORLqeServices.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -21,8 +22,11 @@ struct Duplication : QORUdfDuplicateAgentFormat {
     QORListValQORISpecObject_var Finish(const QORISpecObject_var& where, Purpose purpose = Purpose::Instantiation) {
         EXPECT_EQ(Duplicate(QORPathOf(where)), QORResult::Ok);
         QORListValQORISpecObject_var copies = QOROrEmpty(GetListSelectedDuplicated());
-        ValidateDuplicate();
-        EndDuplicate(purpose);
+        EXPECT_EQ(ValidateDuplicate(), QORResult::Ok);
+        // The knowledge layer hears that the instantiation has ended.
+        const int finished = QORLqeServices::CountFinished();
+        EXPECT_EQ(EndDuplicate(purpose), QORResult::Ok);
+        EXPECT_EQ(QORLqeServices::CountFinished(), finished + 1);
         return copies;
     }
 };

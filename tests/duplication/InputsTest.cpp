@@ -44,7 +44,7 @@ TEST(DuplicationInputs, EachValueOfAListIsReplacedOnceAndInItsOwnPlace) {
     EXPECT_EQ(copied.GetPosition(target.end), 3);
 
     copied.SetSpecObject(nullptr, 3);
-    copy.ValidateReplace();
+    EXPECT_EQ(copy.ValidateReplace(), QORResult::Ok);
     EXPECT_THAT(copied.GetSpecObjects(), ElementsAre(target.start));
 }
 
@@ -138,7 +138,7 @@ TEST(IdenticalName, OfTwoNamesakesBatchTakesTheFirstAndAnEditorNeither) {
         if (interactive) editor.emplace(target.Document());
         Duplication copy{chain.points, target};
         copy.Validate();
-        copy.UseIdenticalName(target.Part(), {}, {});
+        EXPECT_EQ(copy.UseIdenticalName(target.Part(), {}, {}), QORResult::Ok);
         EXPECT_EQ(copy.GetNewInput(1), target.start);
         EXPECT_EQ(copy.GetNewInput(2), interactive ? nullptr : target.end);
     }

@@ -1,3 +1,4 @@
+#include "feature/QORAttributesBackup.h"
 #include "feature/QORCopier.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORISpecUpdate.h"
@@ -90,6 +91,45 @@ TEST(Designation, ReadsThroughFollowsACopyAndCarriesChanges) {
     EXPECT_EQ(copiedReader.GetDesignated().GetOwner(), copy);
     EXPECT_EQ(copiedReader.GetSpecObject(), table.IsAssociatedTo(other));
     EXPECT_TRUE(IsConsistent(TemporaryFolder{}.Reopen(chain.part.Document())));
+}
+
+TEST(AttributesBackup, GivesBackWhatEachAttributeHeldInItsOrder) {
+    const Chain chain;
+    const QORISpecObject_var& point = chain.points[2];
+    const auto notes = Add(point, QORISpecAttrKey::ListOf("Notes", QORAttrKind::Text));
+    notes.SetStrings({"a", "b"});
+    const auto links = Add(point, QORISpecAttrKey::ListOf("Links", QORAttrKind::Link));
+    links.SetSpecObject(chain.start);
+    links.SetSpecObject(chain.end);
+    const auto holder = Add(chain.set, QORISpecAttrKey::Single("Held", QORAttrKind::Connection));
+    holder.SetSpecObject(chain.end);
+    const auto reader = Add(point, QORISpecAttrKey::Single("Read", QORAttrKind::Connection, QORAttrQuality::In));
+    reader.Designate(holder);
+    const auto namesOf = [&] {
+        std::vector<std::string> names;
+        for (const auto& attribute : QORISpecAttrAccess_var(point)->ListAttributes())
+            names.push_back(attribute.GetName().Utf8());
+        return names;
+    };
+    const auto names = namesOf();
+    const QORUnicodeString start =
+        QORSpecAttribute{point, QORMechanicalKeys::strStart}.GetSpecObject()->GetDisplayName();
+
+    const QORAttributesBackup backup{point};
+    notes.SetString("c", 1);
+    QORISpecAttrAccess_var(point)->RemoveAttribute("Links");
+    reader.SetSpecObject(chain.start);
+    Add(point, QORISpecAttrKey::Single("Added", QORAttrKind::Integer)).SetInteger(1);
+    QORSpecAttribute{point, QORMechanicalKeys::strStart}.SetSpecObject(chain.end);
+    backup.Restore();
+
+    EXPECT_EQ(namesOf(), names);
+    EXPECT_THAT(notes.GetStrings(), testing::ElementsAre("a", "b"));
+    EXPECT_EQ(QORSpecAttribute(point, "Links").GetSpecObjects(),
+              (QORListValQORISpecObject_var{chain.start, chain.end}));
+    EXPECT_EQ(reader.GetDesignated(), holder);
+    EXPECT_EQ(QORSpecAttribute(point, QORMechanicalKeys::strStart).GetSpecObject()->GetDisplayName(), start);
+    EXPECT_TRUE(IsConsistent(chain.part.Document()));
 }
 
 TEST(Update, ACycleNamesAFeatureAndCanBeMended) {

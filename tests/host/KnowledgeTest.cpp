@@ -1,3 +1,4 @@
+#include "knowledge/QORLqeServices.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -71,6 +72,22 @@ TEST(Equality, ARealFollowsAnInteger) {
     EXPECT_EQ(count->Valuate(3), QORResult::Ok);
     EXPECT_EQ(length->Value(), QORCkeValue{3.0});
     EXPECT_EQ(length->Valuate(2.5), QORResult::Fail);
+}
+
+TEST(KnowledgePhase, NestedStepsCloseWithTheirOwnWordAndTheOuterOneStaysOpen) {
+    const int finished = QORLqeServices::CountFinished();
+    {
+        const KnowledgePhase outer{KnowledgePhase::Copying};
+        {
+            const KnowledgePhase valuating{KnowledgePhase::Valuating};
+            EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Valuating);
+        }
+        EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Copying);
+        { const KnowledgePhase end{KnowledgePhase::Copying, KnowledgePhase::Finished}; }
+        EXPECT_EQ(QORLqeServices::CountFinished(), finished + 1);
+        EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Copying);
+    }
+    EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Idle);
 }
 
 }  // namespace

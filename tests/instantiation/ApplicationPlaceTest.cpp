@@ -4,6 +4,7 @@
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfTypes.h"
@@ -163,6 +164,29 @@ TEST(ApplicationPlace, EachDestinationTakesTheOnlySpecificationThereIs) {
     EXPECT_EQ(site.instantiate->Reset(), QORResult::Ok);
     EXPECT_EQ(specifications(), 0);
     EXPECT_TRUE(IsConsistent(site.plate.Document()));
+}
+
+TEST(ApplicationPlace, AReferenceWhoseTypeNoApplicationMakesSaysSoAndWhatToDo) {
+    const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const QORIUdfFeature_var reference = BossFeature();
+    const Plate plate;
+    const int before = plate.Container()->ListMembers().Size();
+    const QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var instantiate = reference;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    EXPECT_EQ(instantiate->SetDestinationPath(QORPathOf(plate.Part()), path, destination), QORResult::Fail);
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    EXPECT_THAT(error.GetErrorMessage().Utf8(),
+                testing::HasSubstr("without a type, and no application makes its results. Give it the type"));
+    EXPECT_EQ(instantiate->Reset(), QORResult::Ok);
+
+    QORIUdfFeatureUser_var(reference)->SetType("Lost");
+    EXPECT_EQ(instantiate->SetDestinationPath(QORPathOf(plate.Part()), path, destination), QORResult::Fail);
+    EXPECT_THAT(error.GetErrorMessage().Utf8(),
+                testing::HasSubstr("of the type \"Lost\", and no application makes its results. Load the application"));
+    EXPECT_EQ(instantiate->Reset(), QORResult::Ok);
+    EXPECT_EQ(plate.Container()->ListMembers().Size(), before);
 }
 
 }  // namespace

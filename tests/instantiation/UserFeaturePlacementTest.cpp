@@ -438,4 +438,54 @@ TEST(UserFeaturePlacement, APreviewWarnsOfAFailedUpdateAndOkReportsItAsAnError) 
     EXPECT_EQ(frame.GetShown()[1].style, QORDlgNotify::Style::Error);
 }
 
+TEST(NewerUserFeaturePlacement, OfATemplateThatLostAnOutputSaysWhichAndWhatToDo) {
+    const struct {
+        int gone;
+        const char* role;
+    } cases[] = {{1, "Main result"}, {2, "Near"}};
+    for (const auto& [gone, role] : cases) {
+        SCOPED_TRACE(gone);
+        const NewerChain newer;
+        QORIUdfFeatureUser_var(newer.reference)->SetType(OwnFeatureTypes::kWireframe);
+        QOROptionalObjects outputs;
+        newer.user->GetOutputs(outputs);
+        QORISpecObject_var(Given(outputs)[gone])->Remove();
+        const Chain target{{}, 0};
+        const int before = target.part.Container()->ListMembers().Size();
+        const std::string error = ErrorOf([&] {
+            QORTemplatePlacement{newer.reference, target.set}
+                .SetInput("Start", target.start)
+                .SetInput("End", target.end)
+                .Finish();
+        });
+        EXPECT_THAT(error, testing::HasSubstr(std::string{"has lost its output \""} + role + "\""));
+        EXPECT_THAT(error, testing::HasSubstr("Edit the template"));
+        EXPECT_EQ(target.part.Container()->ListMembers().Size(), before);
+    }
+}
+
+TEST(UserFeaturePlacement, OfATemplateThatLostAnOutputSaysWhichAndWhatToDo) {
+    for (const int gone : {1, 2}) {
+        SCOPED_TRACE(gone);
+        const Chain chain{{}, 3};
+        const QORIUdfFeature_var reference = ChainFeature(chain);
+        const QORIUdfFeatureUser_var user = reference;
+        user->AddOutput(chain.points[1]);
+        user->SetOutputRole(2, "Near");
+        QOROptionalObjects outputs;
+        user->GetOutputs(outputs);
+        QORISpecObject_var(Given(outputs)[gone])->Remove();
+        const Chain target{{}, 0};
+        const int before = target.part.Container()->ListMembers().Size();
+        const std::string error = ErrorOf([&] {
+            QORTemplatePlacement{reference, target.set}
+                .SetInput("Start", target.start)
+                .SetInput("End", target.end)
+                .Finish();
+        });
+        EXPECT_THAT(error, HasSubstr(std::string{"has lost its output \""} + (gone == 1 ? "Main result" : "Near")));
+        EXPECT_EQ(target.part.Container()->ListMembers().Size(), before);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "document/QORDocumentServices.h"
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORICutAndPastable.h"
@@ -7,6 +8,7 @@
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORFaultSwitch.h"
+#include "runtime/QORLevelFlags.h"
 #include "scripting/QORIABase.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -18,9 +20,10 @@ namespace {
 using enum QORResult;
 
 /// A part document that holds the boss, as a user feature alone or also as a copy template, both named "Boss"; or as a
-/// user feature that also gives the sketch of its pocket as the output "Hole"; or whose two inputs share the role "On".
+/// user feature that also gives the sketch of its pocket as the output "Hole"; or whose two inputs share the role "On";
+/// or whose centre has the role "`Centre`", in back quotes.
 struct SavedBoss {
-    enum class Kinds { UserFeature, Both, WithHole, OneRole };
+    enum class Kinds { UserFeature, Both, WithHole, OneRole, QuotedCentre };
 
     explicit SavedBoss(Kinds kinds = Kinds::UserFeature) {
         const BossModel model;
@@ -33,6 +36,7 @@ struct SavedBoss {
         if (kinds == Kinds::OneRole) {
             for (const int number : {1, 2}) EXPECT_EQ(QORIUdfFeature_var(feature)->SetInputRole(number, "On"), Ok);
         }
+        if (kinds == Kinds::QuotedCentre) QOREUdfFeatureCommon{feature}.SetInputRole(2, "`Centre`");
         QORDocumentServices::SaveAs(model.plate.Document(), file);
         QORDocumentServices::Close(model.plate.Document());
     }
@@ -140,6 +144,56 @@ TEST(InstanceFactory, APointMadeInTheBodyAfterTheDestinationWasSetComesBeforeThe
     EXPECT_EQ(QORIMechanicalFeature_var(centre)->GetNext(), instance);
     EXPECT_EQ(QORIAHybridShapeInstance_var(instance)->Compute(), Ok);
     EXPECT_NEAR(macro.plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+}
+
+TEST(InstanceFactory, NamesAnInputByItsRoleAsDefinedOrWithoutBackQuotesUnlessTheyCount) {
+    const SavedBoss saved{SavedBoss::Kinds::QuotedCentre};
+    const struct {
+        const wchar_t* role;
+        bool quotesCount;
+        QORResult answer;
+    } cases[] = {
+        {L"`Centre`", false, Ok},
+        {L"Centre", false, Ok},
+        {L"`Centre`", true, Ok},
+        {L"Centre", true, Fail},
+    };
+    for (const auto& [role, quotesCount, answer] : cases) {
+        SCOPED_TRACE(testing::Message() << QORFromScriptText(role).Utf8() << (quotesCount ? ", quotes count" : ""));
+        const QORLevelFlagOverride flag{QORUdfLevelManager::BACKQUOTES_UDF, quotesCount};
+        const Macro macro{saved};
+        EXPECT_EQ(macro.factory->PutInputData(L"Support", macro.plate.TopFace()), Ok);
+        EXPECT_EQ(macro.factory->PutInputData(role, macro.plate.PointAt(60, 100)), answer);
+        QORBaseUnknown_var instance;
+        if (answer == Ok) {
+            EXPECT_EQ(macro.factory->Instantiate(instance), Ok);
+        }
+        macro.factory->CloseReference();
+    }
+}
+
+TEST(InstanceFactory, RolesThatDifferOnlyByBackQuotesEachReachTheirOwnInput) {
+    const TemporaryFolder folder;
+    const auto file = folder / "Chain.QORPart";
+    {
+        const Chain chain;
+        const QOREUdfFeatureCommon common{ChainFeature(chain)};
+        common.SetInputRole(1, "End");
+        common.SetInputRole(2, "`End`");
+        QORDocumentServices::SaveAs(chain.part.Document(), file);
+        QORDocumentServices::Close(chain.part.Document());
+    }
+    const QORLevelFlagOverride flag{QORUdfLevelManager::BACKQUOTES_UDF, false};
+    const Plate plate;
+    const QORIAInstanceFactory_var factory = plate.Part();
+    ASSERT_EQ(factory->OpenReference(L"Chain", QORToScriptText(file.string())), Ok);
+    ASSERT_EQ(factory->SetDestination(), Ok);
+    EXPECT_EQ(factory->PutInputData(L"`End`", plate.PointAt(1024, 0)), Ok);
+    EXPECT_EQ(factory->PutInputData(L"End", plate.PointAt(0, 0)), Ok);
+    QORBaseUnknown_var instance;
+    EXPECT_EQ(factory->Instantiate(instance), Ok);
+    EXPECT_EQ(factory->EndInstantiation(), Ok);
+    EXPECT_THAT(PositionOf(QORISpecObject_var(instance)), IsAt(Chain::LastPoint({0, 0, 10}, {1024, 0, 10})));
 }
 
 TEST(InstanceFactory, OpensTheCopyTemplateBeforeAUserFeatureOfTheSameName) {

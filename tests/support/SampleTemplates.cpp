@@ -4,6 +4,7 @@
 #include "knowledge/QORIParmPublisher.h"
 #include "product/QORIProduct.h"
 #include "templates/QORIUdfFeatureUser.h"
+#include "view/QORApplicationFrame.h"
 #include "view/QORIVisProperties.h"
 
 namespace {
@@ -75,6 +76,18 @@ void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_va
     edit->PrepareEdit();
     QORTemplateDefinition{reference}.Define(picks.IsEmpty() ? QORThoseAnswering<QORISpecObject>(*sources) : picks);
     edit->RemapAfterEdit();
+}
+
+std::string EditOnceAnInternalOutputIsGone(const QORIUdfFeature_var& reference, int number,
+                                           const QORListValQORISpecObject_var& picks) {
+    QOROptionalObjects outputs;
+    QORIUdfFeatureUser_var(reference)->GetOutputs(outputs);
+    QORISpecObject_var(QOROrEmpty(std::move(outputs))[number])->Remove();
+    const QORApplicationFrame frame;
+    Edit(reference, picks);
+    std::string shown;
+    for (const auto& message : frame.GetShown()) shown += message.text.Utf8();
+    return shown;
 }
 
 QOROptionalTexts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference) {

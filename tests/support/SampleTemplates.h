@@ -48,6 +48,10 @@ struct NewerChain {
 
 /// Defines a user feature anew as the edit command does: from `picks`, or else from the same features as before.
 void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_var& picks = {});
+/// Deletes the internal feature of output `number`, then edits the user feature from `picks`. Answers the warnings
+/// that the edit showed, run together.
+std::string EditOnceAnInternalOutputIsGone(const QORIUdfFeature_var& reference, int number,
+                                           const QORListValQORISpecObject_var& picks);
 
 /// The roles of the inputs as they are presented; absent when the template has no order that fits its inputs.
 QOROptionalTexts PresentedRolesOf(const QORIUdfFeaturePrivate_var& reference);

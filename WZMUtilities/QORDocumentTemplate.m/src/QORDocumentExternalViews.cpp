@@ -31,8 +31,7 @@ QORResult QORDocumentExternalViews::AddExternalView(const QORBaseUnknown_var& vi
 QORResult QORDocumentExternalViews::GetAllExternalViews(QOROptionalObjects& views) {
     const QORSpecAttribute list = Attribute(Self(), levListExternalViews);
     if (!list) return QORResult::Ok;
-    views.emplace();
-    for (const int position : list.Positions()) views->Append(list.GetSpecObject(position));
+    views = QORListValQORBaseUnknown_var{list.GetSpecObjectsInPlace()};
     return QORResult::Ok;
 }
 

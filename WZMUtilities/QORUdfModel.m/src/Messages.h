@@ -38,6 +38,8 @@ inline constexpr QORMessage kCleanerInputType8{kErrors, "CleanerInputType8", "Us
 inline constexpr QORMessage kCleanerInputType8Help{kErrors, "CleanerInputType8.Help", "{1}"};
 inline constexpr QORMessage kCleanerType{kErrors, "CleanerType", "Bad output type"};
 inline constexpr QORMessage kCleanerInputCleaned{kErrors, "CleanerInputCleaned", " correctly cleaned."};
+inline constexpr QORMessage kCleanerNotCleaned{kErrors, "CleanerNotCleaned"};
+inline constexpr QORMessage kCleanerInputWithoutPlace{kErrors, "CleanerInputWithoutPlace"};
 inline constexpr QORMessage kCleanerInvalidParm{kErrors, "CleanerInvalidParm", "Invalid published parameter"};
 inline constexpr QORMessage kCleanerInvalidParmHelp{kErrors, "CleanerInvalidParm.Help"};
 inline constexpr QORMessage kCleanerParmCleaned{kErrors, "CleanerParmCleaned", " parameter correctly cleaned."};
@@ -85,11 +87,15 @@ inline constexpr QORMessage kEditMappingResult{kErrors, "EditMappingResult"};
 inline constexpr QORMessage kEditWarning{kErrors, "EditWarning"};
 inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};
 inline constexpr QORMessage kErrorCopyUdfNode{kErrors, "ErrorCopyUdfNode"};
+inline constexpr QORMessage kErrorNoApplicationResult{kErrors, "ErrorNoApplicationResult"};
+inline constexpr QORMessage kErrorNoApplicationType{kErrors, "ErrorNoApplicationType"};
+inline constexpr QORMessage kErrorLostOutput{kErrors, "ErrorLostOutput"};
 
 inline constexpr std::string_view kPicking = "QORUdfDefinePageCompo";
 inline constexpr QORMessage kSamePartSelection{kPicking, "SamePartSelection"};
 inline constexpr QORMessage kSketchOutputProfileWarning{kPicking, "SketchOutputProfileWarning"};
 inline constexpr QORMessage kLQERuleNotAllowedInRelationSet{kPicking, "LQERuleNotAllowedInRelationSet"};
+inline constexpr QORMessage kErrorRelationNotIntegrated{kPicking, "ErrorRelationNotIntegrated"};
 inline constexpr QORMessage kErrorAggregatedUnderGeom{kPicking, "ErrorAggregatedUnderGeom", "AggregationNotAllowed"};
 inline constexpr QORMessage kToolSelected{kPicking, "ToolSelected"};
 inline constexpr QORMessage kErrorReferecingBooleanOperation{kPicking, "ErrorReferecingBooleanOperation"};

@@ -17,7 +17,7 @@ public:
 
     QORResult CheckObject(const QORBaseUnknown_var& object) override;
     /// Answers the number of errors. Cleaning counts only what it cannot repair, a wrong shape flag and the entries
-    /// that led into a relation.
+    /// that led into a relation. A clean that fails part-way takes back all that it did, and counts one error.
     int CleanUserFeature(const QORISpecObject_var& feature, Mode mode, QORUnicodeString& report);
 
     /// Cleans a placed instance, or each one of a document, if one of its inputs gives nothing.
@@ -53,10 +53,15 @@ protected:
 private:
     struct Run;
 
+    int RunPasses(const QORISpecObject_var& feature, Mode mode, QORUnicodeString& report);
+
     void CleanRoleTable(Run& run);
     void CleanUndesignatingInput(Run& run, const QORSpecAttribute& attribute, int position);
     void CleanDesignatingInput(Run& run, const QORSpecAttribute& attribute);
     void CleanShapeFlag(Run& run);
+    /// An input that the roles list must keep a place that holds it, or it could never be given anew. The inputs are
+    /// declared anew when one has none left; a clean that cannot do so fails.
+    void KeepAPlaceForEachInput(Run& run);
     /// Sets the status, and answers the one error that it stands for.
     int Found(Priority priority) {
         SetStatus({true, priority});

@@ -36,12 +36,14 @@ public:
     ~QORUdfDuplicateAgentFormat() { Reset(); }
 
     // Set-up. All of it but the list outlasts `Reset`.
+    //
+    // The operations that other libraries call answer a result, `Ok` where they cannot fail.
 
     /// Appends to the list.
-    void SetListToDuplicate(const QORListValQORBaseUnknown_var& objects);
+    QORResult SetListToDuplicate(const QORListValQORBaseUnknown_var& objects);
     /// Makes the list, in the order of the features' bodies, unless there is one already.
-    void SetListToDuplicate(QORListValQORISpecObject_var features);
-    void SetElementToDuplicate(const QORISpecObject_var& feature);
+    QORResult SetListToDuplicate(QORListValQORISpecObject_var features);
+    QORResult SetElementToDuplicate(const QORISpecObject_var& feature);
 
     void SetDestinationContainer(QORIContainer_var container) { container_ = std::move(container); }
     const QORIContainer_var& GetDestinationContainer() const { return container_; }
@@ -68,7 +70,7 @@ public:
     QORResult ValidateListToDuplicate(Purpose purpose);
     QORResult ComputeExternalReference(Purpose purpose);
     QORResult Duplicate(const QORPathElement& destination);
-    void ValidateDuplicate();
+    QORResult ValidateDuplicate();
     /// Whether `Duplicate` has placed the copies.
     bool EndInstantiateDone() const { return work_.placed; }
 
@@ -92,19 +94,19 @@ public:
     QORResult SetNewInput(int number, const QORPathElement& pick);
     /// Looks for new inputs by name, in the current editor or else under `root`. Without `inputs` and `names`, the
     /// old inputs are looked for under their own names.
-    void UseIdenticalName(const QORISpecObject_var& root, const QOROptionalObjects& inputs,
-                          const QOROptionalTexts& names);
+    QORResult UseIdenticalName(const QORISpecObject_var& root, const QOROptionalObjects& inputs,
+                               const QOROptionalTexts& names);
     /// Writes into the copies the new inputs that have not been written yet.
-    void ValidateReplace();
+    QORResult ValidateReplace();
 
     // The end.
 
     /// For each selection set of `source` that holds some of `objects`, makes one of their copies in `destination`.
-    void DuplicateSelectionSet(const QORDocument_var& source, const QORDocument_var& destination,
-                               const QORListValQORBaseUnknown_var& objects) const;
+    QORResult DuplicateSelectionSet(const QORDocument_var& source, const QORDocument_var& destination,
+                                    const QORListValQORBaseUnknown_var& objects) const;
     /// Frees the copies from their sources: from their relations within one document, from all links across two.
-    void EndDuplicate(Purpose purpose);
-    void Reset();
+    QORResult EndDuplicate(Purpose purpose);
+    QORResult Reset();
 
 protected:
     enum class Action {

@@ -221,6 +221,12 @@ QORListValQORISpecObject_var QORSpecAttribute::GetSpecObjects() const {
     return features;
 }
 
+QORListValQORISpecObject_var QORSpecAttribute::GetSpecObjectsInPlace() const {
+    QORListValQORISpecObject_var features;
+    for (const int position : Positions()) features.Append(GetSpecObject(position));
+    return features;
+}
+
 std::shared_ptr<const QORFarLink> QORSpecAttribute::GetFarLink(int position) const {
     const Link* link = LinkAt(*this, position);
     return link ? link->far : nullptr;

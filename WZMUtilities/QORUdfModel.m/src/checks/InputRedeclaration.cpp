@@ -37,11 +37,20 @@ bool InputRedeclaration::IsPossible() const {
            });
 }
 
+bool InputRedeclaration::LeavesAnInputUndeclared() const {
+    QORSpecAttributes declared;
+    for (const auto& attribute : InputAttributesOf(feature_)) declared.Append(attribute.GetDesignated());
+    return !std::ranges::all_of(attributes_, [&](const auto& attribute) { return declared.Contains(attribute); });
+}
+
 void InputRedeclaration::Apply() const {
     auto known = KnownInputs();
     for (const auto& attribute : InputAttributesOf(feature_))
         QORISpecAttrAccess_var(feature_)->RemoveAttribute(attribute.GetName());
-    QORSpecAttribute{feature_, strUdfInputsRoleTable}.Unset();
+    // A table that is missing altogether is made anew, as an empty one is written anew.
+    QORISpecAttrAccess_var(feature_)
+        ->AddAttribute(QORISpecAttrKey::ListOf(strUdfInputsRoleTable, QORAttrKind::Text))
+        .Unset();
 
     for (const QORISpecObject_var input : inputs_) QORTry([&] { input->Update(); });
     QORListValQORBaseUnknown_var declared;
@@ -70,6 +79,16 @@ void InputRedeclaration::Retag(QORListValQORBaseUnknown_var known, QORListValQOR
         });
         input = same == declared.end() ? nullptr : *same;
         if (input) declared.RemoveValue(input);
+    }
+    // An input that no place gives any more is known by the tag that the role list records for it.
+    const QORSpecAttribute listed{feature_, strUdfInputsRole};
+    for (int number = 1; number <= known.Size(); ++number) {
+        const QORTag tag = TagIn(listed.GetString(2 * number - 1));
+        if (known[number] || tag == 0) continue;
+        const auto same = std::ranges::find(declared, tag, [](const auto& input) { return QORMfGetDiezele(input); });
+        if (same == declared.end()) continue;
+        known[number] = *same;
+        declared.RemoveValue(known[number]);
     }
     // The others are found in the order in which they were first given their numbers.
     for (auto& input : known) {

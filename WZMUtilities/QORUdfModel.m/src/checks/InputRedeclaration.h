@@ -9,6 +9,9 @@ public:
 
     /// Whether the components have as many inputs as there are roles, all in the feature's document.
     bool IsPossible() const;
+    /// Whether a component takes something from outside through an attribute that no input-holding attribute
+    /// designates.
+    bool LeavesAnInputUndeclared() const;
     /// Each input keeps its number, its role and its place in the presented order.
     void Apply() const;
 

@@ -108,10 +108,9 @@ QORResult QOREUdfFeatureCommon::VerifyExternalLink(const QOROptionalObjects& com
 QORResult QOREUdfFeatureCommon::VerifyImportLink(const QOROptionalObjects& components, QORUnicodeString& report) const {
     const ScannedSet scanned{QOROrEmpty(components)};
     Findings errors;
+    // Each import is judged by itself, also one that was made for an input: a link into another document stays one.
     for (const auto& feature : scanned) {
-        // An import that was made for an input is that input, and is replaced with it.
-        if (!feature.Answers<QORIMechanicalImportInternal>() || QORMfGraphServices::IsCreatedOnTheFly(feature))
-            continue;
+        if (!feature.Answers<QORIMechanicalImportInternal>()) continue;
         if (const QORMessage* problem = ProblemOf(feature, scanned)) errors.AddAbout(feature, *problem);
     }
     return errors.ReportUnder(msg::kErrorImportLink, report);

@@ -6,6 +6,8 @@
 #include "checks/CleanerText.h"
 #include "checks/InputRedeclaration.h"
 #include "checks/RoleTableRows.h"
+#include "definition/InputTables.h"
+#include "feature/QORAttributesBackup.h"
 #include "knowledge/QORICkeRelation.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "templates/QORIUdfFeatureInstance.h"
@@ -60,6 +62,8 @@ struct QORUdfChkRuleInputs::Run {
     int count = 0;
     bool seeksRedundancy = true;
     QORSpecAttributes intoRelations = {};
+    /// Whether entries were removed whose attribute is gone, and with it a place that held an input.
+    bool lostPlaces = false;
 
     bool Detects() const { return mode == Mode::Detect; }
     void Say(const QORMessage& message, const QORUnicodeString& help = {}) const {
@@ -76,12 +80,55 @@ QORResult QORUdfChkRuleInputs::CheckObject(const QORBaseUnknown_var& object) {
 
 int QORUdfChkRuleInputs::CleanUserFeature(const QORISpecObject_var& feature, Mode mode, QORUnicodeString& report) {
     if (!feature) return 0;
+    if (mode == Mode::Detect) return RunPasses(feature, mode, report);
+    // A clean that cannot finish changes nothing, and claims nothing: the feature and the report are as they were.
+    const QORAttributesBackup backup{feature};
+    const QORUnicodeString before = report;
+    try {
+        return RunPasses(feature, mode, report);
+    } catch (const QORError& error) {
+        backup.Restore();
+        report = before;
+        AddLine(report, msg::kCleanerNotCleaned(GetUdfSpecDisplayName(feature), error.GetNLSMessage()));
+        return 1;
+    } catch (...) {
+        backup.Restore();
+        report = before;
+        throw;
+    }
+}
+
+int QORUdfChkRuleInputs::RunPasses(const QORISpecObject_var& feature, Mode mode, QORUnicodeString& report) {
     Run run{feature, mode, report};
     CleanRoleTable(run);
     CleanShapeFlag(run);
     if (run.seeksRedundancy) run.count += CleanInputAttributeRedundancy(feature, mode, report);
     run.count += CleanUdfInputRoleTableCoherence(feature, mode, report);
-    return run.count + CleanUserFeatureParams(feature, mode, report);
+    run.count += CleanUserFeatureParams(feature, mode, report);
+    if (run.lostPlaces) KeepAPlaceForEachInput(run);
+    return run.count;
+}
+
+void QORUdfChkRuleInputs::KeepAPlaceForEachInput(Run& run) {
+    const QOREUdfFeatureCommon common{run.feature};
+    const QORSpecAttribute roles{run.feature, strUdfInputsRole};
+    int count = 0;
+    common.GetInputsNumber(count);
+    QORUnicodeString homeless;
+    for (int number = 1; number <= count; ++number) {
+        const auto places = common.FindInput(number);
+        const bool held = std::ranges::any_of(places, [&](const auto& name) {
+            return static_cast<bool>(QORSpecAttribute{run.feature, name});
+        });
+        // An input without tag was never read, and has no place to lose.
+        if (!held && TagIn(roles.GetString(2 * number - 1)) != 0) homeless = common.GetInputRole(number);
+    }
+    // A component may still take an input through the place that is gone, which nothing could then change.
+    const InputRedeclaration redeclaration{run.feature};
+    if (homeless.IsEmpty() && !redeclaration.LeavesAnInputUndeclared()) return;
+    if (!redeclaration.IsPossible()) throw QORError{msg::kCleanerInputWithoutPlace(homeless)};
+    redeclaration.Apply();
+    SayCleanedOnce(run.feature, run.report);
 }
 
 void QORUdfChkRuleInputs::CleanUserFeatureInstanceWithVoidInput(const QORBaseUnknown_var& feature) {
@@ -125,6 +172,7 @@ void QORUdfChkRuleInputs::CleanRoleTable(Run& run) {
             run.count += Found(Priority::Medium);
         } else {
             CleanUselessInputTableEntry(run.feature, names[entry], run.mode, run.report);
+            run.lostPlaces = true;
         }
     }
     // The inputs may have been declared anew meanwhile, under the same names.
@@ -170,8 +218,9 @@ void QORUdfChkRuleInputs::CleanDesignatingInput(Run& run, const QORSpecAttribute
 void QORUdfChkRuleInputs::CleanShapeFlag(Run& run) {
     QOROptionalObjects outputs;
     if (const QORIUdfFeatureUser_var user = run.feature) user->GetOutputs(outputs);
+    // The build reads a missing flag as 0, and so does the rule.
     const QORSpecAttribute flag{run.feature, strUdfShapeFeature};
-    if (!flag || !outputs || outputs->IsEmpty() || !(*outputs)[1]) return;
+    if (!outputs || outputs->IsEmpty() || !(*outputs)[1]) return;
 
     const QORBaseUnknown_var main = (*outputs)[1];
     const QORIMf3DBehavior2_var behavior = main;
@@ -183,7 +232,11 @@ void QORUdfChkRuleInputs::CleanShapeFlag(Run& run) {
         SetStatus(QORUdfIsAReference(run.feature) ? Status{true, Priority::Medium} : Status{});
         run.Say(msg::kCleanerType);
     }
-    if (!run.Detects()) isShapeFeature ? flag.SetInteger(1) : flag.Unset();
+    if (run.Detects() || (!flag && !isShapeFeature)) return;
+    if (!isShapeFeature) return flag.Unset();
+    QORISpecAttrAccess_var(run.feature)
+        ->AddAttribute(QORISpecAttrKey::Single(strUdfShapeFeature, QORAttrKind::Integer, QORAttrQuality::In))
+        .SetInteger(1);
 }
 
 QORResult QORUdfChkRuleInputs::CleanInputAttributeDirectOnFeature(const QORISpecObject_var& feature,

@@ -6,6 +6,7 @@
 #include "definition/ComponentsTable.h"
 #include "definition/InputTables.h"
 #include "definition/LiteralCopies.h"
+#include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -29,6 +30,7 @@ bool IsNoVolume(const QORIMf3DBehavior2_var& feature) { return feature && featur
 QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     // The newer kind keeps its definition when it is given none to write.
     if (isSpecification_ && !picked) return QORResult::Ok;
+    DeclareLostAttributes();
     // The picks may be the very components that are about to be replaced, so they are copied first.
     Gather(QOROrEmpty(picked));
     copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
@@ -57,6 +59,13 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
     // The newer kind tells whether its outputs could be defined; the older one whether it changed an axis system.
     return isSpecification_ ? outputs : OkOrFalse(!axisSystemChanged);
+}
+
+void DefinitionWriter::DeclareLostAttributes() const {
+    const QORISpecAttrAccess_var access = reference_;
+    for (const QORISpecAttrKey* key : reference_->GetStartUp().GetKeys()) {
+        if (!QORSpecAttribute{reference_, key->name}) access->AddAttribute(*key);
+    }
 }
 
 void DefinitionWriter::Gather(const Objects& picked) {

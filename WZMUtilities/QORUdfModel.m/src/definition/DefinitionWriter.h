@@ -22,6 +22,8 @@ private:
         QORUnicodeString role;
     };
 
+    /// A definition is written whole: each attribute of the reference's start-up that it has lost is declared again.
+    void DeclareLostAttributes() const;
     void Gather(const QORListValQORBaseUnknown_var& picked);
     void CarryOver(const QORIUdfFeature_var& copyTemplate);
     void SucceedOldComponents();

@@ -33,8 +33,11 @@ std::vector<InputEntry> ReadInputRoleTable(const QORSpecAttribute& table) {
         const std::size_t dash = entry.find('-');
         if (hash == 0 || hash == std::string::npos || dash == std::string::npos) continue;
         const std::int64_t position = QORUnicodeString{entry.substr(dash + 1)}.LeadingNumber();
+        // The tag runs to a further "#", and is compared as a whole text: "013" and "13x" are not tag 13.
+        const std::string tagText = entry.substr(hash + 1, entry.find('#', hash + 1) - hash - 1);
+        const QORTag tag = TagIn(tagText);
         entries.push_back({{entry.substr(0, dash), std::in_range<int>(position) ? static_cast<int>(position) : -1},
-                           TagIn(entry.substr(hash + 1))});
+                           QORUnicodeString::FromNumber(tag).Utf8() == tagText ? tag : 0});
     }
     return entries;
 }

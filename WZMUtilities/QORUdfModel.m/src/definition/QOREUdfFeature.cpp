@@ -66,7 +66,9 @@ void QOREUdfFeature::ReportMissingOutputs(QORUnicodeString& report) const {
     if (QOROrEmpty(Common().GetInternalComponents()).IsEmpty()) return;
     QOROptionalObjects outputs;
     QORIUdfFeatureUser_var(Self())->GetOutputs(outputs);
-    if (QOROrEmpty(outputs).IsEmpty()) report += msg::kErrorNoOutputs();
+    // The places of outputs whose internal features are gone hold nulls, and count as no output.
+    if (std::ranges::none_of(QOROrEmpty(outputs), [](const auto& output) { return output != nullptr; }))
+        report += msg::kErrorNoOutputs();
 }
 
 /// Each input must be able to stand in for itself.

@@ -31,7 +31,8 @@ bool QOREUdfFeatureCommon::IsAShapeFeature() const { return Attribute(strUdfShap
 QORUdfResultKind QOREUdfFeatureCommon::GetKind() const {
     QOROptionalObjects outputs;
     if (const QORIUdfFeatureUser_var user = feature_) user->GetOutputs(outputs);
-    if (!outputs || outputs->IsEmpty()) return QORUdfResultKind::None;
+    // A main output whose feature is gone leaves its place empty.
+    if (!outputs || outputs->IsEmpty() || !(*outputs)[1]) return QORUdfResultKind::None;
     const QORBaseUnknown_var& main = (*outputs)[1];
     if (main.Answers<QORIShapeFeatureBody>()) return QORUdfResultKind::Solid;
     return main.IsAKindOf(kSketch) ? QORUdfResultKind::Sketch : QORUdfResultKind::Shape;

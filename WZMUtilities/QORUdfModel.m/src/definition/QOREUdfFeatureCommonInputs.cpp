@@ -1,6 +1,7 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/InputTables.h"
+#include "feature/QORAttributesBackup.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORInputServices.h"
 #include "templates/QORIUdfFeature.h"
@@ -163,6 +164,8 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
     std::vector<std::pair<QORUdfAttributes, int>> places;
     for (const auto& [attribute, position] : InputRoles{feature_}.Places(number)) {
         const QORUdfAttributes held = Attribute(attribute).GetDesignated();
+        // A place that is gone cannot take the input: applied, it would be taken only in the others.
+        if (!held && mode == QORUdfReplaceMode::Apply) return nullptr;
         if (!held) continue;
         // All places are asked before any is written, or an input could end up as two different features.
         QORUnicodeString reason;
@@ -177,14 +180,31 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
         }
     }
 
+    // Applied, the input is taken in every place or in none: the features that hold it are given back what they
+    // held when one place fails.
+    std::vector<QORAttributesBackup> holders;
+    if (mode == QORUdfReplaceMode::Apply) {
+        for (const auto& [held, position] : places) holders.emplace_back(held.GetOwner());
+    }
+    const auto takeBack = [&] {
+        for (const auto& holder : holders) holder.Restore();
+    };
     QORBaseUnknown_var result;
-    for (const auto& [held, position] : places) {
-        result = mode == QORUdfReplaceMode::Verify
-                     ? QORUdfServicesReplace::VerifyReplace(held, pick)
-                     : QORUdfServicesReplace::PrepareReplace(held, pick, feature_->GetFeatContainer(), position, mode);
-        if (result) continue;
-        if (refusals) refusals->Append(held);
-        if (mode == QORUdfReplaceMode::Apply) break;
+    try {
+        for (const auto& [held, position] : places) {
+            result = mode == QORUdfReplaceMode::Verify ? QORUdfServicesReplace::VerifyReplace(held, pick)
+                                                       : QORUdfServicesReplace::PrepareReplace(
+                                                             held, pick, feature_->GetFeatContainer(), position, mode);
+            if (result) continue;
+            if (refusals) refusals->Append(held);
+            if (mode == QORUdfReplaceMode::Apply) {
+                takeBack();
+                return nullptr;
+            }
+        }
+    } catch (...) {
+        takeBack();
+        throw;
     }
     return result;
 }

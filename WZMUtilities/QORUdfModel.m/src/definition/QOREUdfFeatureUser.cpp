@@ -189,9 +189,13 @@ QORResult QOREUdfFeatureUser::GetOutputs(QOROptionalObjects& outputs) {
     if (!Attribute(strUdfOutputs)) return QORResult::Ok;
     outputs.emplace();
     const int configuration = std::max(CurrentConfiguration(), 1);
-    for (const auto& output : OutputFeatures()) {
-        if (const auto internal = QORSpecAttribute{output, strUdfOutputs}.GetSpecObject(configuration))
-            outputs->Append(internal);
+    // Output k stays at place k: one whose internal feature is gone leaves a null. A main output without any entry
+    // was never made, and takes no place unless further outputs follow it.
+    const Features features = OutputFeatures();
+    for (int number = 1; number <= features.Size(); ++number) {
+        const QORSpecAttribute entries{features[number], strUdfOutputs};
+        if (number == 1 && features.Size() == 1 && !entries.TestAttributeValue()) continue;
+        outputs->Append(entries.GetSpecObject(configuration));
     }
     return QORResult::Ok;
 }
@@ -211,8 +215,15 @@ QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
     const QORISpecObject_var internal = ResolveOutputComponent(proposed);
     const bool isMain = !Attribute(strUdfOutputs).TestAttributeValue();
     const bool isSolid = QORIsASolid(proposed);
-    if (!internal || (isSolid && !isMain)) return QORResult::Ok;
+    // Nothing is added for what is no component, nor for a solid beside the main output; neither answers success.
+    if (!internal) return QORResult::Fail;
+    if (isSolid && !isMain) return QORResult::InvalidArgument;
     if (!CanBeOutput(internal, isMain ? 1 : 2)) return QORResult::Fail;
+    // A list that is missing altogether is made again, as the start-up declares it.
+    if (isMain) {
+        QORISpecAttrAccess_var(Self())->AddAttribute(
+            QORISpecAttrKey::ListOf(strUdfOutputs, QORAttrKind::Link, QORAttrQuality::In));
+    }
     const QORISpecObject_var output = isMain ? QORISpecObject_var{Self()} : CreateOutputFeature();
     if (!output) return QORResult::Fail;
 
@@ -227,14 +238,16 @@ QORResult QOREUdfFeatureUser::AddOutput(const QORBaseUnknown_var& proposed) {
 }
 
 QORResult QOREUdfFeatureUser::RemoveOutput(const QORBaseUnknown_var& internalOutput) {
+    RealignOutputRoles();
     const Features outputs = OutputFeatures();
     for (int number = 2; internalOutput && number <= outputs.Size(); ++number) {
         if (QORSpecAttribute{outputs[number], strUdfOutputs}.GetSpecObject(1) != internalOutput) continue;
         Attribute(strUdfOutputsElts).RemoveValue(outputs[number]);
         if (number <= Attribute(strUdfOutputsRole).GetListSize()) Attribute(strUdfOutputsRole).RemovePosition(number);
-        break;
+        return QORResult::Ok;
     }
-    return QORResult::Ok;
+    // The main output, and what is no output, stay: that is no success.
+    return QORResult::Fail;
 }
 
 QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& proposed) {
@@ -259,17 +272,36 @@ QORResult QOREUdfFeatureUser::SetOutput(int number, const QORBaseUnknown_var& pr
     return QORResult::Ok;
 }
 
+void QOREUdfFeatureUser::RealignOutputRoles() const {
+    const QORSpecAttribute stored = Attribute(strUdfOutputsRole);
+    const Features outputs = OutputFeatures();
+    if (stored.GetListSize() <= outputs.Size()) return;
+    QORListValQORUnicodeString roles{stored.GetListSize() > 0 ? stored.GetString(1) : QORUnicodeString{}};
+    for (int number = 2; number <= outputs.Size(); ++number) roles.Append(QORAliasOf(outputs[number]));
+    stored.SetStrings(roles);
+}
+
 QORResult QOREUdfFeatureUser::GetOutputRole(int number, QORUnicodeString& role) {
+    // A role list out of step with the output features, one of which was removed past the delete command, gives way
+    // to the names of the output features themselves, which every role is given too.
+    if (const Features outputs = OutputFeatures();
+        number >= 2 && outputs.HasPosition(number) && Attribute(strUdfOutputsRole).GetListSize() > outputs.Size()) {
+        role = QORAliasOf(outputs[number]);
+        return QORResult::Ok;
+    }
     const auto roles = Attribute(strUdfOutputsRole).GetStrings();
     role = number == 1 ? "Main result" : roles.HasPosition(number) ? roles[number] : "";
     return OkOrFail(number == 1 || roles.HasPosition(number));
 }
 
 QORResult QOREUdfFeatureUser::SetOutputRole(int number, const QORUnicodeString& role) {
+    RealignOutputRoles();
+    const Features outputs = OutputFeatures();
+    // Nothing is written for an output that is not there.
+    if (number > outputs.Size()) return QORResult::Fail;
     if (const QORSpecAttribute roles = Attribute(strUdfOutputsRole); number >= 1 && number <= roles.GetListSize())
         roles.SetString(role, number);
-    const Features outputs = OutputFeatures();
-    if (number < 2 || number > outputs.Size()) return QORResult::Fail;
+    if (number < 2) return QORResult::Fail;
     QORIAlias_var(outputs[number])->SetAlias(role);
     return QORResult::Ok;
 }

@@ -70,6 +70,9 @@ private:
     /// Makes the parameter permit just the names that there are, and name configuration `current`; 0 leaves its value.
     void UpdateConfigurationParameter(int current);
 
+    /// Makes the roles of the further outputs those of their output features again when an output feature went
+    /// without its role.
+    void RealignOutputRoles() const;
     /// The user feature itself, then its output features.
     QORListValQORISpecObject_var OutputFeatures() const;
     QORListValQORISpecObject_var GeometricalComponents() const;

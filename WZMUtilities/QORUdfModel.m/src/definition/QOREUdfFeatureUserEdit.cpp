@@ -21,8 +21,8 @@ QORResult QOREUdfFeatureUser::GetSourceComponents(QOROptionalObjects& sources, Q
     return QORResult::Ok;
 }
 
+/// A reference that has lost its list of outputs is edited all the same: the new definition makes the list again.
 QORResult QOREUdfFeatureUser::PrepareEdit() {
-    if (!Attribute(strUdfOutputs)) return QORResult::Fail;
     saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
     ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
                      &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
@@ -46,8 +46,9 @@ QORResult QOREUdfFeatureUser::RemapAfterEdit() {
 }
 
 void QOREUdfFeatureUser::RestoreSaved() {
-    if (const auto saved = std::exchange(saved_, std::nullopt)) {
-        if (const QORUnicodeString report = saved->Restore(); !report.IsEmpty())
+    // What was saved stays until the next preparation, so that a definition made anew once more is mapped as well.
+    if (saved_) {
+        if (const QORUnicodeString report = saved_->Restore(); !report.IsEmpty())
             QORShowWarning(msg::kEditMappingResult() + report, msg::kEditWarning());
     }
 }

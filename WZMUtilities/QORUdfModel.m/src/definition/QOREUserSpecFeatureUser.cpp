@@ -51,16 +51,18 @@ public:
         return QORResult::Ok;
     }
 
+    /// Output k is entry k of "UdfOutputs": an output whose internal feature is gone keeps its place, as a null.
     QORResult GetOutputs(QOROptionalObjects& outputs) override {
         outputs.reset();
         if (const QORSpecAttribute stored = Attribute(strUdfOutputs))
-            outputs = QORListValQORBaseUnknown_var{stored.GetSpecObjects()};
+            outputs = QORListValQORBaseUnknown_var{stored.GetSpecObjectsInPlace()};
         return QORResult::Ok;
     }
 
+    /// Entry k is output k + 1, null or not.
     QORResult GetOutputElements(QOROptionalObjects& elements) override {
         elements.reset();
-        auto outputs = Attribute(strUdfOutputs).GetSpecObjects();
+        auto outputs = Attribute(strUdfOutputs).GetSpecObjectsInPlace();
         if (outputs.IsEmpty()) return QORResult::Fail;
         outputs.RemovePosition(1);
         elements = QORListValQORBaseUnknown_var{outputs};
@@ -75,7 +77,7 @@ public:
         // A list that holds only what deleted features left has lost its main output: nothing may take its place.
         const bool stored = outputs.TestAttributeValue();
         if (stored && (present.IsEmpty() || present.Contains(internal))) return QORResult::Fail;
-        const int count = present.Size();
+        const int count = outputs.GetListSize();
         // Only the main output may be a solid.
         const bool isSolid = QORIsASolid(proposed);
         if (isSolid && count != 0) return QORResult::InvalidArgument;
@@ -115,15 +117,21 @@ public:
         return QORResult::Ok;
     }
 
+    /// As the older kind: an output that has no role entry has no role, and answers a failure with an empty text.
     QORResult GetOutputRole(int number, QORUnicodeString& role) override {
-        role = number == 1 ? QORUnicodeString{"Main result"} : Attribute(strUdfOutputsRole).GetString(number);
-        return QORResult::Ok;
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
+        role = number == 1 ? QORUnicodeString{"Main result"} : roles.GetString(number);
+        return OkOrFail(number == 1 || (number >= 1 && number <= roles.GetListSize()));
     }
 
     QORResult SetOutputRole(int number, const QORUnicodeString& role) override {
         if (number <= 0) return QORResult::Fail;
         if (number == 1) return QORResult::False;
-        Attribute(strUdfOutputsRole).SetString(role, number);
+        // The role is stored even where the output is gone, but never beyond the roles that there are; a role that
+        // is stored nowhere is no success.
+        const QORSpecAttribute roles = Attribute(strUdfOutputsRole);
+        if (number > roles.GetListSize()) return QORResult::Fail;
+        roles.SetString(role, number);
         return OkOrFail(Attribute(strUdfOutputs).GetSpecObject(number) != nullptr);
     }
 

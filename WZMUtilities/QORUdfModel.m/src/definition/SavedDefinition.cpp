@@ -67,15 +67,17 @@ void SavedDefinition::SaveParameterRoles() {
     }
 }
 
-QORUnicodeString SavedDefinition::Restore() const {
+QORUnicodeString SavedDefinition::Restore() {
     if (const QORIIcon_var icon = reference_) icon->SetIconName(icon_);
     if (type_) QORIUdfFeatureUser_var(reference_)->SetType(*type_);
 
-    QORUnicodeString inputs = lostInputs_ + RestoreInputRoles();
+    // The inputs that were gone before the edit are told of once, apart from those that the new definition lacks.
+    QORUnicodeString report = Under(msg::kEditRetrieveInputRole, std::exchange(lostInputs_, {}));
+    QORUnicodeString inputs = RestoreInputRoles();
     inputs += RestoreBRepInputRoles();
     RenewInputOrder(reference_);
-    const QORUnicodeString report = outputs_->ReportLost() + Under(msg::kEditRetrieveInputRole, inputs) +
-                                    Under(msg::kEditRetrieveOutputRole, outputs_->Restore());
+    report += outputs_->ReportLost() + Under(msg::kEditRetrieveInputRole, inputs) +
+              Under(msg::kEditRetrieveOutputRole, outputs_->Restore());
     return report + Under(msg::kEditRetrieveParameterRole, RestoreParameterRoles());
 }
 
@@ -100,12 +102,14 @@ QORUnicodeString SavedDefinition::RestoreBRepInputRoles() const {
     int count = 0;
     common.GetInputsNumber(count);
     QORUnicodeString lost;
+    // The faces and edges wait only until the first new definition has taken their roles: a definition made anew
+    // once more can only be told which roles it lost.
     for (int saved = 1; saved <= bRepRoles_.Size(); ++saved) {
+        const QORISpecObject_var kept = waiting.GetSpecObject(saved);
         int number = 1;
-        while (number <= count &&
-               !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), waiting.GetSpecObject(saved)))
+        while (kept && number <= count && !QORUdfServicesReplace::AreIdenticalFeature(common.GetInput(number), kept))
             ++number;
-        if (number <= count) {
+        if (kept && number <= count) {
             common.SetInputRole(number, bRepRoles_[saved]);
         } else {
             lost += bRepRoles_[saved] + "\n";

@@ -15,8 +15,9 @@ public:
     /// `outputs` are what the reference's kind has saved of its outputs.
     SavedDefinition(QORISpecObject_var reference, std::unique_ptr<const SavedOutputs> outputs);
 
-    /// Puts it all onto the new definition. Answers a report of what could not be, or else an empty text.
-    QORUnicodeString Restore() const;
+    /// Puts it all onto the new definition. Answers a report of what could not be, or else an empty text. It may be
+    /// called again for a definition made anew; what was reported of the old definition is not reported twice.
+    QORUnicodeString Restore();
 
 private:
     struct Role {

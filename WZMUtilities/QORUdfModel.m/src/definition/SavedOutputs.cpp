@@ -15,14 +15,21 @@ QORListValQORBaseUnknown_var OutputsOf(const QORIUdfFeatureUser_var& reference) 
 }
 
 /// The features of the part that the further outputs of a newer user feature were copied from, each once. Appends to
-/// `lost` the name of each further output whose source is gone.
+/// `lost` the name of each further output whose source is gone, and the role of each whose internal feature is.
 QORListValQORISpecObject_var SourcesOfFurtherOutputs(const QORISpecObject_var& reference, QORUnicodeString& lost) {
     const ComponentsTable table{reference};
+    const auto roles = QORSpecAttribute{reference, strUdfOutputsRole}.GetStrings();
     QORListValQORISpecObject_var sources;
     QORList<QORTag> seen;
     QOROptionalObjects further;
     QORIUdfFeatureUser_var(reference)->GetOutputElements(further);
-    for (const auto& output : QOROrEmpty(further)) {
+    for (int place = 1; const auto& output : QOROrEmpty(further)) {
+        // Further output `place` is output `place` + 1.
+        ++place;
+        if (!output) {
+            if (roles.HasPosition(place)) lost += roles[place] + "\n";
+            continue;
+        }
         const QORTag tag = table.SourceTagOf(output);
         if (tag == 0 || seen.Contains(tag)) continue;
         seen.Append(tag);
@@ -41,8 +48,20 @@ SavedOutputFeatures::SavedOutputFeatures(QORISpecObject_var reference) : referen
     const ComponentsTable table{reference_};
     const auto outputs = OutputsOf(reference_);
     const auto roles = QORSpecAttribute{reference_, strUdfOutputsRole}.GetStrings();
-    for (int number = 1; number <= outputs.Size(); ++number)
-        outputs_.push_back({table.SourceTagOf(outputs[number]), roles.HasPosition(number) ? roles[number] : ""});
+    for (int number = 1; number <= outputs.Size(); ++number) {
+        // A further output's role as the user feature gives it, which follows the output features.
+        QORUnicodeString role = number == 1 && roles.HasPosition(1) ? roles[1] : "";
+        if (number > 1) QORIUdfFeatureUser_var(reference_)->GetOutputRole(number, role);
+        outputs_.push_back({table.SourceTagOf(outputs[number]), role});
+        // An output whose internal feature is gone has no known source. The new definition's own main output stands
+        // for a main one; a further one can only be named.
+        if (outputs[number]) continue;
+        if (number == 1) {
+            mainGone_ = true;
+        } else {
+            furtherGone_ += role + "\n";
+        }
+    }
 }
 
 QORUnicodeString SavedOutputFeatures::Restore() const {
@@ -56,7 +75,7 @@ QORUnicodeString SavedOutputFeatures::RestoreOutputs() const {
     for (const Role& output : outputs_) {
         if (const auto source = reference_->GetFeatContainer()->FindByTag(output.source)) sources.Append(source);
     }
-    if (sources.IsEmpty()) return {};
+    if (sources.IsEmpty()) return furtherGone_;
 
     // The outputs that the new definition has proposed give way to the user's.
     const QORIUdfFeatureUser_var user = reference_;
@@ -70,11 +89,12 @@ QORUnicodeString SavedOutputFeatures::RestoreOutputs() const {
         const QORISpecObject_var& source = sources[number];
         const QORISpecObject_var internal = ComponentsTable{reference_}.Internal(source);
         // When the old main output is lost, the proposed one stays, and must not be added a second time.
-        if (!lost.IsEmpty() && OutputsOf(user).Locate(internal) == 1) continue;
-        number == 1 && !OutputsOf(user).IsEmpty() ? user->SetOutput(1, source) : user->AddOutput(source);
+        if ((mainGone_ || !lost.IsEmpty()) && OutputsOf(user).Locate(internal) == 1) continue;
+        const bool replacesMain = number == 1 && !mainGone_ && !OutputsOf(user).IsEmpty();
+        replacesMain ? user->SetOutput(1, source) : user->AddOutput(source);
         if (!OutputsOf(user).Contains(internal)) lost += QORAliasOf(source) + "\n";
     }
-    return lost;
+    return lost + furtherGone_;
 }
 
 void SavedOutputFeatures::RestoreRoles() const {

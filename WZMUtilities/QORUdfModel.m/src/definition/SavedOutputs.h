@@ -37,6 +37,9 @@ private:
     QORISpecObject_var reference_;
     /// In output order, the main one first.
     std::vector<Role> outputs_;
+    /// Whether the main output's internal feature was gone, and the roles of the further ones whose was.
+    bool mainGone_ = false;
+    QORUnicodeString furtherGone_;
 };
 
 /// The outputs of the newer kind, which are the internal outputs themselves. The new definition keeps its own, and

@@ -148,7 +148,10 @@ SelectionRules::Verdict SelectionRules::JudgeKnowledge() {
     }
     if (candidate_.Answers<QORICkeRelationSet>()) return AcceptIf(CheckRelationSet());
     if (candidate_.IsAKindOf("QORTechnoResultOutput")) return Verdict::Refuse;
-    if (candidate_.Answers<QORICkeRelation>()) return AcceptIf(IsKnownledgeIntegrated());
+    if (candidate_.Answers<QORICkeRelation>()) {
+        if (IsKnownledgeIntegrated()) return Verdict::Accept;
+        return RefuseWith(message_ + msg::kErrorRelationNotIntegrated(QORAliasOf(candidate_)));
+    }
     return candidate_.IsAKindOfAny({"ListType", "lqeReaction", "OptOptimization"}) ? Verdict::Accept
                                                                                    : Verdict::Undecided;
 }

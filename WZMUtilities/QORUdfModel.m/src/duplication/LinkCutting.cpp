@@ -7,6 +7,8 @@ std::vector<LinkPlace> LinksInto(const QORDocument_var& document, const QORBaseU
     const QORISpecObject_var feature = object;
     if (!feature || !document) return links;
     for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
+        // A designation stays within its document and reads what another attribute holds: a link into the other
+        // document is cut there, where it is held, and the designation, an input's place, is kept.
         if (!attribute.GetAttrKey().HoldsLinks() || attribute.GetDesignated()) continue;
         for (const int position : std::views::reverse(attribute.Positions())) {
             const auto target = attribute.GetSpecObject(position);

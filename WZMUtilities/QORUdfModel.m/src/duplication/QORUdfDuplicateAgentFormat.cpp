@@ -7,19 +7,21 @@
 
 using Context = QORIIdentifyContext::Context;
 
-void QORUdfDuplicateAgentFormat::SetListToDuplicate(const QORListValQORBaseUnknown_var& objects) {
+QORResult QORUdfDuplicateAgentFormat::SetListToDuplicate(const QORListValQORBaseUnknown_var& objects) {
     QOREnsure(work_.sources).AppendAll(objects);
     QOREnsure(work_.selection).AppendAll(objects);
+    return QORResult::Ok;
 }
 
-void QORUdfDuplicateAgentFormat::SetListToDuplicate(Features features) {
-    if (work_.sources) return;
+QORResult QORUdfDuplicateAgentFormat::SetListToDuplicate(Features features) {
+    if (work_.sources) return QORResult::Ok;
     QORUdfOrderShapes(features);
     work_.sources = work_.selection = std::move(features);
+    return QORResult::Ok;
 }
 
-void QORUdfDuplicateAgentFormat::SetElementToDuplicate(const QORISpecObject_var& feature) {
-    if (feature) SetListToDuplicate(QORListValQORBaseUnknown_var{feature});
+QORResult QORUdfDuplicateAgentFormat::SetElementToDuplicate(const QORISpecObject_var& feature) {
+    return feature ? SetListToDuplicate(QORListValQORBaseUnknown_var{feature}) : QORResult::Ok;
 }
 
 QORResult QORUdfDuplicateAgentFormat::SetCurrentFormat(const QORFormat* format) {
@@ -165,7 +167,8 @@ QORResult QORUdfDuplicateAgentFormat::PlaceCopies(const QORPathElement& destinat
     return Failed(inserted) ? inserted : MechanicalUpdateImports(QOROrEmpty(work_.selectionCopies));
 }
 
-void QORUdfDuplicateAgentFormat::ValidateDuplicate() {
+QORResult QORUdfDuplicateAgentFormat::ValidateDuplicate() {
     work_.pending = false;
     ForgetProductToDelete();
+    return QORResult::Ok;
 }

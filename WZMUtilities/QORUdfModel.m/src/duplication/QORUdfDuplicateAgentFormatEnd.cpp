@@ -59,11 +59,11 @@ QORUnicodeString FreeSetName(const QORUnicodeString& wanted, const QORListValQOR
 
 }  // namespace
 
-void QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
+QORResult QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
     const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
     const auto table = std::exchange(work_.table, std::nullopt);
     work_.copies.reset();
-    if (!table || table->Size() == 0) return;
+    if (!table || table->Size() == 0) return QORResult::Ok;
 
     const QORDocument_var origin = QORDocumentOf((*table)[1].source);
     for (const auto& [source, copy] : *table) {
@@ -81,6 +81,7 @@ void QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
             }
         }
     }
+    return QORResult::Ok;
 }
 
 /// In a rebuild, selections that are no inputs, and locations, stay as they are.
@@ -91,12 +92,12 @@ bool QORUdfDuplicateAgentFormat::KeepsLinksToSource(const QORBaseUnknown_var& so
     return (copy.Answers<QORIMfBRep>() && source && !isInput) || IsBRepLocation(copy);
 }
 
-void QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_var& source,
-                                                       const QORDocument_var& destination,
-                                                       const QORListValQORBaseUnknown_var& objects) const {
+QORResult QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_var& source,
+                                                            const QORDocument_var& destination,
+                                                            const QORListValQORBaseUnknown_var& objects) const {
     const QORISelectionSetsFactory_var from = source;
     const QORISelectionSetsFactory_var to = destination;
-    if (!from || !to) return;
+    if (!from || !to) return QORResult::Ok;
     const ScannedSet candidates{objects};
     QORListValQORUnicodeString usedNames;
     for (const auto& set : to->ListSelectionSets()) usedNames.Append(QORAliasOf(set));
@@ -109,9 +110,10 @@ void QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_var& so
             if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
         }
     }
+    return QORResult::Ok;
 }
 
-void QORUdfDuplicateAgentFormat::Reset() {
+QORResult QORUdfDuplicateAgentFormat::Reset() {
     if (work_.pending) {
         RemoveCopies();
         if (const QORIPrtManagement_var part = QORPartOf(container_);
@@ -121,6 +123,7 @@ void QORUdfDuplicateAgentFormat::Reset() {
     work_ = {};
     const auto [father, product] = std::exchange(productToDelete_, {});
     if (product) QORUdfRemoveProduct(father, product);
+    return QORResult::Ok;
 }
 
 void QORUdfDuplicateAgentFormat::RemoveCopies() const {

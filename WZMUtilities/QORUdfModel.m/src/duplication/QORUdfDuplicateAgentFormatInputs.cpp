@@ -160,7 +160,7 @@ QORBaseUnknown_var QORUdfDuplicateAgentFormat::TestReplace(const QORPathElement&
     return prepared;
 }
 
-void QORUdfDuplicateAgentFormat::ValidateReplace() {
+QORResult QORUdfDuplicateAgentFormat::ValidateReplace() {
     const KnowledgePhase phase{KnowledgePhase::Copying};
     // Inputs that take each other's places come last.
     const auto takesAnOldInput = [this](const Entry& entry) {
@@ -173,6 +173,7 @@ void QORUdfDuplicateAgentFormat::ValidateReplace() {
                 Replace(entry);
         }
     }
+    return QORResult::Ok;
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it replaces inputs of the copies
@@ -190,8 +191,8 @@ void QORUdfDuplicateAgentFormat::Replace(Entry& entry) {
     entry.replaced = true;
 }
 
-void QORUdfDuplicateAgentFormat::UseIdenticalName(const QORISpecObject_var& root, const QOROptionalObjects& inputs,
-                                                  const QOROptionalTexts& names) {
+QORResult QORUdfDuplicateAgentFormat::UseIdenticalName(const QORISpecObject_var& root, const QOROptionalObjects& inputs,
+                                                       const QOROptionalTexts& names) {
     const bool interactive = QORFrmEditor::GetCurrentEditor() != nullptr;
     Objects wanted;
     Texts wantedNames;
@@ -208,6 +209,7 @@ void QORUdfDuplicateAgentFormat::UseIdenticalName(const QORISpecObject_var& root
         }
     }
     interactive ? MatchInEditor(root, wanted, wantedNames) : MatchUnder(root, wanted, wantedNames);
+    return QORResult::Ok;
 }
 
 void QORUdfDuplicateAgentFormat::MatchEntries(const QORBaseUnknown_var& input, const QORPathElement& candidate,

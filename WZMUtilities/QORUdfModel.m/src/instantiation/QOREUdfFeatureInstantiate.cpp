@@ -21,6 +21,7 @@
 #include "runtime/QORLevelFlags.h"
 #include "templates/QORIMetaInputs.h"
 #include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
@@ -134,7 +135,24 @@ bool QOREUdfFeatureInstantiate::CheckDocumentRights() const {
     return false;
 }
 
+bool QOREUdfFeatureInstantiate::HasAllItsOutputs() const {
+    const QORIUdfFeatureUser_var user = Reference();
+    QOROptionalObjects outputs;
+    if (user) user->GetOutputs(outputs);
+    const auto all = QOROrEmpty(std::move(outputs));
+    for (int number = 1; number <= all.Size(); ++number) {
+        if (all[number]) continue;
+        QORUnicodeString role;
+        user->GetOutputRole(number, role);
+        QORUdfInstantiationError::Report(msg::kErrorLostOutput(GetUdfSpecDisplayName(Reference()), role),
+                                         QORUdfSeverity::Fatal);
+        return false;
+    }
+    return true;
+}
+
 QORResult QOREUdfFeatureInstantiate::CopyReference() {
+    if (!HasAllItsOutputs()) return QORResult::Fail;
     const KnowledgePhase phase{KnowledgePhase::Copying};
     const QORIContainer_var container = destination_.Container();
     if (!CheckDocumentRights()) return QORResult::Fail;

@@ -60,6 +60,9 @@ protected:
     virtual QORResult CopyReference();
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
+    /// Reports an output whose internal feature was deleted from the template: it cannot be placed until it is
+    /// edited.
+    bool HasAllItsOutputs() const;
     QORISpecObject_var MakeInstance(const QORIContainer_var& container) const;
     /// Gives the geometry that is copied with `placed` names that are free in the destination part.
     void NameComponentsInDestination(const QORISpecObject_var& placed) const;

@@ -1,3 +1,4 @@
+#include "Messages.h"
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORITerTechResUpdateEvents.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
@@ -14,6 +15,7 @@
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORLevelFlags.h"
 #include "templates/QORIUdfFeatureInstance.h"
+#include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfKeys.h"
 #include "templates/QORUdfServices.h"
@@ -136,7 +138,7 @@ private:
     bool AcceptsPlace(const QORMmiDestination& place) override {
         const QORIContainer_var container = place.target->GetFeatContainer();
         if (result_ && result_->GetFeatContainer() != container) RemoveResult();
-        if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
+        if (!MakeResult(container)) return false;
         if (const QORIUdfInstanceCustomize_var application = result_) {
             bool valid = false;
             bool standardCheck = true;
@@ -156,6 +158,19 @@ private:
         if (PassesStandardCheck(place)) return true;
         QORUdfInstantiationError::Report(QORUserServicesInstanciate::BuildDestinationError(Reference(), place),
                                          QORUdfSeverity::Error);
+        return false;
+    }
+
+    /// The result is of the application's own type; without an application that makes it, nothing can be placed.
+    bool MakeResult(const QORIContainer_var& container) {
+        if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
+        if (result_) return true;
+        QORUnicodeString type;
+        QOREUdfFeatureCommon{Reference()}.GetType(type);
+        const QORUnicodeString name = GetUdfSpecDisplayName(Reference());
+        QORUdfInstantiationError::Report(
+            type.IsEmpty() ? msg::kErrorNoApplicationType(name) : msg::kErrorNoApplicationResult(name, type),
+            QORUdfSeverity::Fatal);
         return false;
     }
 
@@ -190,12 +205,12 @@ private:
     }
 
     QORResult CopyReference() override {
+        if (!HasAllItsOutputs()) return QORResult::Fail;
         const KnowledgePhase phase{KnowledgePhase::Copying};
         const QORIContainer_var container = destination_.Container();
         // A result made for another part cannot serve this one.
         if (result_ && result_->GetFeatContainer() != container) RemoveResult();
-        if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
-        if (!result_ || !CheckDocumentRights()) return QORResult::Fail;
+        if (!MakeResult(container) || !CheckDocumentRights()) return QORResult::Fail;
         RemoveInstance();
         setInputs_.RemoveAll();
         if (!QORTry(

@@ -104,18 +104,25 @@ public:
             QOROptionalTexts roles;
             if (const auto listed = instantiation_->GetListInputs(inputs, roles); Failed(listed))
                 return ResetWith(listed);
-            // Of several inputs that share the role, the next that has no new input yet takes the object.
-            const auto wanted = QORFromScriptText(role);
-            int position = 0;
-            for (int number = 1; number <= QOROrEmpty(roles).Size(); ++number) {
-                auto listed = (*roles)[number];
-                if (!QORUdfLevelManager::BACKQUOTES_UDF.IsOn()) listed = QORCkeValueServices::SuppressBackQuote(listed);
-                if (listed != wanted) continue;
-                if (position == 0) position = number;
-                if (!instantiation_->GetNewInput(number)) {
-                    position = number;
-                    break;
+            // Of several inputs that share the role, the next that has no new input yet takes the object. A role as
+            // it was defined comes first. Unless back quotes count, one is also found without them, as roles are
+            // read; two roles that differ only by back quotes are then told apart by the exact one.
+            const auto listed = QOROrEmpty(roles);
+            const auto positionAmong = [&](const auto& matches) {
+                int first = 0;
+                for (int number = 1; number <= listed.Size(); ++number) {
+                    if (!matches(listed[number])) continue;
+                    if (!instantiation_->GetNewInput(number)) return number;
+                    if (first == 0) first = number;
                 }
+                return first;
+            };
+            const auto wanted = QORFromScriptText(role);
+            int position = positionAmong([&](const auto& text) { return text == wanted; });
+            if (position == 0 && !QORUdfLevelManager::BACKQUOTES_UDF.IsOn()) {
+                const auto plain = QORCkeValueServices::SuppressBackQuote(wanted);
+                position = positionAmong(
+                    [&](const auto& text) { return QORCkeValueServices::SuppressBackQuote(text) == plain; });
             }
             if (position == 0) return ResetWith(QORResult::Fail);
             if (!object) return QORResult::Ok;

@@ -118,6 +118,8 @@ public:
     QORISpecObject_var GetSpecObject(int position = 0) const;
     /// The features of all positions, without the nulls.
     QORListValQORISpecObject_var GetSpecObjects() const;
+    /// The feature of every position, a null where none is: item k stays at place k.
+    QORListValQORISpecObject_var GetSpecObjectsInPlace() const;
     /// What stands at a position for a feature that is not loaded; null for any other item.
     std::shared_ptr<const QORFarLink> GetFarLink(int position = 0) const;
     /// The first position of a feature, 1 in a single attribute; 0 when it is not held.

@@ -10,19 +10,23 @@ enum class QORLqePhase {
     Valuating = 2,
 };
 
+/// The knowledge layer hears each step of an instantiation open and close. Steps nest: `Copying` and `Valuating` open
+/// one, `Idle` closes the innermost, and `Finished` closes it and tells that an instantiation has ended.
 class QORLqeServices {
 public:
     static void TemplateInstantiation(QORLqePhase phase);
+    /// The innermost open step; with none open, how the last one closed.
     static QORLqePhase GetPhase();
+    /// How many times an instantiation was told to have ended, over the life of the process.
+    static int CountFinished();
 };
 
-/// Keeps a phase open until the end of the scope. Inside another open phase, it then goes back to that one.
+/// Keeps a phase open until the end of the scope, and closes it with `closeWith`.
 class [[nodiscard]] KnowledgePhase {
 public:
     using enum QORLqePhase;
 
-    explicit KnowledgePhase(QORLqePhase phase, QORLqePhase closeWith = Idle)
-        : closeWith_{QORLqeServices::GetPhase() > Idle ? QORLqeServices::GetPhase() : closeWith} {
+    explicit KnowledgePhase(QORLqePhase phase, QORLqePhase closeWith = Idle) : closeWith_{closeWith} {
         QORLqeServices::TemplateInstantiation(phase);
     }
     KnowledgePhase(const KnowledgePhase&) = delete;
