@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "product/QORIProduct.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -26,13 +28,15 @@ Armed* armed = nullptr;
 /// Strikes the `at`th call of the file system that is made while it lives. Writes are cut into small pieces
 /// meanwhile, so that a save takes many of them.
 struct Armed {
-    Armed(Fault kind, int call) : fault{kind}, at{call} { armed = this; }
+    Armed(Fault kind, int call, int failure = EIO) : fault{kind}, at{call}, error{failure} { armed = this; }
     Armed(const Armed&) = delete;
     Armed& operator=(const Armed&) = delete;
     ~Armed() { armed = nullptr; }
 
     Fault fault;
     int at;
+    /// What the failing call sets `errno` to.
+    int error;
     int calls = 0;
     bool hit = false;
 };
@@ -42,7 +46,7 @@ bool Strikes() {
     if (!armed || ++armed->calls != armed->at) return false;
     armed->hit = true;
     if (armed->fault == Fault::Kill) std::raise(SIGKILL);
-    errno = EIO;
+    errno = armed->error;
     return true;
 }
 
@@ -98,6 +102,16 @@ int rename(const char* from, const char* to) {
     return Strikes() ? -1 : next(from, to);
 }
 
+int link(const char* from, const char* to) {
+    static auto* const next = Next<int(const char*, const char*)>("link");
+    return Strikes() ? -1 : next(from, to);
+}
+
+int unlink(const char* path) {
+    static auto* const next = Next<int(const char*)>("unlink");
+    return Strikes() ? -1 : next(path);
+}
+
 }  // extern "C"
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
@@ -141,6 +155,29 @@ struct ChangedChain {
     std::string old, fresh;
 };
 
+/// Runs `work` in a child process, which ends with it; answers whether it succeeded.
+bool InAChild(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(QORTry(work) ? 0 : 1);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Runs `work` in a child process that is killed at the `call`th call of the file system; answers whether the child
+/// ran to its end before that call came.
+bool FinishesBeforeCall(int call, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const Armed fault{Fault::Kill, call};
+        _exit(QORTry(work) ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return true;
+}
+
 TEST(SaveUnderFaults, AFailedCallLeavesTheOldFileAndTheChangeUnsavedAndTheNextSaveSucceeds) {
     const ChangedChain part;
     int failures = 0;
@@ -181,18 +218,7 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
     int fresh = 0;
     for (int call = 1;; ++call) {
         SCOPED_TRACE(call);
-        const pid_t child = fork();
-        if (child == 0) {
-            const Armed fault{Fault::Kill, call};
-            _exit(QORTry([&] { Documents::Save(part.chain.part.Document()); }) ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), 0);
-            break;
-        }
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (FinishesBeforeCall(call, [&] { Documents::Save(part.chain.part.Document()); })) break;
         const std::string text = TextOf(part.file);
         old += text == part.old;
         fresh += text == part.fresh;
@@ -201,6 +227,154 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
     }
     EXPECT_GT(old, 6);
     EXPECT_GE(fresh, 1);
+}
+
+using Files = std::map<std::string, std::string>;
+
+/// The files of a folder that a user sees, by name.
+Files VisibleFilesIn(const std::filesystem::path& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+        if (const auto name = entry.path().filename().string(); !name.starts_with("."))
+            files[name] = TextOf(entry.path());
+    }
+    return files;
+}
+
+/// A product of two parts, saved, then changed: the chain's ratio is set and a new part is added, so that a save
+/// replaces two files, leaves one and writes one anew. `old` holds the files as saved, `fresh` as the save of the
+/// change writes them.
+struct ChangedProduct {
+    ChangedProduct() {
+        product->Rename("Product.QORProduct");
+        chain.part.Document()->Rename("Chain.QORPart");
+        other.Document()->Rename("Other.QORPart");
+        Components()->AddComponent(PrdGiveDocRootProduct(chain.part.Document()));
+        Components()->AddComponent(PrdGiveDocRootProduct(other.Document()));
+        Documents::SaveAll(product, folder.Path());
+        old = VisibleFilesIn(folder.Path());
+        chain.Ratio()->Valuate(0.25);
+        added.Document()->Rename("Added.QORPart");
+        Components()->AddComponent(PrdGiveDocRootProduct(added.Document()));
+        EXPECT_TRUE(InAChild([&] { Save(); }));
+        fresh = VisibleFilesIn(folder.Path());
+        Restore();
+    }
+
+    QORIAProducts_var Components() const { return QORIAProducts_var{PrdGiveDocRootProduct(product)}; }
+    void Save() const { Documents::SaveAll(product, folder.Path()); }
+
+    /// Puts the old files back.
+    void Restore() const {
+        for (const auto& entry : std::filesystem::directory_iterator{folder.Path()}) remove(entry.path());
+        for (const auto& [name, text] : old) std::ofstream{folder / name} << text;
+    }
+
+    /// The files that the documents say that they are in; none for one that has none.
+    std::vector<std::string> StorageNames() const {
+        std::vector<std::string> names;
+        for (const auto& document : {product, chain.part.Document(), other.Document(), added.Document()}) {
+            const auto& file = document->GetStorageName();
+            names.push_back(file.empty() ? "" : relative(file, folder.Path()).string());
+        }
+        return names;
+    }
+
+    TemporaryFolder folder;
+    QORDocument_var product = Documents::New(kProductDocument);
+    Chain chain;
+    QORPartModeller other, added;
+    Files old, fresh;
+};
+
+const std::vector<std::string> kOldNames{"Product.QORProduct", "Chain.QORPart", "Other.QORPart", ""};
+const std::vector<std::string> kNewNames{"Product.QORProduct", "Chain.QORPart", "Other.QORPart", "Added.QORPart"};
+
+TEST(SaveUnderFaults, TheChangedProductReplacesTwoFilesKeepsOneAndWritesOne) {
+    const ChangedProduct fixture;
+    ASSERT_EQ(fixture.old.size(), 3);
+    ASSERT_EQ(fixture.fresh.size(), 4);
+    EXPECT_NE(fixture.fresh.at("Chain.QORPart"), fixture.old.at("Chain.QORPart"));
+    EXPECT_NE(fixture.fresh.at("Product.QORProduct"), fixture.old.at("Product.QORProduct"));
+    EXPECT_EQ(fixture.fresh.at("Other.QORPart"), fixture.old.at("Other.QORPart"));
+}
+
+TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
+    // A full disk, and a disk that fails.
+    for (const int failure : {ENOSPC, EIO}) {
+        int failures = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(testing::Message() << std::strerror(failure) << " at call " << call);
+            const ChangedProduct fixture;
+            std::string error;
+            {
+                const Armed fault{Fault::Fail, call, failure};
+                error = ErrorOf([&] { fixture.Save(); });
+                if (!fault.hit) break;
+            }
+            if (error == "no error") {
+                // Only syncing folders and removing what the save no longer needs come after the renamings.
+                EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.fresh);
+                EXPECT_EQ(fixture.StorageNames(), kNewNames);
+                EXPECT_FALSE(fixture.product->IsDirty());
+                continue;
+            }
+            ++failures;
+            EXPECT_THAT(error, HasSubstr(std::strerror(failure)));
+            EXPECT_THAT(error, HasSubstr("None of the documents was saved"));
+            EXPECT_THAT(error, HasSubstr("Added.QORPart"));
+            EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.old);
+            EXPECT_EQ(fixture.StorageNames(), kOldNames);
+            EXPECT_TRUE(fixture.product->IsDirty());
+            EXPECT_TRUE(fixture.chain.part.Document()->IsDirty());
+
+            // Nothing of the failed save stands in the way of the next one.
+            fixture.Save();
+            EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.fresh);
+            EXPECT_EQ(fixture.StorageNames(), kNewNames);
+        }
+        // Three files written in pieces, synced and renamed, and a journal for them.
+        EXPECT_GT(failures, 20);
+    }
+}
+
+TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldSetOrTheNewOneOnceAFileIsOpened) {
+    const ChangedProduct fixture;
+    int old = 0;
+    int fresh = 0;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        if (FinishesBeforeCall(call, [&] { fixture.Save(); })) break;
+        // The user opens one of the parts, in a session of their own.
+        ASSERT_TRUE(InAChild([&] {
+            Documents::CloseAll();
+            Documents::Open(fixture.folder / "Other.QORPart");
+        }));
+        const Files files = VisibleFilesIn(fixture.folder.Path());
+        old += files == fixture.old;
+        fresh += files == fixture.fresh;
+        EXPECT_TRUE(files == fixture.old || files == fixture.fresh) << "a mixture";
+        fixture.Restore();
+    }
+    EXPECT_GT(old, 20);
+    EXPECT_GE(fresh, 3);
+}
+
+TEST(SaveUnderFaults, ASetWhoseFolderCannotBeWrittenIsNotSavedAndCanBeSavedElsewhere) {
+    const ChangedProduct fixture;
+    std::ofstream{fixture.folder / "not a folder"} << "text";
+    const std::string error = ErrorOf([&] { Documents::SaveAll(fixture.product, fixture.folder / "not a folder"); });
+    EXPECT_THAT(error, HasSubstr("Not a directory"));
+    EXPECT_THAT(error, HasSubstr("None of the documents was saved"));
+    auto expected = fixture.old;
+    expected["not a folder"] = "text";
+    EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), expected);
+    EXPECT_EQ(fixture.StorageNames(), kOldNames);
+
+    std::filesystem::create_directory(fixture.folder / "elsewhere");
+    Documents::SaveAll(fixture.product, fixture.folder / "elsewhere");
+    EXPECT_EQ(fixture.added.Document()->GetStorageName(), fixture.folder / "elsewhere/Added.QORPart");
+    EXPECT_EQ(fixture.fresh.at("Chain.QORPart"), TextOf(fixture.folder / "Chain.QORPart"));
 }
 
 }  // namespace

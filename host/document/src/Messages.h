@@ -16,3 +16,5 @@ inline constexpr QORMessage kLocked{kDocumentMessages, "Locked"};
 inline constexpr QORMessage kSaveForbidden{kDocumentMessages, "SaveForbidden"};
 inline constexpr QORMessage kFileExists{kDocumentMessages, "FileExists"};
 inline constexpr QORMessage kOriginalFile{kDocumentMessages, "OriginalFile"};
+inline constexpr QORMessage kSetNotSaved{kDocumentMessages, "SetNotSaved"};
+inline constexpr QORMessage kSetHalfSaved{kDocumentMessages, "SetHalfSaved"};

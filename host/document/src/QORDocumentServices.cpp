@@ -5,6 +5,7 @@
 
 #include "DocumentFormat.h"
 #include "DocumentLink.h"
+#include "FileSet.h"
 #include "Files.h"
 #include "Messages.h"
 #include "document/QORDocumentLinks.h"
@@ -115,6 +116,7 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
     QORScopeExit undo{[&] {
         if (document) document->Free();
     }};
+    FinishInterruptedSaves(file.parent_path());
     ReadDocument(ReadFile(file), file, [&](std::string_view type, std::string identity) {
         return document = EmptyDocument(type, std::move(identity));
     });
@@ -156,10 +158,8 @@ void QORDocumentServices::Save(const QORDocument_var& document) {
 }
 
 void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::filesystem::path& file) {
-    if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
     const auto path = Resolved(file);
-    if (const auto other = OpenDocumentIn(path); other && other != document) throw QORError{kFileInUse(path.string())};
-    if (std::ranges::count(document->originals_, path) > 0) throw QORError{kOriginalFile(path.string())};
+    CheckSavable(document, path);
     ReplaceFile(path, WriteDocument(*document, path));
     if (path != document->GetStorageName()) MarkLinkingDocumentsDirty(*document);
     document->MarkStoredAs(path);
@@ -178,17 +178,50 @@ void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::fi
 
     QORListPtrQORDocument fresh;
     for (const auto& [file, each] : unsaved) fresh.Append(each);
-    // Documents may link to one another in a ring, so each must know its file before the first is written.
+    // Documents may link to one another in a ring, so each must know its file before the first is written. Until all
+    // are written, none keeps it.
     for (const auto& [file, each] : unsaved) each->storageName_ = file;
-    const QORScopeExit forgetUnwritten{[&] {
+    QORScopeExit forgetUnwritten{[&] {
         for (const auto& [file, each] : unsaved) each->storageName_.clear();
     }};
+
+    std::vector<FileContent> files;
+    QORListPtrQORDocument written;
     for (const auto& each : documents) {
         const auto linksToNew = [&](const auto& other) { return fresh.Contains(other); };
-        if (fresh.Contains(each) || each->IsDirty() || std::ranges::any_of(QORDocumentsPointedBy(each), linksToNew))
-            Save(each);
-        unsaved.erase(each->GetStorageName());
+        if (!fresh.Contains(each) && !each->IsDirty() && std::ranges::none_of(QORDocumentsPointedBy(each), linksToNew))
+            continue;
+        CheckSavable(each, each->GetStorageName());
+        files.push_back({each->GetStorageName(), WriteDocument(*each, each->GetStorageName())});
+        written.Append(each);
     }
+    // Everything that can fail is done before the files are replaced, so that the documents say what is on disk.
+    std::vector<QORIContainerStorage_var> saved;
+    for (const auto& each : written) {
+        for (const auto& container : each->ListContainers()) saved.emplace_back(container);
+    }
+    std::vector<QORIContainerStorage_var> linking;
+    for (const auto& each : fresh) {
+        for (const auto& container : each->ListContainers()) {
+            for (const auto& feature : container->ListMembers()) {
+                for (const auto& holder : feature->ListPointing()) {
+                    if (!written.Contains(QORDocumentOf(holder.GetOwner())))
+                        linking.emplace_back(holder.GetOwner()->GetFeatContainer());
+                }
+            }
+        }
+    }
+
+    ReplaceFiles(files);
+    forgetUnwritten.Dismiss();
+    for (const auto& storage : linking) storage->MarkModified();
+    for (const auto& storage : saved) storage->SetUnmodified();
+}
+
+void QORDocumentServices::CheckSavable(const QORDocument_var& document, const std::filesystem::path& file) {
+    if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
+    if (const auto other = OpenDocumentIn(file); other && other != document) throw QORError{kFileInUse(file.string())};
+    if (std::ranges::count(document->originals_, file) > 0) throw QORError{kOriginalFile(file.string())};
 }
 
 void QORDocumentServices::WithoutDirtying(const QORISpecObject_var& feature, const std::function<void()>& change) {

@@ -1,0 +1,385 @@
+#include "FileSet.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "Files.h"
+#include "Messages.h"
+#include "runtime/QORScopeExit.h"
+
+// A save of several files goes through three states, each of which a later `FinishInterruptedSaves` can end:
+//  staged     every new content is in a hidden file beside its target, and every old file has a second name (a hard
+//             link) under which it survives being replaced. Undoing removes the hidden files.
+//  committed  the primary journal exists under its final name. From here on the save is carried through: each staged
+//             file still there is renamed onto its target.
+//  undoing    the primary journal is gone but the others are not: each target that was replaced gets its old file back.
+// A journal is written into every folder of the set, so that opening any of its files finds it; the primary one, in
+// the folder of the first file, decides.
+
+namespace {
+
+constexpr std::string_view kJournalPrefix = ".saveset-";
+constexpr std::string_view kPendingSuffix = ".pending";
+constexpr std::string_view kJournalHeader = "QORSaveSet 1\n";
+
+/// A system call that failed, with the file that it was about.
+struct FileCallFailed {
+    std::filesystem::path file;
+    int error;
+};
+
+void Require(bool done, const std::filesystem::path& file) {
+    if (!done) throw FileCallFailed{file, errno};
+}
+
+struct Change {
+    std::filesystem::path target, staged, backup;
+    /// Whether there was a file to replace; else the target is new.
+    bool replaces = false;
+};
+
+struct Journal {
+    std::filesystem::path primary;
+    /// Every journal of the set, the primary last.
+    std::vector<std::filesystem::path> copies;
+    std::vector<Change> changes;
+};
+
+// Fields are written with their length first, so that no byte of a file name can end one early.
+void PutField(std::string& text, std::string_view field) {
+    text += std::to_string(field.size());
+    text += ':';
+    text += field;
+}
+
+std::string Encode(const Journal& journal) {
+    std::string text{kJournalHeader};
+    PutField(text, journal.primary.native());
+    PutField(text, std::to_string(journal.copies.size()));
+    for (const auto& copy : journal.copies) PutField(text, copy.native());
+    PutField(text, std::to_string(journal.changes.size()));
+    for (const auto& change : journal.changes) {
+        PutField(text, change.replaces ? "R" : "N");
+        PutField(text, change.target.native());
+        PutField(text, change.staged.native());
+        PutField(text, change.backup.native());
+    }
+    return text;
+}
+
+std::optional<Journal> Decode(std::string_view text) {
+    if (!text.starts_with(kJournalHeader)) return std::nullopt;
+    text.remove_prefix(kJournalHeader.size());
+    bool damaged = false;
+    const auto field = [&]() -> std::string {
+        const auto colon = text.find(':');
+        std::size_t size = 0;
+        if (colon == std::string_view::npos || colon == 0 || colon > 9) {
+            damaged = true;
+            return {};
+        }
+        for (const char digit : text.substr(0, colon)) {
+            if (digit < '0' || digit > '9') damaged = true;
+            size = size * 10 + static_cast<std::size_t>(digit - '0');
+        }
+        if (damaged || text.size() - colon - 1 < size) {
+            damaged = true;
+            return {};
+        }
+        std::string value{text.substr(colon + 1, size)};
+        text.remove_prefix(colon + 1 + size);
+        return value;
+    };
+    const auto count = [&] {
+        const std::string value = field();
+        std::size_t number = 0;
+        for (const char digit : value) number = number * 10 + static_cast<std::size_t>(digit - '0');
+        if (value.empty() || value.size() > 6) damaged = true;
+        return damaged ? 0 : number;
+    };
+
+    Journal journal;
+    journal.primary = field();
+    for (std::size_t copies = count(); !damaged && copies > 0; --copies) journal.copies.emplace_back(field());
+    for (std::size_t changes = count(); !damaged && changes > 0; --changes) {
+        Change change;
+        change.replaces = field() == "R";
+        change.target = field();
+        change.staged = field();
+        change.backup = field();
+        journal.changes.push_back(std::move(change));
+    }
+    if (damaged || !text.empty() || journal.primary.empty()) return std::nullopt;
+    return journal;
+}
+
+bool Exists(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0;
+}
+
+/// Makes the entries of a folder durable; how far that goes is the file system's affair.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+/// Writes and syncs a new file that no one else may have made; a failure leaves no file.
+void WriteNewFile(const std::filesystem::path& file, std::string_view content, std::optional<mode_t> mode) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    Require(descriptor >= 0, file);
+    bool open = true;
+    QORScopeExit discard{[&] {
+        if (open) ::close(descriptor);
+        ::unlink(file.c_str());
+    }};
+    if (mode) Require(::fchmod(descriptor, *mode & 0777) == 0, file);
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        Require(written >= 0 || errno == EINTR, file);
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    Require(::fsync(descriptor) == 0, file);
+    open = false;
+    Require(::close(descriptor) == 0, file);
+    discard.Dismiss();
+}
+
+/// Removes the journals, the primary last, so that a journal never outlives the one that decides about it.
+bool RemoveJournals(const Journal& journal) {
+    for (const auto& copy : journal.copies) {
+        if (::unlink(copy.c_str()) != 0 && errno != ENOENT) return false;
+    }
+    return true;
+}
+
+/// The journals stay until the old files are gone, so that the next open tries again.
+bool RemoveBackups(const Journal& journal) {
+    bool done = true;
+    for (const auto& change : journal.changes) {
+        if (change.replaces && ::unlink(change.backup.c_str()) != 0 && errno != ENOENT) done = false;
+    }
+    return done;
+}
+
+/// Carries a committed save through. Answers whether every file now holds its new content.
+bool RollForward(const Journal& journal) {
+    bool done = true;
+    for (const auto& change : journal.changes) {
+        if (Exists(change.staged) && ::rename(change.staged.c_str(), change.target.c_str()) != 0) done = false;
+    }
+    return done && RemoveBackups(journal) && RemoveJournals(journal);
+}
+
+/// Undoes a save that was not committed, or whose commitment was taken back. Answers whether every file holds what it
+/// held before.
+bool RollBack(const Journal& journal) {
+    bool done = true;
+    for (const auto& change : journal.changes) {
+        if (Exists(change.staged)) {
+            // Never renamed: the target is as it was.
+            if (::unlink(change.staged.c_str()) != 0) done = false;
+        } else if (change.replaces) {
+            if (Exists(change.backup) && ::rename(change.backup.c_str(), change.target.c_str()) != 0) done = false;
+        } else if (::unlink(change.target.c_str()) != 0 && errno != ENOENT) {
+            done = false;
+        }
+    }
+    return done && RemoveBackups(journal) && RemoveJournals(journal);
+}
+
+std::string NewToken() {
+    std::random_device source;
+    std::string token;
+    while (token.size() < 16) token += "0123456789abcdef"[source() % 16];
+    return token;
+}
+
+std::string ListOf(const std::vector<std::filesystem::path>& files) {
+    std::string text;
+    for (const auto& file : files) text += (text.empty() ? "" : ", ") + file.string();
+    return text;
+}
+
+/// One save of several files, from staging to the end.
+class FileSetSave {
+public:
+    explicit FileSetSave(const std::vector<FileContent>& files) : files_{files} {
+        const std::string token = NewToken();
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const auto& target = files[index].file;
+            const auto folder = target.parent_path();
+            const auto name = std::string{kJournalPrefix} + token;
+            Change change;
+            change.target = target;
+            change.staged = folder / (".saving-" + token + "-" + std::to_string(index));
+            change.backup = folder / (".saved-" + token + "-" + std::to_string(index));
+            journal_.changes.push_back(std::move(change));
+            if (std::ranges::find(folders_, folder) == folders_.end()) {
+                folders_.push_back(folder);
+                journal_.copies.push_back(folder / name);
+            }
+        }
+        // The primary is removed last and decides: it is the first folder's.
+        journal_.primary = journal_.copies.front();
+        std::rotate(journal_.copies.begin(), journal_.copies.begin() + 1, journal_.copies.end());
+    }
+
+    void Run() {
+        try {
+            Stage();
+            WriteJournals();
+        } catch (...) {
+            // Nothing has been replaced yet; what cannot be removed now is hidden and harmless.
+            Discard();
+            throw NotSaved();
+        }
+        try {
+            for (const auto& change : journal_.changes) {
+                Require(::rename(change.staged.c_str(), change.target.c_str()) == 0, change.target);
+                replaced_.push_back(change.target);
+            }
+        } catch (...) {
+            PutBackOrCarryThrough();
+            return;
+        }
+        Finish();
+    }
+
+private:
+    void Stage() {
+        for (std::size_t index = 0; index < files_.size(); ++index) {
+            auto& change = journal_.changes[index];
+            struct stat old {};
+            const bool replaces = ::stat(change.target.c_str(), &old) == 0;
+            WriteNewFile(change.staged, files_[index].content,
+                         replaces ? std::optional<mode_t>{old.st_mode} : std::nullopt);
+            if (replaces) {
+                Require(::link(change.target.c_str(), change.backup.c_str()) == 0, change.target);
+                change.replaces = true;
+            }
+        }
+        for (const auto& folder : folders_) Require(SyncFolder(folder), folder);
+    }
+
+    /// Writes every journal, the primary last: its renaming commits the save.
+    void WriteJournals() {
+        const std::string text = Encode(journal_);
+        for (const auto& copy : journal_.copies) {
+            auto pending = copy;
+            pending += kPendingSuffix;
+            WriteNewFile(pending, text, std::nullopt);
+            pendings_.push_back(pending);
+        }
+        for (std::size_t index = 0; index < journal_.copies.size(); ++index) {
+            const auto& copy = journal_.copies[index];
+            Require(::rename(pendings_[index].c_str(), copy.c_str()) == 0, copy);
+            if (copy != journal_.primary) Require(SyncFolder(copy.parent_path()), copy);
+        }
+        // The save stands from here even when the folder cannot be synced: it is carried through on the next open.
+        SyncFolder(journal_.primary.parent_path());
+    }
+
+    /// Removes what a save that failed before its commitment made.
+    void Discard() const {
+        for (const auto& change : journal_.changes) {
+            ::unlink(change.staged.c_str());
+            if (change.replaces) ::unlink(change.backup.c_str());
+        }
+        for (const auto& pending : pendings_) ::unlink(pending.c_str());
+        RemoveJournals(journal_);
+    }
+
+    /// A renaming failed: the commitment is taken back and the old files put back, or, when it cannot be taken back,
+    /// the save is carried through. Called while the failure is being handled.
+    void PutBackOrCarryThrough() {
+        if (::unlink(journal_.primary.c_str()) == 0) {
+            SyncFolder(journal_.primary.parent_path());
+            throw RollBack(journal_) ? NotSaved() : HalfSaved();
+        }
+        if (!RollForward(journal_)) throw HalfSaved();
+    }
+
+    void Finish() {
+        for (const auto& folder : folders_) SyncFolder(folder);
+        // What stays behind is removed when a file of the set is next opened.
+        RollForward(journal_);
+    }
+
+    /// The error for the failure being handled, when every file holds what it held before.
+    QORError NotSaved() const {
+        const auto [file, reason] = Failure();
+        std::vector<std::filesystem::path> targets;
+        for (const auto& each : files_) targets.push_back(each.file);
+        return QORError{kSetNotSaved(file, reason, ListOf(targets))};
+    }
+
+    /// The error for the failure being handled, when some files could not be given back what they held.
+    QORError HalfSaved() const {
+        const auto [file, reason] = Failure();
+        std::vector<std::filesystem::path> old;
+        for (const auto& change : journal_.changes) {
+            if (std::ranges::find(replaced_, change.target) == replaced_.end()) old.push_back(change.target);
+        }
+        return QORError{kSetHalfSaved(file, reason, ListOf(replaced_), ListOf(old))};
+    }
+
+    /// The file and the reason of the failure being handled.
+    static std::pair<std::string, std::string> Failure() {
+        try {
+            throw;
+        } catch (const FileCallFailed& failed) {
+            return {failed.file.string(), std::strerror(failed.error)};
+        } catch (const std::exception& error) {
+            return {"The documents", error.what()};
+        } catch (...) {
+            return {"The documents", "an unknown failure"};
+        }
+    }
+
+    const std::vector<FileContent>& files_;
+    Journal journal_;
+    std::vector<std::filesystem::path> folders_, pendings_, replaced_;
+};
+
+}  // namespace
+
+void ReplaceFiles(const std::vector<FileContent>& files) {
+    if (files.empty()) return;
+    FileSetSave{files}.Run();
+}
+
+void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept {
+    try {
+        std::error_code error;
+        std::vector<std::filesystem::path> journals;
+        for (const auto& entry : std::filesystem::directory_iterator{folder, error}) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(kJournalPrefix) && !name.ends_with(kPendingSuffix)) journals.push_back(entry.path());
+        }
+        for (const auto& file : journals) {
+            std::optional<Journal> journal;
+            try {
+                journal = Decode(ReadFile(file));
+            } catch (const QORError&) {
+                continue;
+            }
+            if (!journal) continue;
+            if (Exists(journal->primary)) {
+                RollForward(*journal);
+            } else {
+                RollBack(*journal);
+            }
+        }
+    } catch (...) {
+        // Tried again at the next open.
+    }
+}
