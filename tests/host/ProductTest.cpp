@@ -29,7 +29,7 @@ TEST(Product, AnAssemblyOpensItsPartsAndAnUnsavedPartGoesWithItsInstance) {
     const auto kept = components->AddNewComponent("Part", "Kept");
     const auto dropped = components->AddNewComponent("Part", {});
     const auto droppedDocument = QORDocumentOf(dropped->GetReferenceProduct());
-    EXPECT_EQ(components->Remove(dropped->GetName()), QORResult::Ok);
+    EXPECT_EQ(components->Remove(dropped), QORResult::Ok);
     EXPECT_FALSE(droppedDocument);
 
     QORDocumentServices::SaveAs(QORDocumentOf(kept->GetReferenceProduct()), folder / "kept");

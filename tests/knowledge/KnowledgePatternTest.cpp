@@ -411,4 +411,27 @@ TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
     }
 }
 
+TEST(KnowledgePattern, AViewItemReplacesAndDeletesItsOwnInstanceWhenOthersHaveItsName) {
+    const ShownPlate first{false};
+    const ShownPlate second{false};
+    const ShownPlate third{false};
+    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+    for (const Plate* plate : {&first, &second, &third})
+        assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()))->SetName("Plate");
+    const QORFrmEditor editor{document};
+    const auto partsOf = [&] {
+        std::vector<QORDocument_var> parts;
+        for (const auto& component : QORIProduct_var(assembly)->GetChildren())
+            parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+        return parts;
+    };
+
+    EXPECT_EQ(first.view->ReplaceItem(third.view), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(third.Document(), second.Document(), third.Document()));
+    EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
+    EXPECT_THAT(partsOf(), ElementsAre(third.Document(), third.Document()));
+    EXPECT_TRUE(IsConsistent(document));
+}
+
 }  // namespace

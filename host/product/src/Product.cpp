@@ -82,18 +82,7 @@ public:
 
     QORISpecObject_var GetShapeRep() const override { return OfReference(strShape).GetSpecObject(); }
 
-    QORIProduct_var AddComponent(const QORIProduct_var& product) override {
-        const QORIProduct_var reference = product->GetReferenceProduct();
-        const QORIProduct_var holder = GetReferenceProduct();
-        if (IsOrContains(reference, holder))
-            throw QORError{kContainsItself(reference->GetPartNumber(), GetPartNumber())};
-        const auto container = QORISpecObject_var(holder)->GetFeatContainer();
-        const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
-                                               container->MakeUniqueName(reference->GetPartNumber()));
-        QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
-        OfReference(strComponents).SetSpecObject(instance);
-        return instance;
-    }
+    QORIProduct_var AddComponent(const QORIProduct_var& product) override { return MakeInstance(product, 0); }
 
     QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
         if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
@@ -107,22 +96,18 @@ public:
         return instance;
     }
 
-    QORResult Remove(const QORUnicodeString& name) override {
-        // Instances can be given equal names; the newest is the one that a caller can mean.
-        const auto children = GetChildren();
-        for (const auto& instance : std::views::reverse(children)) {
-            if (instance->GetName() != name) continue;
-            const QORISpecObject_var reference =
-                QORHandle<QOREProduct>(instance)->ownsItsDocument_ ? instance->GetReferenceProduct() : nullptr;
-            QORISpecObject_var(instance)->Remove();
-            const QORDocument_var document = QORDocumentOf(reference);
-            if (document && document->GetStorageName().empty() && !document->IsLocked() &&
-                reference->ListPointing().IsEmpty()) {
-                QORDocumentServices::Close(document);
-            }
-            return QORResult::Ok;
-        }
-        return QORResult::Fail;
+    QORResult Remove(const QORIProduct_var& instance) override {
+        if (!instance || !GetChildren().Contains(instance)) return QORResult::Fail;
+        Delete(instance);
+        return QORResult::Ok;
+    }
+
+    QORIProduct_var ReplaceComponent(const QORIProduct_var& instance, const QORIProduct_var& reference) override {
+        const int position = instance ? OfReference(strComponents).GetPosition(instance) : 0;
+        if (position == 0) return nullptr;
+        QORIProduct_var replacing = MakeInstance(reference, position);
+        Delete(instance);
+        return replacing;
     }
 
     bool Shows(const QORBaseUnknown_var& object) override {
@@ -130,6 +115,32 @@ public:
     }
 
 private:
+    /// A new instance of a product's reference among the components, at `position`, or last for 0.
+    QORIProduct_var MakeInstance(const QORIProduct_var& product, int position) {
+        const QORIProduct_var reference = product->GetReferenceProduct();
+        const QORIProduct_var holder = GetReferenceProduct();
+        if (IsOrContains(reference, holder))
+            throw QORError{kContainsItself(reference->GetPartNumber(), GetPartNumber())};
+        const auto container = QORISpecObject_var(holder)->GetFeatContainer();
+        const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
+                                               container->MakeUniqueName(reference->GetPartNumber()));
+        QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
+        OfReference(strComponents).InsertSpecObject(instance, position);
+        return instance;
+    }
+
+    /// Removes a component, and the document that was made for it when nothing else needs that.
+    static void Delete(const QORIProduct_var& instance) {
+        const QORISpecObject_var reference =
+            QORHandle<QOREProduct>(instance)->ownsItsDocument_ ? instance->GetReferenceProduct() : nullptr;
+        QORISpecObject_var(instance)->Remove();
+        const QORDocument_var document = QORDocumentOf(reference);
+        if (document && document->GetStorageName().empty() && !document->IsLocked() &&
+            reference->ListPointing().IsEmpty()) {
+            QORDocumentServices::Close(document);
+        }
+    }
+
     QORISpecObject_var Feature() const { return Self(); }
     QORSpecAttribute OfReference(const QORUnicodeString& name) const { return AttributeOfReference(Self(), name); }
     QORSpecAttribute PartNumberValue() const { return {GetPartNumberAsLiteral(), "Value"}; }
