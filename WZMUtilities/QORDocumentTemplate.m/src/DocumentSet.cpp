@@ -70,16 +70,18 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
 
 QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const {
     if (renewed_) return renewed_->toNewFrom;
+    // Reading the entries may load their documents, which must still count as opened here.
+    const Documents openBefore = QORDocumentServices::ListDocuments();
     Documents documents;
     for (const QORDocId& id : IdsToNewFrom(/*purge=*/true)) {
         // One that is open already may be open for another use, and is taken only when it can be made anew.
-        const bool wasOpen = id.GetDocumentInSession() != nullptr;
         const QORDocument_var document = id.Open();
         if (!document) {
             if (failedPath) *failedPath = Services::GetPathToDisplay(id);
             return std::nullopt;
         }
-        if (!wasOpen || Succeeded(Services::IsAModifyableDocument(document->GetType()))) documents.Append(document);
+        if (!openBefore.Contains(document) || Succeeded(Services::IsAModifyableDocument(document->GetType())))
+            documents.Append(document);
     }
     documents.AppendAll(added_);
     documents.RemoveDuplicates();
@@ -113,11 +115,12 @@ bool DocumentSet::Load(QORUnicodeString& failedPath) {
 
     const QORSpecAttribute stored = owner_.Attribute(dteExternalDocs);
     for (const int position : stored.Positions()) {
-        const QORDocument_var document = QORDocumentOf(stored.GetSpecObject(position));
+        const auto id = QORDocId::OfLink(stored, position);
+        const QORDocument_var document = id ? id->Open() : nullptr;
         if (document && !external_.Contains(document)) {
             external_.Append(document);
             locks_.emplace_back(document);
-        } else if (const auto id = document ? std::nullopt : QORDocId::OfLink(stored, position)) {
+        } else if (id && !document) {
             Post(QORCkeDelayedMessage::Kind::Warning, msg::kExternalFailed(Services::GetPathToDisplay(*id)));
         }
     }

@@ -107,9 +107,10 @@ QORResult QORDocTemplate::GetExternalDocuments(QORList<QORDocId>& ids) {
 }
 
 QORResult QORDocTemplate::SetExternalDocuments(const QORList<QORDocId>& ids) {
-    QORListPtrQORDocument documents;
-    for (const QORDocId& id : ids) documents.Append(id.Open());
-    StoreDocuments(Attribute(dteExternalDocs), documents);
+    // They are recorded as they are named; one that cannot be opened is reported when the template is placed.
+    const QORSpecAttribute stored = Attribute(dteExternalDocs);
+    stored.Unset();
+    for (const QORDocId& id : ids) stored.SetFarLink(id.LinkInto());
     return QORResult::Ok;
 }
 
