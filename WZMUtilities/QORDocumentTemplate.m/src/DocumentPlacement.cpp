@@ -12,6 +12,7 @@
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
+#include "view/QORFrmEditor.h"
 #include "view/QORModelEvents.h"
 #include "view/QORRecord.h"
 
@@ -41,8 +42,40 @@ bool IsPieceOfAFeature(const QORICkeParm_var& parameter) {
 
 }  // namespace
 
+namespace {
+
+/// Closes those of the documents renewed for a cancelled placement that nothing else holds: that have no file and no
+/// name, no lock and no editor, and that no other open document links into.
+void CloseUnheld(const QORListPtrQORDocument& renewed) {
+    const QORListPtrQORDocument open = QORDocumentServices::ListDocuments();
+    QORListPtrQORDocument closing = renewed;
+    closing.RemoveIf([&](const QORDocument_var& document) {
+        return !open.Contains(document) || !document->GetStorageName().empty() || !document->GetName().IsEmpty() ||
+               document->IsLocked() || QORFrmEditor::IsOpen(document);
+    });
+    // A document that stays keeps those that it links into.
+    for (bool dropped = true; dropped;) {
+        const auto isHeld = [&](const QORDocument_var& document) {
+            return std::ranges::any_of(QORDocumentsPointingAt(document),
+                                       [&](const QORDocument_var& pointing) { return !closing.Contains(pointing); });
+        };
+        const int before = closing.Size();
+        closing.RemoveIf(isHeld);
+        dropped = closing.Size() != before;
+    }
+    for (const auto& document : closing) QORDocumentServices::Close(document);
+}
+
+}  // namespace
+
 DocumentPlacement::~DocumentPlacement() {
     if (work_) QORTry([this] { Cancel(); });
+    // The template that was placed is among them, so they can go only with this object.
+    try {
+        CloseUnheld(cancelled_);
+    } catch (...) {
+        // They stay loaded until the session closes them.
+    }
 }
 
 QORResult DocumentPlacement::SetDestination(const QORPathElement& pick) {
@@ -223,7 +256,7 @@ void DocumentPlacement::Reset() {
     if (!root->IsUpToDate()) QORTry([&] { root->Update(); });
 }
 
-/// The renewed documents stay loaded, without a name and without any hold on the destination.
+/// The renewed documents stay loaded, without a name and without any hold on the destination, as long as this object.
 void DocumentPlacement::Cancel() {
     if (!work_) return;
     for (const DocumentInput& input : work_->inputs) {
@@ -236,6 +269,7 @@ void DocumentPlacement::Cancel() {
     RemoveUdfFeature(newInstance_);
     QORRedraw(Destination());
     RestoreCatalogDescription();
+    cancelled_.AppendAll(documents_.RenewedDocuments());
     Clean();
 }
 

@@ -174,9 +174,11 @@ void DocumentSet::ResolveLinks() const {
 
 void DocumentSet::Regenerate() {
     const Documents all = ToRegenerate();
-    renewed_ = Renewed{OfStructure(), QOROrEmpty(ToNewFrom())};
+    renewed_ = Renewed{OfStructure(), QOROrEmpty(ToNewFrom()), all};
     QORDocumentServices::RegenerateUuids(all);
 }
+
+Documents DocumentSet::RenewedDocuments() const { return renewed_ ? renewed_->all : Documents{}; }
 
 QORUnicodeString DocumentSet::OpenExternalDocuments() const {
     const QORBaseUnknown_var front = QORFrmLayout::GetCurrentWindow();

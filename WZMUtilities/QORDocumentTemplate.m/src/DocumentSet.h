@@ -45,6 +45,8 @@ public:
     /// Reads every link of the documents, so that those among them follow the renewal.
     void ResolveLinks() const;
     void Regenerate();
+    /// The documents that `Regenerate` made new ones, until `Clean`.
+    Documents RenewedDocuments() const;
     /// Opens a window on each external document, and answers their names.
     QORUnicodeString OpenExternalDocuments() const;
     void Clean();
@@ -55,7 +57,7 @@ public:
 private:
     /// The documents as they were when they were renewed; from then on, the template's own links tell nothing.
     struct Renewed {
-        Documents structure, toNewFrom;
+        Documents structure, toNewFrom, all;
     };
 
     Status AddPointingDocuments(Documents& set);
