@@ -165,6 +165,15 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
     const QORIProduct_var instance = QORIAProducts_var(assembly.assembly)->AddComponent(QORIProduct_var(root));
     EXPECT_EQ(documentTemplate->SetProductInstance(instance), QORResult::Ok);
     EXPECT_EQ(documentTemplate->GetProductInstance(), instance);
+
+    // Its lists keep naming the old inputs, so any element may replace one, and nothing changes.
+    for (const QORBaseUnknown_var& element : {QORBaseUnknown_var{}, QORBaseUnknown_var{instance}}) {
+        QORUnicodeString message = "unset";
+        bool valid = false;
+        EXPECT_EQ(documentTemplate->IsElementValidForReplace("", element, message, valid, {}), QORResult::Ok);
+        EXPECT_TRUE(valid);
+        EXPECT_EQ(message, "");
+    }
 }
 
 /// A data manager's log of the part documents, as an application would bring it.

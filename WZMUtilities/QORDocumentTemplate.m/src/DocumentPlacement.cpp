@@ -120,13 +120,14 @@ std::optional<QORUnicodeString> DocumentPlacement::RefusalOfRenewal(const QORPat
     for (const auto& product : QORThoseAnswering<QORIProduct>(pick.FromRoot()))
         destination.Append(QORDocumentOf(product->GetReferenceProduct()));
 
-    documents_.ResolveLinks();
+    documents_.ForceExternalDocumentLinksResolution();
     const DocumentSet::Status status = documents_.CheckRegeneratePossible(destination);
     if (status == TemplateOpen) return msg::kOpenedTemplate();
     if (status == DocumentOpen) return msg::kOpenedDoc(DisplayPathsOf(documents_.Added()));
     if (status == Unavailable) return "Internal Error in Document Template Instanciation!!!";
     // The loaded documents are used up, so that what exists only in memory would be lost.
-    if (std::ranges::any_of(documents_.ToRegenerate(), [](const auto& it) { return it->GetStorageName().empty(); }))
+    if (std::ranges::any_of(documents_.GetDocumentsToRegenerate(),
+                            [](const auto& it) { return it->GetStorageName().empty(); }))
         return msg::kUnsavedTemplate();
     if (!documents_.Added().IsEmpty())
         QORUdfInstantiationError::Report(msg::kSameDocumentKO(DisplayPathsOf(documents_.Added())),
@@ -147,8 +148,8 @@ DocumentInputs DocumentPlacement::ReadInputs() const {
 void DocumentPlacement::BeginInstanciate(const QORPathElement& pick, DocumentInputs inputs, DesignContexts contexts) {
     stage_ = Stage::Begun;
     path_ = pick;
-    const bool isFileBased = documents_.IsFileBased();
-    documents_.Regenerate();
+    const bool isFileBased = documents_.WholeTemplateFileBased();
+    documents_.RegenerateUUIDs();
     if (const QORIDtePDMIntegration_var manager = owner_.Feature(); manager && !isFileBased)
         manager->OnDocumentsRenewed();
 

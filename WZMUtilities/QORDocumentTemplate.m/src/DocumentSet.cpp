@@ -53,17 +53,20 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
     const QORSpecAttribute stored = owner_.Attribute(dteDocsToNewFrom);
     for (int position = 1; position <= stored.GetListSize(); ++position) {
         if (purge) stored.GetSpecObject(position);
-        auto id = QORDocId::OfLink(stored, position);
-        if (id && !id->GetDocumentInSession() && !HasFile(*id)) {
-            // The structure may have been relinked to a file of the same name elsewhere.
+        QORList<QORDocId> found;
+        if (const auto id = QORDocId::OfLink(stored, position); id && (id->GetDocumentInSession() || HasFile(*id))) {
+            found.Append(*id);
+        } else if (id) {
+            // The structure may have been relinked to files of the same name elsewhere.
             const auto name = id->GetFile().filename();
-            id.reset();
             for (const auto& document : OfStructure()) {
-                if (!name.empty() && document->GetStorageName().filename() == name) id = QORDocId{*document};
+                if (!name.empty() && document->GetStorageName().filename() == name) found.Append(QORDocId{*document});
             }
         }
-        if (id && !ids.Contains(*id)) ids.Append(*id);
-        if (!id && purge) stored.RemovePosition(position--);
+        for (const QORDocId& id : found) {
+            if (!ids.Contains(id)) ids.Append(id);
+        }
+        if (found.IsEmpty() && purge) stored.RemovePosition(position--);
     }
     return ids;
 }
@@ -88,7 +91,7 @@ QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const 
     return documents;
 }
 
-Documents DocumentSet::ToRegenerate() const {
+Documents DocumentSet::GetDocumentsToRegenerate() const {
     Documents documents = QOROrEmpty(ToNewFrom());
     documents.AppendAll(external_);
     documents.AppendAll(outside_);
@@ -102,7 +105,7 @@ bool DocumentSet::HasOutsideContext(const QORBaseUnknown_var& part) const {
            !OfStructure().Contains(QORDocumentOf(context.root));
 }
 
-bool DocumentSet::IsFileBased() const {
+bool DocumentSet::WholeTemplateFileBased() const {
     return std::ranges::all_of(QOROrEmpty(ToNewFrom()), [](const QORIPDMPersistency_var& document) {
         return document->GetPersistency() == QORPersistency::File;
     });
@@ -132,7 +135,7 @@ DocumentSet::Status DocumentSet::CheckRegeneratePossible(const Documents& destin
     outside_.RemoveAll();
     if (!ToNewFrom()) return Status::Unavailable;
     // A part that is designed in a context outside the template gets a new one, and so cannot stay shared.
-    Documents set = ToRegenerate();
+    Documents set = GetDocumentsToRegenerate();
     for (const auto& part : QOROrEmpty(Services::GetAllParts(owner_.GetTemplateProduct()))) {
         if (!set.Contains(QORDocumentOf(part)) && HasOutsideContext(part)) added_.Append(QORDocumentOf(part));
     }
@@ -158,7 +161,7 @@ DocumentSet::Status DocumentSet::AddPointingDocuments(Documents& set) {
     return added_.IsEmpty() && outside_.IsEmpty() ? Status::Ready : Status::Grown;
 }
 
-void DocumentSet::ResolveLinks() const {
+void DocumentSet::ForceExternalDocumentLinksResolution() const {
     // A shared document of the template must be renewed too when it turns out to point at one that is.
     Documents documents = OfStructure();
     documents.AppendAll(external_);
@@ -172,8 +175,8 @@ void DocumentSet::ResolveLinks() const {
     }
 }
 
-void DocumentSet::Regenerate() {
-    const Documents all = ToRegenerate();
+void DocumentSet::RegenerateUUIDs() {
+    const Documents all = GetDocumentsToRegenerate();
     renewed_ = Renewed{OfStructure(), QOROrEmpty(ToNewFrom()), all};
     QORDocumentServices::RegenerateUuids(all);
 }

@@ -105,6 +105,13 @@ public:
     void SetAlias(const QORUnicodeString& alias) override { Feature()->SetName(alias); }
     QORUnicodeString GetAlias() override { return Feature()->GetName(); }
 
+    /// Any element may take the place of an input, since its lists keep naming the old ones.
+    QORResult IsElementValidForReplace(const QORUnicodeString&, const QORBaseUnknown_var&, QORUnicodeString& message,
+                                       bool& valid, const QORBaseUnknown_var&) override {
+        message = {};
+        valid = true;
+        return QORResult::Ok;
+    }
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;
