@@ -233,14 +233,25 @@ void QORDocumentServices::WithoutDirtying(const QORISpecObject_var& feature, con
 
 void QORDocumentServices::RegenerateUuids(const QORListPtrQORDocument& documents) {
     DetachFromOthers(documents);
+    // All that can fail comes first, so that the documents are renewed all together or not at all.
     std::vector<std::filesystem::path> files;
     for (const auto& document : documents) files.push_back(document->GetStorageName());
-    for (const auto& document : documents) {
-        document->identity_ = NewIdentity();
-        document->storageName_.clear();
-        document->name_ = {};
-        document->originals_ = files;
-        QORIContainerStorage_var(document->GetMainContainer())->MarkModified();
+    struct Renewal {
+        std::string identity;
+        std::vector<std::filesystem::path> originals;
+        QORIContainerStorage_var storage;
+    };
+    std::vector<Renewal> renewals;
+    for (const auto& document : documents)
+        renewals.push_back({NewIdentity(), files, QORIContainerStorage_var(document->GetMainContainer())});
+    for (int position = 1; position <= documents.Size(); ++position) {
+        QORDocument& document = *documents[position];
+        Renewal& renewal = renewals[static_cast<std::size_t>(position - 1)];
+        document.identity_.swap(renewal.identity);
+        document.storageName_.clear();
+        document.name_ = {};
+        document.originals_.swap(renewal.originals);
+        renewal.storage->MarkModified();
     }
 }
 
