@@ -240,7 +240,7 @@ public:
         } catch (...) {
             // Nothing has been replaced yet; what cannot be removed now is hidden and harmless.
             Discard();
-            throw NotSaved();
+            RethrowFailure(/*allPutBack=*/true);
         }
         try {
             for (const auto& change : journal_.changes) {
@@ -303,9 +303,22 @@ private:
     void PutBackOrCarryThrough() {
         if (::unlink(journal_.primary.c_str()) == 0) {
             SyncFolder(journal_.primary.parent_path());
-            throw RollBack(journal_) ? NotSaved() : HalfSaved();
+            RethrowFailure(RollBack(journal_));
         }
-        if (!RollForward(journal_)) throw HalfSaved();
+        if (!RollForward(journal_)) RethrowFailure(/*allPutBack=*/false);
+    }
+
+    /// Passes the failure being handled on: a failed file call as the error that says what was saved, any other
+    /// failure as it is, unless files could not be given back what they held.
+    [[noreturn]] void RethrowFailure(bool allPutBack) const {
+        try {
+            throw;
+        } catch (const FileCallFailed&) {
+            throw allPutBack ? NotSaved() : HalfSaved();
+        } catch (...) {
+            if (allPutBack) throw;
+            throw HalfSaved();
+        }
     }
 
     void Finish() {

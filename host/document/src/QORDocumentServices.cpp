@@ -180,10 +180,10 @@ void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::fi
     for (const auto& [file, each] : unsaved) fresh.Append(each);
     // Documents may link to one another in a ring, so each must know its file before the first is written. Until all
     // are written, none keeps it.
-    for (const auto& [file, each] : unsaved) each->storageName_ = file;
     QORScopeExit forgetUnwritten{[&] {
         for (const auto& [file, each] : unsaved) each->storageName_.clear();
     }};
+    for (const auto& [file, each] : unsaved) each->storageName_ = file;
 
     std::vector<FileContent> files;
     QORListPtrQORDocument written;
