@@ -377,4 +377,37 @@ TEST(SaveUnderFaults, ASetWhoseFolderCannotBeWrittenIsNotSavedAndCanBeSavedElsew
     EXPECT_EQ(fixture.fresh.at("Chain.QORPart"), TextOf(fixture.folder / "Chain.QORPart"));
 }
 
+/// Whether the folder holds a committed journal and a staged file that it has yet to put in place.
+bool HoldsAStoppedSave(const std::filesystem::path& folder) {
+    bool journal = false;
+    bool staged = false;
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+        const auto name = entry.path().filename().string();
+        journal = journal || (name.starts_with(".saveset-") && !name.ends_with(".pending"));
+        staged = staged || name.starts_with(".saving-");
+    }
+    return journal && staged;
+}
+
+TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNeverOverIt) {
+    const ChangedProduct fixture;
+    int call = 1;
+    for (;; ++call) {
+        ASSERT_FALSE(FinishesBeforeCall(call, [&] { fixture.Save(); })) << "no call left a save half done";
+        if (HoldsAStoppedSave(fixture.folder.Path())) break;
+        fixture.Restore();
+    }
+    // This session never saw the other one die, and saves a later change into the same folder.
+    fixture.chain.Ratio()->Valuate(0.75);
+    fixture.Save();
+    const Files saved = VisibleFilesIn(fixture.folder.Path());
+    EXPECT_NE(saved.at("Chain.QORPart"), fixture.fresh.at("Chain.QORPart"));
+    ASSERT_TRUE(InAChild([&] {
+        Documents::CloseAll();
+        Documents::Open(fixture.folder / "Product.QORProduct");
+    }));
+    EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), saved);
+    EXPECT_FALSE(HoldsAStoppedSave(fixture.folder.Path()));
+}
+
 }  // namespace

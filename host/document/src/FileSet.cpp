@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -38,10 +39,18 @@ void Require(bool done, const std::filesystem::path& file) {
     if (!done) throw FileCallFailed{file, errno};
 }
 
+/// Tells a file from any other that later takes its name.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 struct Change {
     std::filesystem::path target, staged, backup;
     /// Whether there was a file to replace; else the target is new.
     bool replaces = false;
+    /// The staged file's, so that undoing touches a target only while it is the file that this save put there.
+    FileIdentity written;
 };
 
 struct Journal {
@@ -69,6 +78,8 @@ std::string Encode(const Journal& journal) {
         PutField(text, change.target.native());
         PutField(text, change.staged.native());
         PutField(text, change.backup.native());
+        PutField(text, std::to_string(change.written.device));
+        PutField(text, std::to_string(change.written.inode));
     }
     return text;
 }
@@ -96,12 +107,18 @@ std::optional<Journal> Decode(std::string_view text) {
         text.remove_prefix(colon + 1 + size);
         return value;
     };
-    const auto count = [&] {
+    const auto number = [&] {
         const std::string value = field();
-        std::size_t number = 0;
-        for (const char digit : value) number = number * 10 + static_cast<std::size_t>(digit - '0');
-        if (value.empty() || value.size() > 6) damaged = true;
-        return damaged ? 0 : number;
+        std::uint64_t parsed = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (value.empty() || error != std::errc{} || end != value.data() + value.size()) damaged = true;
+        return parsed;
+    };
+    // A count that no journal can hold is damage, not a reason to read on.
+    const auto count = [&] {
+        const std::uint64_t value = number();
+        if (value > 1'000'000) damaged = true;
+        return damaged ? 0 : static_cast<std::size_t>(value);
     };
 
     Journal journal;
@@ -113,6 +130,8 @@ std::optional<Journal> Decode(std::string_view text) {
         change.target = field();
         change.staged = field();
         change.backup = field();
+        change.written.device = number();
+        change.written.inode = number();
         journal.changes.push_back(std::move(change));
     }
     if (damaged || !text.empty() || journal.primary.empty()) return std::nullopt;
@@ -124,6 +143,11 @@ bool Exists(const std::filesystem::path& file) {
     return ::lstat(file.c_str(), &status) == 0;
 }
 
+bool IsWrittenFile(const std::filesystem::path& file, const FileIdentity& written) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && FileIdentity{status.st_dev, status.st_ino} == written;
+}
+
 /// Makes the entries of a folder durable; how far that goes is the file system's affair.
 bool SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -133,7 +157,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
 }
 
 /// Writes and syncs a new file that no one else may have made; a failure leaves no file.
-void WriteNewFile(const std::filesystem::path& file, std::string_view content, std::optional<mode_t> mode) {
+FileIdentity WriteNewFile(const std::filesystem::path& file, std::string_view content, std::optional<mode_t> mode) {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     Require(descriptor >= 0, file);
     bool open = true;
@@ -148,9 +172,12 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view content, s
         if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
     }
     Require(::fsync(descriptor) == 0, file);
+    struct stat status {};
+    Require(::fstat(descriptor, &status) == 0, file);
     open = false;
     Require(::close(descriptor) == 0, file);
     discard.Dismiss();
+    return {status.st_dev, status.st_ino};
 }
 
 /// Removes the journals, the primary last, so that a journal never outlives the one that decides about it.
@@ -180,13 +207,15 @@ bool RollForward(const Journal& journal) {
 }
 
 /// Undoes a save that was not committed, or whose commitment was taken back. Answers whether every file holds what it
-/// held before.
+/// held before. A target that is no longer the file that this save wrote, saved anew since, is left as it is.
 bool RollBack(const Journal& journal) {
     bool done = true;
     for (const auto& change : journal.changes) {
         if (Exists(change.staged)) {
             // Never renamed: the target is as it was.
             if (::unlink(change.staged.c_str()) != 0) done = false;
+        } else if (!IsWrittenFile(change.target, change.written)) {
+            continue;
         } else if (change.replaces) {
             if (Exists(change.backup) && ::rename(change.backup.c_str(), change.target.c_str()) != 0) done = false;
         } else if (::unlink(change.target.c_str()) != 0 && errno != ENOENT) {
@@ -260,8 +289,8 @@ private:
             auto& change = journal_.changes[index];
             struct stat old {};
             const bool replaces = ::stat(change.target.c_str(), &old) == 0;
-            WriteNewFile(change.staged, files_[index].content,
-                         replaces ? std::optional<mode_t>{old.st_mode} : std::nullopt);
+            change.written = WriteNewFile(change.staged, files_[index].content,
+                                          replaces ? std::optional<mode_t>{old.st_mode} : std::nullopt);
             if (replaces) {
                 Require(::link(change.target.c_str(), change.backup.c_str()) == 0, change.target);
                 change.replaces = true;
@@ -367,6 +396,8 @@ private:
 
 void ReplaceFiles(const std::vector<FileContent>& files) {
     if (files.empty()) return;
+    // A save that a dead process left must not be finished over this one later.
+    for (const auto& each : files) FinishInterruptedSaves(each.file.parent_path());
     FileSetSave{files}.Run();
 }
 
