@@ -389,17 +389,8 @@ bool HoldsAStoppedSave(const std::filesystem::path& folder) {
     return journal && staged;
 }
 
-TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNeverOverIt) {
-    const ChangedProduct fixture;
-    int call = 1;
-    for (;; ++call) {
-        ASSERT_FALSE(FinishesBeforeCall(call, [&] { fixture.Save(); })) << "no call left a save half done";
-        if (HoldsAStoppedSave(fixture.folder.Path())) break;
-        fixture.Restore();
-    }
-    // This session never saw the other one die, and saves a later change into the same folder.
-    fixture.chain.Ratio()->Valuate(0.75);
-    fixture.Save();
+/// The files are those that the last save wrote, and stay so when one of them is opened.
+void ExpectTheLastSaveStands(const ChangedProduct& fixture) {
     const Files saved = VisibleFilesIn(fixture.folder.Path());
     EXPECT_NE(saved.at("Chain.QORPart"), fixture.fresh.at("Chain.QORPart"));
     ASSERT_TRUE(InAChild([&] {
@@ -408,6 +399,26 @@ TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNev
     }));
     EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), saved);
     EXPECT_FALSE(HoldsAStoppedSave(fixture.folder.Path()));
+}
+
+TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNeverOverIt) {
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "the part alone" : "the whole set");
+        const ChangedProduct fixture;
+        for (int call = 1;; ++call) {
+            ASSERT_FALSE(FinishesBeforeCall(call, [&] { fixture.Save(); })) << "no call left a save half done";
+            if (HoldsAStoppedSave(fixture.folder.Path())) break;
+            fixture.Restore();
+        }
+        // This session never saw the other one die, and saves a later change into the same folder.
+        fixture.chain.Ratio()->Valuate(0.75);
+        if (alone) {
+            Documents::Save(fixture.chain.part.Document());
+        } else {
+            fixture.Save();
+        }
+        ExpectTheLastSaveStands(fixture);
+    }
 }
 
 }  // namespace
