@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "Files.h"
 #include "Messages.h"
@@ -397,8 +398,22 @@ private:
 void ReplaceFiles(const std::vector<FileContent>& files) {
     if (files.empty()) return;
     // A save that a dead process left must not be finished over this one later.
-    for (const auto& each : files) FinishInterruptedSaves(each.file.parent_path());
+    std::vector<std::filesystem::path> folders;
+    for (const auto& each : files) {
+        if (std::ranges::find(folders, each.file.parent_path()) == folders.end())
+            folders.push_back(each.file.parent_path());
+    }
+    for (const auto& folder : folders) FinishInterruptedSaves(folder);
     FileSetSave{files}.Run();
+}
+
+void FinishInterruptedSavesOnce(const std::filesystem::path& folder) noexcept {
+    try {
+        static std::set<std::filesystem::path> done;
+        if (done.insert(folder).second) FinishInterruptedSaves(folder);
+    } catch (...) {
+        // Tried again at the next save into the folder.
+    }
 }
 
 void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept {

@@ -19,3 +19,6 @@ void ReplaceFiles(const std::vector<FileContent>& files);
 /// Ends the saves of several files that a dead process left in `folder`: one whose journal was made durable is carried
 /// through, any other is undone. Nothing here fails: what cannot be done now is done at the next call.
 void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept;
+
+/// The same, once in the life of the process for each folder: what opening a document does.
+void FinishInterruptedSavesOnce(const std::filesystem::path& folder) noexcept;

@@ -116,7 +116,7 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
     QORScopeExit undo{[&] {
         if (document) document->Free();
     }};
-    FinishInterruptedSaves(file.parent_path());
+    FinishInterruptedSavesOnce(file.parent_path());
     ReadDocument(ReadFile(file), file, [&](std::string_view type, std::string identity) {
         return document = EmptyDocument(type, std::move(identity));
     });
