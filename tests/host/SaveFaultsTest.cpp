@@ -231,24 +231,28 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
 
 using Files = std::map<std::string, std::string>;
 
-/// The files of a folder that a user sees, by name.
+/// The files of a folder and those under it that a user sees, by their paths from the folder.
 Files VisibleFilesIn(const std::filesystem::path& folder) {
     Files files;
-    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
-        if (const auto name = entry.path().filename().string(); !name.starts_with("."))
-            files[name] = TextOf(entry.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with("."))
+            files[relative(entry.path(), folder).string()] = TextOf(entry.path());
     }
     return files;
 }
 
 /// A product of two parts, saved, then changed: the chain's ratio is set and a new part is added, so that a save
 /// replaces two files, leaves one and writes one anew. `old` holds the files as saved, `fresh` as the save of the
-/// change writes them.
+/// change writes them. The chain can have a folder of its own, so that the set spans two.
 struct ChangedProduct {
-    ChangedProduct() {
+    explicit ChangedProduct(bool chainApart = false) : chainFile{chainApart ? "parts/Chain.QORPart" : "Chain.QORPart"} {
         product->Rename("Product.QORProduct");
         chain.part.Document()->Rename("Chain.QORPart");
         other.Document()->Rename("Other.QORPart");
+        if (chainApart) {
+            std::filesystem::create_directory(folder / "parts");
+            Documents::SaveAs(chain.part.Document(), folder / chainFile);
+        }
         Components()->AddComponent(PrdGiveDocRootProduct(chain.part.Document()));
         Components()->AddComponent(PrdGiveDocRootProduct(other.Document()));
         Documents::SaveAll(product, folder.Path());
@@ -266,8 +270,16 @@ struct ChangedProduct {
 
     /// Puts the old files back.
     void Restore() const {
-        for (const auto& entry : std::filesystem::directory_iterator{folder.Path()}) remove(entry.path());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Path()}) {
+            if (!entry.is_directory()) remove(entry.path());
+        }
         for (const auto& [name, text] : old) std::ofstream{folder / name} << text;
+    }
+
+    /// What `StorageNames` gives before the save and after it.
+    std::vector<std::string> OldNames() const { return {"Product.QORProduct", chainFile, "Other.QORPart", ""}; }
+    std::vector<std::string> NewNames() const {
+        return {"Product.QORProduct", chainFile, "Other.QORPart", "Added.QORPart"};
     }
 
     /// The files that the documents say that they are in; none for one that has none.
@@ -280,15 +292,13 @@ struct ChangedProduct {
         return names;
     }
 
+    std::string chainFile;
     TemporaryFolder folder;
     QORDocument_var product = Documents::New(kProductDocument);
     Chain chain;
     QORPartModeller other, added;
     Files old, fresh;
 };
-
-const std::vector<std::string> kOldNames{"Product.QORProduct", "Chain.QORPart", "Other.QORPart", ""};
-const std::vector<std::string> kNewNames{"Product.QORProduct", "Chain.QORPart", "Other.QORPart", "Added.QORPart"};
 
 TEST(SaveUnderFaults, TheChangedProductReplacesTwoFilesKeepsOneAndWritesOne) {
     const ChangedProduct fixture;
@@ -300,12 +310,13 @@ TEST(SaveUnderFaults, TheChangedProductReplacesTwoFilesKeepsOneAndWritesOne) {
 }
 
 TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
-    // A full disk, and a disk that fails.
-    for (const int failure : {ENOSPC, EIO}) {
+    // A full disk, and a disk that fails, under a set in one folder and in two.
+    for (const auto& [failure, chainApart] : {std::pair{ENOSPC, false}, {EIO, false}, {EIO, true}}) {
         int failures = 0;
         for (int call = 1;; ++call) {
-            SCOPED_TRACE(testing::Message() << std::strerror(failure) << " at call " << call);
-            const ChangedProduct fixture;
+            SCOPED_TRACE(testing::Message()
+                         << std::strerror(failure) << (chainApart ? " in two folders" : "") << " at call " << call);
+            const ChangedProduct fixture{chainApart};
             std::string error;
             {
                 const Armed fault{Fault::Fail, call, failure};
@@ -315,7 +326,7 @@ TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
             if (error == "no error") {
                 // Only syncing folders and removing what the save no longer needs come after the renamings.
                 EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.fresh);
-                EXPECT_EQ(fixture.StorageNames(), kNewNames);
+                EXPECT_EQ(fixture.StorageNames(), fixture.NewNames());
                 EXPECT_FALSE(fixture.product->IsDirty());
                 continue;
             }
@@ -324,14 +335,14 @@ TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
             EXPECT_THAT(error, HasSubstr("None of the documents was saved"));
             EXPECT_THAT(error, HasSubstr("Added.QORPart"));
             EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.old);
-            EXPECT_EQ(fixture.StorageNames(), kOldNames);
+            EXPECT_EQ(fixture.StorageNames(), fixture.OldNames());
             EXPECT_TRUE(fixture.product->IsDirty());
             EXPECT_TRUE(fixture.chain.part.Document()->IsDirty());
 
             // Nothing of the failed save stands in the way of the next one.
             fixture.Save();
             EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.fresh);
-            EXPECT_EQ(fixture.StorageNames(), kNewNames);
+            EXPECT_EQ(fixture.StorageNames(), fixture.NewNames());
         }
         // Three files written in pieces, synced and renamed, and a journal for them.
         EXPECT_GT(failures, 20);
@@ -339,25 +350,28 @@ TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
 }
 
 TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldSetOrTheNewOneOnceAFileIsOpened) {
-    const ChangedProduct fixture;
-    int old = 0;
-    int fresh = 0;
-    for (int call = 1;; ++call) {
-        SCOPED_TRACE(call);
-        if (FinishesBeforeCall(call, [&] { fixture.Save(); })) break;
-        // The user opens one of the parts, in a session of their own.
-        ASSERT_TRUE(InAChild([&] {
-            Documents::CloseAll();
-            Documents::Open(fixture.folder / "Other.QORPart");
-        }));
-        const Files files = VisibleFilesIn(fixture.folder.Path());
-        old += files == fixture.old;
-        fresh += files == fixture.fresh;
-        EXPECT_TRUE(files == fixture.old || files == fixture.fresh) << "a mixture";
-        fixture.Restore();
+    for (const bool chainApart : {false, true}) {
+        SCOPED_TRACE(chainApart ? "in two folders" : "in one folder");
+        const ChangedProduct fixture{chainApart};
+        int old = 0;
+        int fresh = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(call);
+            if (FinishesBeforeCall(call, [&] { fixture.Save(); })) break;
+            // The user opens one of the parts, in a session of their own; with two folders, the one apart.
+            ASSERT_TRUE(InAChild([&] {
+                Documents::CloseAll();
+                Documents::Open(fixture.folder / (chainApart ? fixture.chainFile : "Other.QORPart"));
+            }));
+            const Files files = VisibleFilesIn(fixture.folder.Path());
+            old += files == fixture.old;
+            fresh += files == fixture.fresh;
+            EXPECT_TRUE(files == fixture.old || files == fixture.fresh) << "a mixture";
+            fixture.Restore();
+        }
+        EXPECT_GT(old, 20);
+        EXPECT_GE(fresh, 3);
     }
-    EXPECT_GT(old, 20);
-    EXPECT_GE(fresh, 3);
 }
 
 TEST(SaveUnderFaults, ASetWhoseFolderCannotBeWrittenIsNotSavedAndCanBeSavedElsewhere) {
@@ -369,7 +383,7 @@ TEST(SaveUnderFaults, ASetWhoseFolderCannotBeWrittenIsNotSavedAndCanBeSavedElsew
     auto expected = fixture.old;
     expected["not a folder"] = "text";
     EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), expected);
-    EXPECT_EQ(fixture.StorageNames(), kOldNames);
+    EXPECT_EQ(fixture.StorageNames(), fixture.OldNames());
 
     std::filesystem::create_directory(fixture.folder / "elsewhere");
     Documents::SaveAll(fixture.product, fixture.folder / "elsewhere");
