@@ -435,4 +435,35 @@ TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNev
     }
 }
 
+std::string Field(const std::string& text) { return std::to_string(text.size()) + ":" + text; }
+
+/// A committed journal that tells a save to put a file of this folder in place of `target`.
+void PlantJournal(const std::filesystem::path& folder, const std::filesystem::path& target) {
+    const std::string token = "0123456789abcdef";
+    const auto staged = folder / (".saving-" + token + "-0");
+    std::ofstream{staged} << "overwritten";
+    struct stat status {};
+    ASSERT_EQ(stat(staged.c_str(), &status), 0);
+    const auto journal = folder / (".saveset-" + token);
+    std::ofstream{journal} << "QORSaveSet 1\n"
+                           << Field(journal.string()) << Field("1") << Field(journal.string()) << Field("1")
+                           << Field("R") << Field(target.string()) << Field(staged.string())
+                           << Field((target.parent_path() / (".saved-" + token + "-0")).string())
+                           << Field(std::to_string(status.st_dev)) << Field(std::to_string(status.st_ino));
+}
+
+TEST(SaveUnderFaults, AJournalFoundBesideADocumentActsOnNoFolderThatHoldsNoneOfItsCopies) {
+    const TemporaryFolder shared;
+    const TemporaryFolder elsewhere;
+    const Chain chain;
+    Documents::SaveAs(chain.part.Document(), shared / "Host.QORPart");
+    Documents::CloseAll();
+    std::ofstream{elsewhere / "victim.txt"} << "precious";
+    // As if a save of a file in `elsewhere` had stopped, without the journal that such a save leaves there.
+    PlantJournal(shared.Path(), elsewhere / "victim.txt");
+    Documents::Open(shared / "Host.QORPart");
+    EXPECT_EQ(TextOf(elsewhere / "victim.txt"), "precious");
+    EXPECT_TRUE(std::filesystem::exists(shared / ".saveset-0123456789abcdef")) << "a foreign journal is left alone";
+}
+
 }  // namespace

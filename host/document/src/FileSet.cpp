@@ -17,17 +17,22 @@
 
 // A save of several files goes through three states, each of which a later `FinishInterruptedSaves` can end:
 //  staged     every new content is in a hidden file beside its target, and every old file has a second name (a hard
-//             link) under which it survives being replaced. Undoing removes the hidden files.
+//             link) under which it survives being replaced. Ending it removes the hidden files, and no target.
 //  committed  the primary journal exists under its final name. From here on the save is carried through: each staged
 //             file still there is renamed onto its target.
-//  undoing    the primary journal is gone but the others are not: each target that was replaced gets its old file back.
+//  undoing    the primary journal has been renamed to its undo mark: each target that was replaced gets its old file
+//             back, and each new one goes.
 // A journal is written into every folder of the set, so that opening any of its files finds it; the primary one, in
-// the folder of the first file, decides.
+// the folder of the first file, decides. A journal is something found on disk, so it is obeyed only for files of the
+// names that a save gives them, in folders that hold the same journal: no one can make a save act on a folder that
+// they cannot write to.
 
 namespace {
 
 constexpr std::string_view kJournalPrefix = ".saveset-";
 constexpr std::string_view kPendingSuffix = ".pending";
+constexpr std::string_view kUndoSuffix = ".undo";
+constexpr std::size_t kTokenLength = 16;
 constexpr std::string_view kJournalHeader = "QORSaveSet 1\n";
 
 /// A system call that failed, with the file that it was about.
@@ -181,12 +186,18 @@ FileIdentity WriteNewFile(const std::filesystem::path& file, std::string_view co
     return {status.st_dev, status.st_ino};
 }
 
-/// Removes the journals, the primary last, so that a journal never outlives the one that decides about it.
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
+    file += suffix;
+    return file;
+}
+
+/// Removes the journals, the primary and then its undo mark last, so that a journal never outlives the one that
+/// decides about it.
 bool RemoveJournals(const Journal& journal) {
     for (const auto& copy : journal.copies) {
         if (::unlink(copy.c_str()) != 0 && errno != ENOENT) return false;
     }
-    return true;
+    return ::unlink(WithSuffix(journal.primary, kUndoSuffix).c_str()) == 0 || errno == ENOENT;
 }
 
 /// The journals stay until the old files are gone, so that the next open tries again.
@@ -229,7 +240,7 @@ bool RollBack(const Journal& journal) {
 std::string NewToken() {
     std::random_device source;
     std::string token;
-    while (token.size() < 16) token += "0123456789abcdef"[source() % 16];
+    while (token.size() < kTokenLength) token += "0123456789abcdef"[source() % 16];
     return token;
 }
 
@@ -331,7 +342,7 @@ private:
     /// A renaming failed: the commitment is taken back and the old files put back, or, when it cannot be taken back,
     /// the save is carried through. Called while the failure is being handled.
     void PutBackOrCarryThrough() {
-        if (::unlink(journal_.primary.c_str()) == 0) {
+        if (::rename(journal_.primary.c_str(), WithSuffix(journal_.primary, kUndoSuffix).c_str()) == 0) {
             SyncFolder(journal_.primary.parent_path());
             RethrowFailure(RollBack(journal_));
         }
@@ -393,6 +404,92 @@ private:
     std::vector<std::filesystem::path> folders_, pendings_, replaced_;
 };
 
+/// The token of a journal's file, a primary's undo mark included; absent for any other file.
+std::optional<std::string> TokenOfJournal(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    if (name.ends_with(kUndoSuffix)) name.resize(name.size() - kUndoSuffix.size());
+    if (!name.starts_with(kJournalPrefix) || name.size() != kJournalPrefix.size() + kTokenLength) return std::nullopt;
+    std::string token = name.substr(kJournalPrefix.size());
+    const auto isHex = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    return std::ranges::all_of(token, isHex) ? std::optional{std::move(token)} : std::nullopt;
+}
+
+/// Whether the journal names only what a save of that token writes: its copies in distinct folders, the primary
+/// among them, and beside each target the staged and kept files of their set names, in a folder with a copy.
+bool IsWellFormed(const Journal& journal, const std::string& token) {
+    const std::string name = std::string{kJournalPrefix} + token;
+    std::vector<std::filesystem::path> folders;
+    for (const auto& copy : journal.copies) {
+        if (!copy.is_absolute() || copy != copy.lexically_normal() || copy.filename() != name) return false;
+        if (std::ranges::find(folders, copy.parent_path()) != folders.end()) return false;
+        folders.push_back(copy.parent_path());
+    }
+    if (std::ranges::find(journal.copies, journal.primary) == journal.copies.end()) return false;
+    for (std::size_t index = 0; index < journal.changes.size(); ++index) {
+        const Change& change = journal.changes[index];
+        const auto folder = change.target.parent_path();
+        if (!change.target.is_absolute() || change.target != change.target.lexically_normal() ||
+            std::ranges::find(folders, folder) == folders.end() ||
+            change.staged != folder / (".saving-" + token + "-" + std::to_string(index)) ||
+            change.backup != folder / (".saved-" + token + "-" + std::to_string(index)))
+            return false;
+    }
+    return true;
+}
+
+/// Whether `file` exists and holds `text`.
+bool Holds(const std::filesystem::path& file, const std::string& text) {
+    try {
+        return Exists(file) && ReadFile(file) == text;
+    } catch (const QORError&) {
+        return false;
+    }
+}
+
+/// Ends the save that the journal in `file` tells of, as far as the folders that it names vouch for it.
+void EndInterruptedSave(const std::filesystem::path& file) {
+    const std::optional<std::string> token = TokenOfJournal(file);
+    std::string text;
+    try {
+        text = ReadFile(file);
+    } catch (const QORError&) {
+        return;
+    }
+    const std::optional<Journal> journal = Decode(text);
+    if (!token || !journal || !IsWellFormed(*journal, *token)) return;
+    const bool committed = Holds(journal->primary, text);
+    const bool undoing = !committed && Holds(WithSuffix(journal->primary, kUndoSuffix), text);
+    // A folder vouches for the save when it holds the same journal, or, for the primary's, its undo mark.
+    const auto vouches = [&](const std::filesystem::path& folder) {
+        const auto copy = folder / journal->primary.filename();
+        return Holds(copy, text) || (undoing && copy == journal->primary);
+    };
+    const bool allVouch = std::ranges::all_of(
+        journal->changes, [&](const Change& change) { return vouches(change.target.parent_path()); });
+    if (committed && allVouch) {
+        RollForward(*journal);
+    } else if (undoing && allVouch) {
+        RollBack(*journal);
+    } else if (!committed && !undoing) {
+        // Never committed: only what the save staged goes, in the folders that vouch for it, the primary's by the
+        // journal that it had yet to put in place.
+        const auto vouchesForStaging = [&](const std::filesystem::path& folder) {
+            return vouches(folder) || Holds(WithSuffix(folder / journal->primary.filename(), kPendingSuffix), text);
+        };
+        for (const auto& change : journal->changes) {
+            if (!vouchesForStaging(change.target.parent_path())) continue;
+            ::unlink(change.staged.c_str());
+            if (change.replaces) ::unlink(change.backup.c_str());
+        }
+        for (const auto& copy : journal->copies) {
+            if (const auto pending = WithSuffix(copy, kPendingSuffix); Holds(pending, text)) ::unlink(pending.c_str());
+        }
+        for (const auto& copy : journal->copies) {
+            if (Holds(copy, text)) ::unlink(copy.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 void ReplaceFiles(const std::vector<FileContent>& files) {
@@ -421,24 +518,10 @@ void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept {
         std::error_code error;
         std::vector<std::filesystem::path> journals;
         for (const auto& entry : std::filesystem::directory_iterator{folder, error}) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(kJournalPrefix) && !name.ends_with(kPendingSuffix)) journals.push_back(entry.path());
+            if (TokenOfJournal(entry.path())) journals.push_back(entry.path());
         }
-        for (const auto& file : journals) {
-            std::optional<Journal> journal;
-            try {
-                journal = Decode(ReadFile(file));
-            } catch (const QORError&) {
-                continue;
-            }
-            if (!journal) continue;
-            if (Exists(journal->primary)) {
-                RollForward(*journal);
-            } else {
-                RollBack(*journal);
-            }
-        }
+        for (const auto& file : journals) EndInterruptedSave(file);
     } catch (...) {
-        // Tried again at the next open.
+        // Tried again at the next save into the folder.
     }
 }
