@@ -66,6 +66,8 @@ TEST(DocumentSet, LeavesOutAnExternalDocumentThatCannotBeOpenedAndSaysSo) {
     EXPECT_THAT(DelayedMessages(), ElementsAre(HasSubstr("Gone.QORDrawing cannot be opened, and is left out.")));
 }
 
+bool IsDrawing(const QORDocument_var& document) { return document.IsAKindOf(kDrawingDocument); }
+
 TEST(DocumentSet, TakesADrawingToMakeAnewWhenItHadToOpenItAndLeavesItOutWhenItWasOpen) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open before" : "not open");
@@ -81,13 +83,23 @@ TEST(DocumentSet, TakesADrawingToMakeAnewWhenItHadToOpenItAndLeavesItOutWhenItWa
             Documents::CloseAll();
         }
         const QORDocument_var drawing = open ? Documents::Open(file) : nullptr;
-        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
-        QOROptionalDocuments toNewFrom;
-        ASSERT_EQ(documentTemplate->GetDocsToNewFrom(toNewFrom), QORResult::Ok);
-        const auto drawings = std::ranges::count_if(
-            *toNewFrom, [](const QORDocument_var& document) { return document.IsAKindOf(kDrawingDocument); });
-        EXPECT_EQ(drawings, open ? 0 : 1);
+        const QORISpecObject_var feature = bracket.Open();
+        const QORIDocumentTemplate_var documentTemplate = feature;
+        // It stays so however often it is asked.
+        for (int asking = 1; asking <= 3; ++asking) {
+            QOROptionalDocuments toNewFrom;
+            ASSERT_EQ(documentTemplate->GetDocsToNewFrom(toNewFrom), QORResult::Ok);
+            EXPECT_EQ(std::ranges::count_if(*toNewFrom, IsDrawing), open ? 0 : 1);
+        }
         EXPECT_EQ(QORSpecAttribute(documentTemplate, dteDocsToNewFrom).GetListSize(), 1);
+
+        // A placement makes a new drawing of the one that it opened itself.
+        const BracketAssembly assembly;
+        ASSERT_TRUE(assembly.Place(feature, assembly.PublishPoint("Anchor", {0, 0, 0})));
+        const auto renewed = std::ranges::count_if(Documents::ListDocuments(), [](const QORDocument_var& document) {
+            return IsDrawing(document) && document->GetStorageName().empty();
+        });
+        EXPECT_EQ(renewed, open ? 0 : 1);
     }
 }
 

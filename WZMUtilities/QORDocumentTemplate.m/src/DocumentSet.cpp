@@ -77,13 +77,14 @@ QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const 
     const Documents openBefore = QORDocumentServices::ListDocuments();
     Documents documents;
     for (const QORDocId& id : IdsToNewFrom(/*purge=*/true)) {
-        // One that is open already may be open for another use, and is taken only when it can be made anew.
+        // One that was open already may be open for another use, and is taken only when it can be made anew.
         const QORDocument_var document = id.Open();
         if (!document) {
             if (failedPath) *failedPath = Services::GetPathToDisplay(id);
             return std::nullopt;
         }
-        if (!openBefore.Contains(document) || Succeeded(Services::IsAModifyableDocument(document->GetType())))
+        if (!openBefore.Contains(document) && !openedHere_.Contains(document)) openedHere_.Append(document);
+        if (openedHere_.Contains(document) || Succeeded(Services::IsAModifyableDocument(document->GetType())))
             documents.Append(document);
     }
     documents.AppendAll(added_);
@@ -194,7 +195,7 @@ QORUnicodeString DocumentSet::OpenExternalDocuments() const {
 
 void DocumentSet::Clean() {
     renewed_.reset();
-    added_ = outside_ = external_ = {};
+    added_ = outside_ = external_ = openedHere_ = {};
     locks_.clear();
     hasLoaded_ = false;
 }
