@@ -120,9 +120,11 @@ TEST(DocumentSet, RecordsExternalDocumentsWithoutOpeningThem) {
         const int open = Documents::ListDocuments().Size();
         EXPECT_EQ(documentTemplate->SetExternalDocuments(ids), QORResult::Ok);
         EXPECT_EQ(Documents::ListDocuments().Size(), open);
+        // The one whose file is gone cannot be had, and is not handed out.
         QORList<QORDocId> recorded;
         EXPECT_EQ(documentTemplate->GetExternalDocuments(recorded), QORResult::Ok);
-        EXPECT_EQ(recorded, ids);
+        EXPECT_EQ(recorded, QORList<QORDocId>{ids[1]});
+        EXPECT_EQ(Documents::ListDocuments().Size(), open);
         Documents::Save(QORDocumentOf(documentTemplate));
         Documents::CloseAll();
     }

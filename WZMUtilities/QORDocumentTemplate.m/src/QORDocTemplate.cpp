@@ -98,10 +98,13 @@ QORResult QORDocTemplate::SetDocsToNewFrom(const QOROptionalDocuments& documents
 
 QORResult QORDocTemplate::GetExternalDocuments(QORList<QORDocId>& ids) {
     if (!ids.IsEmpty()) return QORResult::Fail;
-    // Telling which documents they are must not open them.
+    // Telling which documents they are must not open them; one that is neither open nor in its file is left out.
     const QORSpecAttribute stored = Attribute(dteExternalDocs);
     for (const int position : stored.Positions()) {
-        if (auto id = QORDocId::OfLink(stored, position)) ids.Append(*std::move(id));
+        auto id = QORDocId::OfLink(stored, position);
+        std::error_code unreadable;
+        if (id && (id->GetDocumentInSession() || std::filesystem::is_regular_file(id->GetFile(), unreadable)))
+            ids.Append(*std::move(id));
     }
     return QORResult::Ok;
 }
