@@ -1,6 +1,7 @@
 #include "WZMUtilities/QORUdfCatalog.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
@@ -176,6 +177,33 @@ TEST(Catalog, WithoutAdvancedUserFeaturesADescriptionTellsNothingOfExploding) {
                              QORCatalogKeyword{"Input 2", "String"}, QORCatalogKeyword{"Outputs number", "Integer"}));
     QORUnicodeString value;
     EXPECT_EQ(DescriptionIn(catalog, "2 inputs  ")->GetStringValue("Allow explode", value), QORResult::Fail);
+}
+
+TEST(Catalog, AFillThatCannotBeMadeFailsAndLeavesAnOpenCatalogAsItWas) {
+    const TemporaryFolder folder;
+    const BossModel model;
+    BossTemplate(model);
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), nullptr, QORCatalogOpening::Create, "Root"), QORResult::Ok);
+    int failures = 0;
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        const auto document = QORDocumentServices::Open(file);
+        const QORICatalogChapterFactory_var catalog = document->GetMainContainer();
+        const auto before = Outline(catalog);
+        QORResult result = QORResult::Ok;
+        {
+            const QORFaultOverride fault{QORFaultSite::FeatureCreation, failing};
+            result = SaveInCatalog(file.string(), model.plate.Container(), QORCatalogOpening::Open, "Root",
+                                   QORCatalogSaving::DontSave);
+            if (!fault.HasFailed()) break;
+        }
+        ++failures;
+        EXPECT_EQ(result, QORResult::Fail);
+        EXPECT_EQ(Outline(catalog), before);
+        QORDocumentServices::Close(document);
+    }
+    EXPECT_GE(failures, 5) << "two chapters and three descriptions";
 }
 
 }  // namespace

@@ -91,11 +91,10 @@ QORICatalogDescription_var AddDescription(const QORICatalogChapter_var& chapter,
                                           const QORUnicodeString& name) {
     QORICatalogDescription_var description;
     if (Failed(chapter->AddDescription(description))) return nullptr;
-    if (Failed(description->SetObject(object))) {
+    if (Failed(description->SetObject(object)) || Failed(description->SetName(name))) {
         QORISpecObject_var { description } -> Remove();
         return nullptr;
     }
-    description->SetName(name);
     return description;
 }
 
@@ -113,10 +112,10 @@ QORICatalogChapter_var InputCountChapter(const QORICatalogChapter_var& typeChapt
     const QORIContainer_var catalog = factory;
     while (QORUdfFindCatalogChapter(name, catalog) == 0) name += " ";
     if (Failed(factory->CreateChapter(name, /*endChapter=*/true, chapter)) || !chapter) return nullptr;
-    if (const auto entry = AddDescription(typeChapter, chapter, name)) {
-        entry->SetStringValue(kNameKeyword, name);
-        entry->SetIntegerValue(kInputsNumberKeyword, count);
-    }
+    const auto entry = AddDescription(typeChapter, chapter, name);
+    if (!entry || Failed(entry->SetStringValue(kNameKeyword, name)) ||
+        Failed(entry->SetIntegerValue(kInputsNumberKeyword, count)))
+        return nullptr;
     DeclareInputCountKeywords(chapter, count, typeName);
     return chapter;
 }
@@ -174,14 +173,16 @@ QORICatalogChapter_var RootChapter(const QORICatalogChapterFactory_var& factory,
     return root;
 }
 
-void CreateTypeChapter(const QORICatalogChapterFactory_var& factory, const QORICatalogChapter_var& root,
+bool CreateTypeChapter(const QORICatalogChapterFactory_var& factory, const QORICatalogChapter_var& root,
                        TypeChapter& kind) {
     factory->CreateChapter(kind.name, /*endChapter=*/false, kind.chapter);
-    if (!kind.chapter) return;
-    if (const auto entry = AddDescription(root, kind.chapter, kind.name))
-        entry->SetStringValue(kNameKeyword, kind.name);
-    kind.chapter->SetIconName(kind.icon);
+    if (!kind.chapter) return false;
+    const auto entry = AddDescription(root, kind.chapter, kind.name);
+    if (!entry || Failed(entry->SetStringValue(kNameKeyword, kind.name)) ||
+        Failed(kind.chapter->SetIconName(kind.icon)))
+        return false;
     DeclareTypeKeywords(kind);
+    return true;
 }
 
 }  // namespace
@@ -237,23 +238,26 @@ QORResult QORUdfFillCatalogChapters(const QORIContainer_var& container, const QO
     const auto root = RootChapter(factory, rootName);
     if (!root) return QORResult::Fail;
     for (auto& kind : kinds) {
-        if (kind.templates && !kind.chapter) CreateTypeChapter(factory, root, kind);
+        if (kind.templates && !kind.chapter && !CreateTypeChapter(factory, root, kind)) return QORResult::Fail;
     }
     for (const auto& kind : kinds) {
-        if (kind.templates && kind.chapter) QORUdfFillTemplateDescription(kind.chapter, catalog, kind.templates);
+        if (kind.templates && Failed(QORUdfFillTemplateDescription(kind.chapter, catalog, kind.templates)))
+            return QORResult::Fail;
     }
     return QORResult::Ok;
 }
 
-void QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
-                                   const QOROptionalFeatures& templates) {
+QORResult QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
+                                        const QOROptionalFeatures& templates) {
     const QORICatalogChapterFactory_var factory = catalog;
-    if (!templates || !typeChapter || !factory) return;
+    if (!templates) return QORResult::Ok;
+    if (!typeChapter || !factory) return QORResult::Fail;
     for (const auto& reference : *templates) {
         if (!reference.Answers<QORIUdfFeature>()) continue;
         const auto chapter = InputCountChapter(typeChapter, factory, InputsCountOf(reference));
-        if (!chapter) continue;
-        if (const auto description = TemplateDescription(chapter, reference, QORAliasOf(reference)))
-            WriteValues(description, reference);
+        const auto description = chapter ? TemplateDescription(chapter, reference, QORAliasOf(reference)) : nullptr;
+        if (!description) return QORResult::Fail;
+        WriteValues(description, reference);
     }
+    return QORResult::Ok;
 }
