@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "product/QORIProduct.h"
+#include "runtime/QORScopeExit.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -24,6 +25,8 @@ enum class Fault { Fail, Kill };
 
 struct Armed;
 Armed* armed = nullptr;
+/// Whether the file system is one without second names for a file, as many that removable disks and shares have.
+bool withoutHardLinks = false;
 
 /// Strikes the `at`th call of the file system that is made while it lives. Writes are cut into small pieces
 /// meanwhile, so that a save takes many of them.
@@ -104,7 +107,12 @@ int rename(const char* from, const char* to) {
 
 int link(const char* from, const char* to) {
     static auto* const next = Next<int(const char*, const char*)>("link");
-    return Strikes() ? -1 : next(from, to);
+    if (Strikes()) return -1;
+    if (withoutHardLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    return next(from, to);
 }
 
 int unlink(const char* path) {
@@ -243,19 +251,22 @@ Files VisibleFilesIn(const std::filesystem::path& folder) {
 
 /// A product of two parts, saved, then changed: the chain's ratio is set and a new part is added, so that a save
 /// replaces two files, leaves one and writes one anew. `old` holds the files as saved, `fresh` as the save of the
-/// change writes them. The chain can have a folder of its own, so that the set spans two.
+/// change writes them. The chain can have a folder of its own, "parts", beside that of the others, "main", so that the
+/// set spans two.
 struct ChangedProduct {
-    explicit ChangedProduct(bool chainApart = false) : chainFile{chainApart ? "parts/Chain.QORPart" : "Chain.QORPart"} {
+    explicit ChangedProduct(bool chainApart = false)
+        : main{chainApart ? "main/" : ""}, chainFile{chainApart ? "parts/Chain.QORPart" : "Chain.QORPart"} {
         product->Rename("Product.QORProduct");
         chain.part.Document()->Rename("Chain.QORPart");
         other.Document()->Rename("Other.QORPart");
         if (chainApart) {
+            std::filesystem::create_directory(folder / "main");
             std::filesystem::create_directory(folder / "parts");
             Documents::SaveAs(chain.part.Document(), folder / chainFile);
         }
         Components()->AddComponent(PrdGiveDocRootProduct(chain.part.Document()));
         Components()->AddComponent(PrdGiveDocRootProduct(other.Document()));
-        Documents::SaveAll(product, folder.Path());
+        Save();
         old = VisibleFilesIn(folder.Path());
         chain.Ratio()->Valuate(0.25);
         added.Document()->Rename("Added.QORPart");
@@ -266,7 +277,7 @@ struct ChangedProduct {
     }
 
     QORIAProducts_var Components() const { return QORIAProducts_var{PrdGiveDocRootProduct(product)}; }
-    void Save() const { Documents::SaveAll(product, folder.Path()); }
+    void Save() const { Documents::SaveAll(product, folder / main); }
 
     /// Puts the old files back.
     void Restore() const {
@@ -277,9 +288,11 @@ struct ChangedProduct {
     }
 
     /// What `StorageNames` gives before the save and after it.
-    std::vector<std::string> OldNames() const { return {"Product.QORProduct", chainFile, "Other.QORPart", ""}; }
+    std::vector<std::string> OldNames() const {
+        return {main + "Product.QORProduct", chainFile, main + "Other.QORPart", ""};
+    }
     std::vector<std::string> NewNames() const {
-        return {"Product.QORProduct", chainFile, "Other.QORPart", "Added.QORPart"};
+        return {main + "Product.QORProduct", chainFile, main + "Other.QORPart", main + "Added.QORPart"};
     }
 
     /// The files that the documents say that they are in; none for one that has none.
@@ -292,7 +305,7 @@ struct ChangedProduct {
         return names;
     }
 
-    std::string chainFile;
+    std::string main, chainFile;
     TemporaryFolder folder;
     QORDocument_var product = Documents::New(kProductDocument);
     Chain chain;
@@ -310,13 +323,21 @@ TEST(SaveUnderFaults, TheChangedProductReplacesTwoFilesKeepsOneAndWritesOne) {
 }
 
 TEST(SaveUnderFaults, AFailedCallLeavesEveryFileAndEveryDocumentAsItWas) {
-    // A full disk, and a disk that fails, under a set in one folder and in two.
-    for (const auto& [failure, chainApart] : {std::pair{ENOSPC, false}, {EIO, false}, {EIO, true}}) {
+    // A full disk; a disk that fails, under a set in two folders, and on a disk without hard links.
+    struct Trial {
+        int failure;
+        bool chainApart, withoutLinks;
+    };
+    for (const auto& [failure, chainApart, withoutLinks] :
+         {Trial{ENOSPC, false, false}, Trial{EIO, true, false}, Trial{EIO, false, true}}) {
+        const QORScopeExit linksBack{[] { withoutHardLinks = false; }};
         int failures = 0;
         for (int call = 1;; ++call) {
-            SCOPED_TRACE(testing::Message()
-                         << std::strerror(failure) << (chainApart ? " in two folders" : "") << " at call " << call);
+            SCOPED_TRACE(testing::Message() << std::strerror(failure) << (chainApart ? " in two folders" : "")
+                                            << (withoutLinks ? " without hard links" : "") << " at call " << call);
+            withoutHardLinks = false;
             const ChangedProduct fixture{chainApart};
+            withoutHardLinks = withoutLinks;
             std::string error;
             {
                 const Armed fault{Fault::Fail, call, failure};
@@ -358,11 +379,20 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldSetOrTheNewOneOnceAFile
         for (int call = 1;; ++call) {
             SCOPED_TRACE(call);
             if (FinishesBeforeCall(call, [&] { fixture.Save(); })) break;
-            // The user opens one of the parts, in a session of their own; with two folders, the one apart.
-            ASSERT_TRUE(InAChild([&] {
-                Documents::CloseAll();
-                Documents::Open(fixture.folder / (chainApart ? fixture.chainFile : "Other.QORPart"));
-            }));
+            const auto openInASessionOfItsOwn = [&](const std::string& file) {
+                EXPECT_TRUE(InAChild([&] {
+                    Documents::CloseAll();
+                    Documents::Open(fixture.folder / file);
+                })) << file;
+            };
+            // The user opens one of the parts; with two folders, first the one apart while the other is away.
+            if (chainApart) {
+                std::filesystem::rename(fixture.folder / "main", fixture.folder / "away");
+                openInASessionOfItsOwn(fixture.chainFile);
+                std::filesystem::rename(fixture.folder / "away", fixture.folder / "main");
+                openInASessionOfItsOwn(fixture.chainFile);
+            }
+            openInASessionOfItsOwn(fixture.main + "Other.QORPart");
             const Files files = VisibleFilesIn(fixture.folder.Path());
             old += files == fixture.old;
             fresh += files == fixture.fresh;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -304,11 +305,33 @@ private:
             change.written = WriteNewFile(change.staged, files_[index].content,
                                           replaces ? std::optional<mode_t>{old.st_mode} : std::nullopt);
             if (replaces) {
-                Require(::link(change.target.c_str(), change.backup.c_str()) == 0, change.target);
+                KeepOld(change, old.st_mode);
                 change.replaces = true;
             }
         }
         for (const auto& folder : folders_) Require(SyncFolder(folder), folder);
+    }
+
+    /// Gives the old file its second name; where the file system has no second names, a copy of it.
+    static void KeepOld(const Change& change, mode_t mode) {
+        if (::link(change.target.c_str(), change.backup.c_str()) == 0) return;
+        const int refusal = errno;
+        Require(refusal == EPERM || refusal == EOPNOTSUPP || refusal == EMLINK || refusal == ENOSYS, change.target);
+        WriteNewFile(change.backup, ContentOf(change.target), mode);
+    }
+
+    static std::string ContentOf(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        Require(descriptor >= 0, file);
+        const QORScopeExit close{[&] { ::close(descriptor); }};
+        std::string content;
+        std::array<char, 1 << 16> buffer{};
+        for (;;) {
+            const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+            Require(count >= 0 || errno == EINTR, file);
+            if (count == 0) return content;
+            if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
+        }
     }
 
     /// Writes every journal, the primary last: its renaming commits the save.
@@ -437,13 +460,27 @@ bool IsWellFormed(const Journal& journal, const std::string& token) {
     return true;
 }
 
-/// Whether `file` exists and holds `text`.
-bool Holds(const std::filesystem::path& file, const std::string& text) {
-    try {
-        return Exists(file) && ReadFile(file) == text;
-    } catch (const QORError&) {
-        return false;
+/// What is known of a journal's file: whether it is there with that text, surely not there, or neither.
+enum class Presence { Holds, Absent, Unknown };
+
+Presence PresenceOf(const std::filesystem::path& file, const std::string& text) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        // Only a folder that is there can tell that a file is not.
+        struct stat folder {};
+        const bool inAFolder =
+            errno == ENOENT && ::stat(file.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+        return inAFolder ? Presence::Absent : Presence::Unknown;
     }
+    try {
+        return ReadFile(file) == text ? Presence::Holds : Presence::Unknown;
+    } catch (const QORError&) {
+        return Presence::Unknown;
+    }
+}
+
+bool Holds(const std::filesystem::path& file, const std::string& text) {
+    return PresenceOf(file, text) == Presence::Holds;
 }
 
 /// Ends the save that the journal in `file` tells of, as far as the folders that it names vouch for it.
@@ -457,8 +494,13 @@ void EndInterruptedSave(const std::filesystem::path& file) {
     }
     const std::optional<Journal> journal = Decode(text);
     if (!token || !journal || !IsWellFormed(*journal, *token)) return;
-    const bool committed = Holds(journal->primary, text);
-    const bool undoing = !committed && Holds(WithSuffix(journal->primary, kUndoSuffix), text);
+    // Whether the save was committed is told by the primary's folder alone; while that cannot be read, as when it is
+    // on a disk that is away, nothing is done.
+    const Presence primary = PresenceOf(journal->primary, text);
+    const Presence undoMark = PresenceOf(WithSuffix(journal->primary, kUndoSuffix), text);
+    const bool committed = primary == Presence::Holds;
+    const bool undoing = primary == Presence::Absent && undoMark == Presence::Holds;
+    const bool neverCommitted = primary == Presence::Absent && undoMark == Presence::Absent;
     // A folder vouches for the save when it holds the same journal, or, for the primary's, its undo mark.
     const auto vouches = [&](const std::filesystem::path& folder) {
         const auto copy = folder / journal->primary.filename();
@@ -470,9 +512,11 @@ void EndInterruptedSave(const std::filesystem::path& file) {
         RollForward(*journal);
     } else if (undoing && allVouch) {
         RollBack(*journal);
-    } else if (!committed && !undoing) {
+    } else if (neverCommitted && std::ranges::none_of(journal->changes, [](const Change& change) {
+                   return IsWrittenFile(change.target, change.written);
+               })) {
         // Never committed: only what the save staged goes, in the folders that vouch for it, the primary's by the
-        // journal that it had yet to put in place.
+        // journal that it had yet to put in place. A target that holds what the save wrote tells otherwise.
         const auto vouchesForStaging = [&](const std::filesystem::path& folder) {
             return vouches(folder) || Holds(WithSuffix(folder / journal->primary.filename(), kPendingSuffix), text);
         };
