@@ -454,13 +454,16 @@ TEST(SaveUnderFaults, ASaveThatAProcessLeftHalfDoneIsFinishedBeforeTheNextAndNev
             if (HoldsAStoppedSave(fixture.folder.Path())) break;
             fixture.Restore();
         }
-        // This session never saw the other one die, and saves a later change into the same folder.
+        // This session never saw the other one die, and saves a later change into the same folder. The set finds
+        // the new part's file that the other one put in place, and saves nothing.
         fixture.chain.Ratio()->Valuate(0.75);
-        if (alone) {
-            Documents::Save(fixture.chain.part.Document());
-        } else {
-            fixture.Save();
+        if (!alone) {
+            EXPECT_THAT(ErrorOf([&] { fixture.Save(); }), HasSubstr("Added.QORPart exists already"));
+            EXPECT_EQ(VisibleFilesIn(fixture.folder.Path()), fixture.fresh);
+            EXPECT_FALSE(HoldsAStoppedSave(fixture.folder.Path()));
+            continue;
         }
+        Documents::Save(fixture.chain.part.Document());
         ExpectTheLastSaveStands(fixture);
     }
 }
@@ -494,6 +497,24 @@ TEST(SaveUnderFaults, AJournalFoundBesideADocumentActsOnNoFolderThatHoldsNoneOfI
     Documents::Open(shared / "Host.QORPart");
     EXPECT_EQ(TextOf(elsewhere / "victim.txt"), "precious");
     EXPECT_TRUE(std::filesystem::exists(shared / ".saveset-0123456789abcdef")) << "a foreign journal is left alone";
+}
+
+TEST(SaveUnderFaults, ANewFileThatADeadSaveIsToPutInPlaceIsNotSavedOver) {
+    const ChangedProduct fixture;
+    for (int call = 1;; ++call) {
+        ASSERT_FALSE(FinishesBeforeCall(call, [&] { fixture.Save(); })) << "no call left the new part out";
+        if (HoldsAStoppedSave(fixture.folder.Path()) && !std::filesystem::exists(fixture.folder / "Added.QORPart"))
+            break;
+        fixture.Restore();
+    }
+    // Another set of this session has a new part of the same name.
+    const QORDocument_var product = Documents::New(kProductDocument);
+    product->Rename("Second.QORProduct");
+    const QORPartModeller part;
+    part.Document()->Rename("Added.QORPart");
+    QORIAProducts_var { PrdGiveDocRootProduct(product) } -> AddComponent(PrdGiveDocRootProduct(part.Document()));
+    EXPECT_THAT(ErrorOf([&] { Documents::SaveAll(product, fixture.folder.Path()); }), HasSubstr("exists already"));
+    EXPECT_EQ(TextOf(fixture.folder / "Added.QORPart"), fixture.fresh.at("Added.QORPart"));
 }
 
 }  // namespace

@@ -169,6 +169,11 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::fil
 
 void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::filesystem::path& folder) {
     const QORListPtrQORDocument documents = SavedTogetherWith(document);
+    // A save that a dead process left is ended first, so that the files that it was to put in place count as there.
+    FinishInterruptedSaves(Resolved(folder));
+    for (const auto& each : documents) {
+        if (!each->GetStorageName().empty()) FinishInterruptedSaves(each->GetStorageName().parent_path());
+    }
     std::map<std::filesystem::path, QORDocument_var> unsaved;
     for (const auto& each : documents) {
         if (!each->GetStorageName().empty()) continue;

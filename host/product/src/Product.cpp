@@ -4,6 +4,7 @@
 #include "feature/QORStartUp.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORMsgCatalog.h"
+#include "runtime/QORScopeExit.h"
 #include "view/QORPathElement.h"
 
 namespace {
@@ -86,10 +87,12 @@ public:
 
     QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
         if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
-        const auto reference =
-            PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
+        const QORDocument_var document = QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument);
+        QORScopeExit closeUnused{[&] { QORTry([&] { QORDocumentServices::Close(document); }); }};
+        const auto reference = PrdGiveDocRootProduct(document);
         if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
         QORIProduct_var instance = AddComponent(reference);
+        closeUnused.Dismiss();
         const QORHandle<QOREProduct> made = instance;
         made->ownsItsDocument_ = true;
         made->KeepWithImpl();

@@ -120,16 +120,14 @@ QORICatalogChapter_var InputCountChapter(const QORICatalogChapter_var& typeChapt
     return chapter;
 }
 
-/// The description of a template in its chapter: the one for the same name in the same file, or a new one.
+/// The description of a template in its chapter: the one that stands for this very template, or a new one.
 QORICatalogDescription_var TemplateDescription(const QORICatalogChapter_var& chapter,
                                                const QORISpecObject_var& reference, const QORUnicodeString& name) {
-    const auto document = QORDocumentOf(reference);
-    const QORUnicodeString file = document ? document->GetStorageName().string() : "";
     for (const auto& description : chapter->ListDescriptions()) {
         QORBaseUnknown_var object;
-        if (!file.IsEmpty() && description->GetName() == name && description->GetDocumentName() == file &&
-            Succeeded(description->GetObject(object)))
-            return description;
+        if (Succeeded(description->GetObject(object)) && object == QORBaseUnknown_var{reference}) {
+            return Succeeded(description->SetName(name)) ? description : nullptr;
+        }
     }
     return AddDescription(chapter, reference, name);
 }

@@ -40,8 +40,8 @@ QORResult SaveInCatalog(const QORUnicodeString& path, const QORIContainer_var& c
             }
         }};
         if (Failed(QORUdfFillCatalogChapters(container, chapters, rootName))) return QORResult::Fail;
-        removeMade.Dismiss();
         if (saving == QORCatalogSaving::Save) QORDocumentServices::SaveAs(catalog, file);
+        removeMade.Dismiss();
         return QORResult::Ok;
     } catch (const QORError&) {
         return QORResult::Fail;
