@@ -84,14 +84,16 @@ TEST(DocumentSet, TakesADrawingToMakeAnewWhenItHadToOpenItAndLeavesItOutWhenItWa
         }
         const QORDocument_var drawing = open ? Documents::Open(file) : nullptr;
         const QORISpecObject_var feature = bracket.Open();
-        const QORIDocumentTemplate_var documentTemplate = feature;
-        // It stays so however often it is asked.
-        for (int asking = 1; asking <= 3; ++asking) {
-            QOROptionalDocuments toNewFrom;
-            ASSERT_EQ(documentTemplate->GetDocsToNewFrom(toNewFrom), QORResult::Ok);
-            EXPECT_EQ(std::ranges::count_if(*toNewFrom, IsDrawing), open ? 0 : 1);
+        {
+            // It stays so however often it is asked, and whoever asks.
+            const QORIDocumentTemplate_var documentTemplate = feature;
+            for (int asking = 1; asking <= 3; ++asking) {
+                QOROptionalDocuments toNewFrom;
+                ASSERT_EQ(documentTemplate->GetDocsToNewFrom(toNewFrom), QORResult::Ok);
+                EXPECT_EQ(std::ranges::count_if(*toNewFrom, IsDrawing), open ? 0 : 1);
+            }
+            EXPECT_EQ(QORSpecAttribute(documentTemplate, dteDocsToNewFrom).GetListSize(), 1);
         }
-        EXPECT_EQ(QORSpecAttribute(documentTemplate, dteDocsToNewFrom).GetListSize(), 1);
 
         // A placement makes a new drawing of the one that it opened itself.
         const BracketAssembly assembly;

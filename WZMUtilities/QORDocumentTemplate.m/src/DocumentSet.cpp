@@ -73,18 +73,16 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
 
 QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const {
     if (renewed_) return renewed_->toNewFrom;
-    // Reading the entries may load their documents, which must still count as opened here.
-    const Documents openBefore = QORDocumentServices::ListDocuments();
     Documents documents;
     for (const QORDocId& id : IdsToNewFrom(/*purge=*/true)) {
-        // One that was open already may be open for another use, and is taken only when it can be made anew.
+        // One that a caller opened may be open for another use, and is taken only when it can be made anew; one that
+        // was loaded only for its links, by this template or anything else, is the template's to renew.
         const QORDocument_var document = id.Open();
         if (!document) {
             if (failedPath) *failedPath = Services::GetPathToDisplay(id);
             return std::nullopt;
         }
-        if (!openBefore.Contains(document) && !openedHere_.Contains(document)) openedHere_.Append(document);
-        if (openedHere_.Contains(document) || Succeeded(Services::IsAModifyableDocument(document->GetType())))
+        if (!document->IsOpenedByCaller() || Succeeded(Services::IsAModifyableDocument(document->GetType())))
             documents.Append(document);
     }
     documents.AppendAll(added_);
@@ -195,7 +193,7 @@ QORUnicodeString DocumentSet::OpenExternalDocuments() const {
 
 void DocumentSet::Clean() {
     renewed_.reset();
-    added_ = outside_ = external_ = openedHere_ = {};
+    added_ = outside_ = external_ = {};
     locks_.clear();
     hasLoaded_ = false;
 }

@@ -67,8 +67,6 @@ private:
     /// Documents of the template that are not listed, and documents outside it, that must be renewed too.
     Documents added_, outside_;
     Documents external_;
-    /// The documents to create new from that this set had to open itself, which stay among them until `Clean`.
-    mutable Documents openedHere_;
     std::list<QORDocumentLock> locks_;
     bool hasLoaded_ = false;
 };

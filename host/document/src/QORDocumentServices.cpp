@@ -107,6 +107,7 @@ QORDocument_var QORDocumentServices::New(std::string_view type) {
     QORScopeExit undo{[&] { document->Free(); }};
     QORInit_var(document)->Init();
     undo.Dismiss();
+    document->openedByCaller_ = true;
     OpenDocuments().Append(document);
     return document;
 }
@@ -127,9 +128,13 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
 
 QORDocument_var QORDocumentServices::Open(const std::filesystem::path& file) {
     const auto path = Resolved(file);
-    if (auto open = OpenDocumentIn(path)) return open;
-    OpenDocuments().Append(Read(path));
-    return OpenDocuments().Last();
+    QORDocument_var document = OpenDocumentIn(path);
+    if (!document) {
+        document = Read(path);
+        OpenDocuments().Append(document);
+    }
+    document->openedByCaller_ = true;
+    return document;
 }
 
 QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, const std::filesystem::path& file) {

@@ -37,6 +37,8 @@ public:
     /// Whether it has changed since it was opened or saved.
     bool IsDirty() const;
     bool IsLocked() const { return locks_ > 0; }
+    /// Whether a caller made or opened it, as opposed to its being loaded only for a link or an identifier.
+    bool IsOpenedByCaller() const { return openedByCaller_; }
 
     /// The first container is the main one.
     const QORList<QORIContainer_var>& ListContainers() const { return containers_; }
@@ -63,6 +65,7 @@ private:
     QORList<QORIContainer_var> containers_;
     QORListValQORBaseUnknown_var roots_;
     int locks_ = 0;
+    bool openedByCaller_ = false;
 };
 using QORDocument_var = QORHandle<QORDocument>;
 

@@ -11,7 +11,8 @@ public:
     static QORBaseUnknown_var GetSession();
 
     static QORDocument_var New(std::string_view type);
-    /// Answers the open document when the file is open already. A refused file leaves nothing loaded.
+    /// Answers the open document when the file is open already. A refused file leaves nothing loaded. The document
+    /// counts as opened by a caller from then on, as a new one does.
     static QORDocument_var Open(const std::filesystem::path& file);
 
     /// The file is replaced as a whole or not at all.
