@@ -112,9 +112,13 @@ QORICatalogChapter_var InputCountChapter(const QORICatalogChapter_var& typeChapt
     const QORIContainer_var catalog = factory;
     while (QORUdfFindCatalogChapter(name, catalog) == 0) name += " ";
     if (Failed(factory->CreateChapter(name, /*endChapter=*/true, chapter)) || !chapter) return nullptr;
+    // Document templates are not sorted by their inputs, and their chapter has no keyword for the count.
+    const auto keywords = typeChapter->ListKeywords();
+    const bool countsInputs =
+        std::ranges::any_of(keywords, [](const auto& keyword) { return keyword.name == kInputsNumberKeyword; });
     const auto entry = AddDescription(typeChapter, chapter, name);
     if (!entry || Failed(entry->SetStringValue(kNameKeyword, name)) ||
-        Failed(entry->SetIntegerValue(kInputsNumberKeyword, count)))
+        (countsInputs && Failed(entry->SetIntegerValue(kInputsNumberKeyword, count))))
         return nullptr;
     DeclareInputCountKeywords(chapter, count, typeName);
     return chapter;
