@@ -163,6 +163,15 @@ struct ChangedChain {
     std::string old, fresh;
 };
 
+/// The names of the hidden files of a folder and those under it.
+std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        if (const auto name = entry.path().filename().string(); name.starts_with(".")) names.push_back(name);
+    }
+    return names;
+}
+
 /// Runs `work` in a child process, which ends with it; answers whether it succeeded.
 bool InAChild(const std::function<void()>& work) {
     const pid_t child = fork();
@@ -397,6 +406,7 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldSetOrTheNewOneOnceAFile
             old += files == fixture.old;
             fresh += files == fixture.fresh;
             EXPECT_TRUE(files == fixture.old || files == fixture.fresh) << "a mixture";
+            EXPECT_THAT(HiddenFilesIn(fixture.folder.Path()), testing::IsEmpty()) << "what the save left behind";
             fixture.Restore();
         }
         EXPECT_GT(old, 20);
@@ -427,7 +437,8 @@ bool HoldsAStoppedSave(const std::filesystem::path& folder) {
     bool staged = false;
     for (const auto& entry : std::filesystem::directory_iterator{folder}) {
         const auto name = entry.path().filename().string();
-        journal = journal || (name.starts_with(".saveset-") && !name.ends_with(".pending"));
+        // A journal's name is the prefix and a token, with nothing after.
+        journal = journal || (name.starts_with(".saveset-") && name.find('.', 1) == std::string::npos);
         staged = staged || name.starts_with(".saving-");
     }
     return journal && staged;

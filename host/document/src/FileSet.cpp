@@ -33,6 +33,8 @@ namespace {
 constexpr std::string_view kJournalPrefix = ".saveset-";
 constexpr std::string_view kPendingSuffix = ".pending";
 constexpr std::string_view kUndoSuffix = ".undo";
+/// Beside each journal before anything is staged, so that a save that dies while it stages can be cleaned away.
+constexpr std::string_view kIntentSuffix = ".intent";
 constexpr std::size_t kTokenLength = 16;
 constexpr std::string_view kJournalHeader = "QORSaveSet 1\n";
 
@@ -195,6 +197,10 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
 /// Removes the journals, the primary and then its undo mark last, so that a journal never outlives the one that
 /// decides about it.
 bool RemoveJournals(const Journal& journal) {
+    // The intents go first: once journals exist, they tell all that the intents did.
+    for (const auto& copy : journal.copies) {
+        if (::unlink(WithSuffix(copy, kIntentSuffix).c_str()) != 0 && errno != ENOENT) return false;
+    }
     for (const auto& copy : journal.copies) {
         if (::unlink(copy.c_str()) != 0 && errno != ENOENT) return false;
     }
@@ -277,6 +283,7 @@ public:
 
     void Run() {
         try {
+            WriteIntents();
             Stage();
             WriteJournals();
         } catch (...) {
@@ -332,6 +339,14 @@ private:
             if (count == 0) return content;
             if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
         }
+    }
+
+    /// Says in every folder which files the save is about to stage there, before it stages any.
+    void WriteIntents() {
+        Journal intent = journal_;
+        for (auto& change : intent.changes) change.replaces = true;
+        const std::string text = Encode(intent);
+        for (const auto& copy : journal_.copies) WriteNewFile(WithSuffix(copy, kIntentSuffix), text, std::nullopt);
     }
 
     /// Writes every journal, the primary last: its renaming commits the save.
@@ -427,10 +442,14 @@ private:
     std::vector<std::filesystem::path> folders_, pendings_, replaced_;
 };
 
-/// The token of a journal's file, a primary's undo mark included; absent for any other file.
-std::optional<std::string> TokenOfJournal(const std::filesystem::path& file) {
+/// The token of a journal's file, a primary's undo mark included, or with `suffix` of an intent; absent for any other.
+std::optional<std::string> TokenOfJournal(const std::filesystem::path& file, std::string_view suffix = kUndoSuffix) {
     std::string name = file.filename().string();
-    if (name.ends_with(kUndoSuffix)) name.resize(name.size() - kUndoSuffix.size());
+    if (name.ends_with(suffix)) {
+        name.resize(name.size() - suffix.size());
+    } else if (suffix == kIntentSuffix) {
+        return std::nullopt;
+    }
     if (!name.starts_with(kJournalPrefix) || name.size() != kJournalPrefix.size() + kTokenLength) return std::nullopt;
     std::string token = name.substr(kJournalPrefix.size());
     const auto isHex = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
@@ -483,6 +502,38 @@ bool Holds(const std::filesystem::path& file, const std::string& text) {
     return PresenceOf(file, text) == Presence::Holds;
 }
 
+/// Removes what a save that died while it staged left in the folder of the intent in `file`, unless it got as far as
+/// its commitment.
+void EndAbandonedStaging(const std::filesystem::path& file) {
+    const std::optional<std::string> token = TokenOfJournal(file, kIntentSuffix);
+    std::string text;
+    try {
+        text = ReadFile(file);
+    } catch (const QORError&) {
+        return;
+    }
+    const std::optional<Journal> journal = Decode(text);
+    // An intent that does not read is one that a save died writing: nothing was staged after it yet.
+    if (token && !journal) ::unlink(file.c_str());
+    if (!token || !journal || !IsWellFormed(*journal, *token)) return;
+    // The journals are another text; only their absence matters here.
+    const auto absent = [](const std::filesystem::path& journalFile) {
+        return PresenceOf(journalFile, {}) == Presence::Absent;
+    };
+    if (!absent(journal->primary) || !absent(WithSuffix(journal->primary, kUndoSuffix))) return;
+    const auto folder = file.parent_path();
+    for (const auto& change : journal->changes) {
+        if (change.target.parent_path() != folder) continue;
+        ::unlink(change.staged.c_str());
+        ::unlink(change.backup.c_str());
+    }
+    const auto copy = folder / journal->primary.filename();
+    if (absent(copy)) {
+        ::unlink(WithSuffix(copy, kPendingSuffix).c_str());
+        ::unlink(file.c_str());
+    }
+}
+
 /// Ends the save that the journal in `file` tells of, as far as the folders that it names vouch for it.
 void EndInterruptedSave(const std::filesystem::path& file) {
     const std::optional<std::string> token = TokenOfJournal(file);
@@ -508,8 +559,12 @@ void EndInterruptedSave(const std::filesystem::path& file) {
     };
     const bool allVouch = std::ranges::all_of(
         journal->changes, [&](const Change& change) { return vouches(change.target.parent_path()); });
-    if (committed && allVouch) {
-        RollForward(*journal);
+    if (committed) {
+        // The journal of a folder goes only once every file of the save is in place, so a folder without one is done.
+        Journal vouched = *journal;
+        std::erase_if(vouched.changes, [&](const Change& change) { return !vouches(change.target.parent_path()); });
+        std::erase_if(vouched.copies, [&](const auto& copy) { return copy != journal->primary && !Holds(copy, text); });
+        RollForward(vouched);
     } else if (undoing && allVouch) {
         RollBack(*journal);
     } else if (neverCommitted && std::ranges::none_of(journal->changes, [](const Change& change) {
@@ -561,10 +616,13 @@ void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept {
     try {
         std::error_code error;
         std::vector<std::filesystem::path> journals;
+        std::vector<std::filesystem::path> intents;
         for (const auto& entry : std::filesystem::directory_iterator{folder, error}) {
             if (TokenOfJournal(entry.path())) journals.push_back(entry.path());
+            if (TokenOfJournal(entry.path(), kIntentSuffix)) intents.push_back(entry.path());
         }
         for (const auto& file : journals) EndInterruptedSave(file);
+        for (const auto& file : intents) EndAbandonedStaging(file);
     } catch (...) {
         // Tried again at the next save into the folder.
     }
