@@ -502,20 +502,38 @@ bool Holds(const std::filesystem::path& file, const std::string& text) {
     return PresenceOf(file, text) == Presence::Holds;
 }
 
-/// Removes what a save that died while it staged left in the folder of the intent in `file`, unless it got as far as
-/// its commitment.
-void EndAbandonedStaging(const std::filesystem::path& file) {
-    const std::optional<std::string> token = TokenOfJournal(file, kIntentSuffix);
+/// A journal or an intent as found on disk, with its text.
+struct FoundJournal {
+    Journal journal;
+    std::string text;
+};
+
+/// The journal or intent in `file`; absent when it does not read or is not well formed, and `unreadable` then tells
+/// whether its text did not read at all.
+std::optional<FoundJournal> ReadJournal(const std::filesystem::path& file, std::string_view suffix, bool& unreadable) {
+    unreadable = false;
+    const std::optional<std::string> token = TokenOfJournal(file, suffix);
     std::string text;
     try {
         text = ReadFile(file);
     } catch (const QORError&) {
-        return;
+        return std::nullopt;
     }
-    const std::optional<Journal> journal = Decode(text);
+    std::optional<Journal> journal = Decode(text);
+    unreadable = token && !journal;
+    if (!token || !journal || !IsWellFormed(*journal, *token)) return std::nullopt;
+    return FoundJournal{*std::move(journal), std::move(text)};
+}
+
+/// Removes what a save that died while it staged left in the folder of the intent in `file`, unless it got as far as
+/// its commitment.
+void EndAbandonedStaging(const std::filesystem::path& file) {
+    bool unreadable = false;
+    const auto found = ReadJournal(file, kIntentSuffix, unreadable);
     // An intent that does not read is one that a save died writing: nothing was staged after it yet.
-    if (token && !journal) ::unlink(file.c_str());
-    if (!token || !journal || !IsWellFormed(*journal, *token)) return;
+    if (unreadable) ::unlink(file.c_str());
+    if (!found) return;
+    const Journal* const journal = &found->journal;
     // The journals are another text; only their absence matters here.
     const auto absent = [](const std::filesystem::path& journalFile) {
         return PresenceOf(journalFile, {}) == Presence::Absent;
@@ -536,15 +554,11 @@ void EndAbandonedStaging(const std::filesystem::path& file) {
 
 /// Ends the save that the journal in `file` tells of, as far as the folders that it names vouch for it.
 void EndInterruptedSave(const std::filesystem::path& file) {
-    const std::optional<std::string> token = TokenOfJournal(file);
-    std::string text;
-    try {
-        text = ReadFile(file);
-    } catch (const QORError&) {
-        return;
-    }
-    const std::optional<Journal> journal = Decode(text);
-    if (!token || !journal || !IsWellFormed(*journal, *token)) return;
+    bool unreadable = false;
+    const auto found = ReadJournal(file, kUndoSuffix, unreadable);
+    if (!found) return;
+    const Journal* const journal = &found->journal;
+    const std::string& text = found->text;
     // Whether the save was committed is told by the primary's folder alone; while that cannot be read, as when it is
     // on a disk that is away, nothing is done.
     const Presence primary = PresenceOf(journal->primary, text);
