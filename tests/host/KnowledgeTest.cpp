@@ -1,3 +1,4 @@
+#include "knowledge/QORCkeDelayedMessage.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 
@@ -71,6 +72,22 @@ TEST(Equality, ARealFollowsAnInteger) {
     EXPECT_EQ(count->Valuate(3), QORResult::Ok);
     EXPECT_EQ(length->Value(), QORCkeValue{3.0});
     EXPECT_EQ(length->Valuate(2.5), QORResult::Fail);
+}
+
+TEST(DelayedMessage, IsDroppedWhileMessagesAreSilencedAndKeptOtherwise) {
+    QORCkeDelayedMessage::TakeAll();
+    const QORCkeDelayedMessage message{QORCkeDelayedMessage::Kind::Warning, "Boss", "Warning", "Something"};
+    {
+        const QORCkeDelayedMessage::Silence outer;
+        {
+            const QORCkeDelayedMessage::Silence inner;
+            message.Post();
+        }
+        message.Post();
+    }
+    EXPECT_TRUE(QORCkeDelayedMessage::TakeAll().empty());
+    message.Post();
+    EXPECT_EQ(QORCkeDelayedMessage::TakeAll().size(), 1);
 }
 
 }  // namespace

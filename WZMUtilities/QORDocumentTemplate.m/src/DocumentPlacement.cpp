@@ -248,6 +248,8 @@ void DocumentPlacement::DeleteObsoleteObjects() const {
 }
 
 void DocumentPlacement::Reset() {
+    // What the clean-up and the update of the root would report tells of nothing that the user asked for.
+    const QORCkeDelayedMessage::Silence quiet;
     const Stage stage = stage_;
     if (stage != Stage::NotBegun) stage_ = Stage::WasReset;
     if (work_) Cancel();
