@@ -176,6 +176,26 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
     }
 }
 
+TEST(DocumentTemplate, IsolatesTheLinksOfObjectsOrAllThoseOfTheirDocuments) {
+    const BracketTemplate bracket;
+    const QORISpecObject_var feature = bracket.Open();
+    const QORIDocumentTemplate_var held = feature;
+    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    ASSERT_NE(documentTemplate, nullptr);
+    const QORPartModeller source;
+    const QORPartModeller part;
+    const auto point = source.AddPoint({1, 2, 3});
+    const QORIBreak_var first = part.AddImport(QORPathOf(point));
+    const QORIBreak_var second = part.AddImport(QORPathOf(point));
+    ASSERT_TRUE(first && second);
+
+    documentTemplate->Isolate({first}, 1);
+    EXPECT_EQ(first->GetBreakStatus(), QORIBreak::Status::Broken);
+    EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Linked);
+    documentTemplate->Isolate({first}, 0);
+    EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Broken);
+}
+
 /// A data manager's log of the part documents, as an application would bring it.
 class DataManagerLog final : public QORExtension<QORIPDMLog1> {
 public:

@@ -119,6 +119,10 @@ QORResult QORDocTemplate::SetExternalDocuments(const QORList<QORDocId>& ids) {
 
 bool QORDocTemplate::ForceGlobalLoadForAllDocs(QORUnicodeString& failedPath) { return documents_->Load(failedPath); }
 
+void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mode) {
+    ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
+}
+
 QORResult QORDocTemplate::SetAutoRenamePartNumbers(bool rename) {
     return Store(Attribute(dteAutoRenamePartNumbers), rename);
 }

@@ -112,6 +112,8 @@ public:
         valid = true;
         return QORResult::Ok;
     }
+    /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
+    void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;
