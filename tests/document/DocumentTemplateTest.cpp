@@ -150,12 +150,18 @@ TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenI
     }
 }
 
+/// The exported class behind a document template, as another library reaches it.
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
+    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    if (!documentTemplate) throw std::logic_error{"no document template"};
+    return *documentTemplate;
+}
+
 TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLibraries) {
     const UnitTemplate unit;
     const QORISpecObject_var feature = unit.Open();
     const QORIDocumentTemplate_var held = feature;
-    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
-    ASSERT_NE(documentTemplate, nullptr);
+    QORDocTemplate* const documentTemplate = &ExportedClassOf(held);
     QORBaseUnknown_var root;
     documentTemplate->GetRootOfTemplate(root);
     EXPECT_EQ(documentTemplate->GetContainerOfRoot(), QORISpecObject_var(root)->GetFeatContainer());
@@ -178,10 +184,8 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
 
 TEST(DocumentTemplate, IsolatesTheLinksOfObjectsOrAllThoseOfTheirDocuments) {
     const BracketTemplate bracket;
-    const QORISpecObject_var feature = bracket.Open();
-    const QORIDocumentTemplate_var held = feature;
-    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
-    ASSERT_NE(documentTemplate, nullptr);
+    const QORIDocumentTemplate_var held = bracket.Open();
+    QORDocTemplate& documentTemplate = ExportedClassOf(held);
     const QORPartModeller source;
     const QORPartModeller part;
     const auto point = source.AddPoint({1, 2, 3});
@@ -189,10 +193,10 @@ TEST(DocumentTemplate, IsolatesTheLinksOfObjectsOrAllThoseOfTheirDocuments) {
     const QORIBreak_var second = part.AddImport(QORPathOf(point));
     ASSERT_TRUE(first && second);
 
-    documentTemplate->Isolate({first}, 1);
+    documentTemplate.Isolate({first}, 1);
     EXPECT_EQ(first->GetBreakStatus(), QORIBreak::Status::Broken);
     EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Linked);
-    documentTemplate->Isolate({first}, 0);
+    documentTemplate.Isolate({first}, 0);
     EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Broken);
 }
 
