@@ -153,7 +153,20 @@ struct ChangedChain {
         chain.Ratio()->Valuate(0.25);
     }
 
+    /// Those that a user sees, and once the file has been opened again, any at all.
     int FilesInFolder() const {
+        return static_cast<int>(std::ranges::count_if(
+            std::filesystem::directory_iterator{folder.Path()},
+            [](const auto& entry) { return !entry.path().filename().string().starts_with("."); }));
+    }
+    int FilesInFolderOnceOpened() const {
+        const pid_t child = fork();
+        if (child == 0) {
+            QORDocumentServices::CloseAll();
+            _exit(QORTry([&] { QORDocumentServices::Open(file); }) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
         return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator{folder.Path()}));
     }
 
@@ -218,7 +231,8 @@ TEST(SaveUnderFaults, AFailedCallLeavesTheOldFileAndTheChangeUnsavedAndTheNextSa
             EXPECT_EQ(TextOf(part.file), part.old);
             EXPECT_TRUE(part.chain.part.Document()->IsDirty());
         }
-        EXPECT_EQ(part.FilesInFolder(), 1) << "a temporary file stayed behind";
+        EXPECT_EQ(part.FilesInFolder(), 1);
+        EXPECT_EQ(part.FilesInFolderOnceOpened(), 1) << "a temporary file stayed behind";
         part.Restore();
     }
     // Opening the temporary file, setting its mode, each piece written, syncing, closing and renaming.
@@ -240,6 +254,9 @@ TEST(SaveUnderFaults, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
         old += text == part.old;
         fresh += text == part.fresh;
         EXPECT_TRUE(text == part.old || text == part.fresh) << "a mixture";
+        EXPECT_EQ(part.FilesInFolderOnceOpened(), 1) << "what the save left behind";
+        const std::string opened = TextOf(part.file);
+        EXPECT_TRUE(opened == part.old || opened == part.fresh) << "a mixture";
         part.Restore();
     }
     EXPECT_GT(old, 6);

@@ -424,17 +424,29 @@ private:
         return QORError{kSetHalfSaved(file, reason, ListOf(replaced_), ListOf(old))};
     }
 
-    /// The file and the reason of the failure being handled.
-    static std::pair<std::string, std::string> Failure() {
+    /// The file and the reason of the failure being handled: the document's file that the failing call was for, or
+    /// the first of its folder when the call was for the save's own files there.
+    std::pair<std::string, std::string> Failure() const {
         try {
             throw;
         } catch (const FileCallFailed& failed) {
-            return {failed.file.string(), std::strerror(failed.error)};
+            return {DocumentFileOf(failed.file).string(), std::strerror(failed.error)};
         } catch (const std::exception& error) {
             return {"The documents", error.what()};
         } catch (...) {
             return {"The documents", "an unknown failure"};
         }
+    }
+
+    std::filesystem::path DocumentFileOf(const std::filesystem::path& file) const {
+        for (const auto& change : journal_.changes) {
+            if (file == change.target || file == change.staged || file == change.backup) return change.target;
+        }
+        for (const auto& change : journal_.changes) {
+            if (file == change.target.parent_path() || file.parent_path() == change.target.parent_path())
+                return change.target;
+        }
+        return file;
     }
 
     const std::vector<FileContent>& files_;

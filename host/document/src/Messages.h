@@ -9,7 +9,6 @@ inline constexpr QORMessage kCannotRead{kDocumentMessages, "CannotRead"};
 inline constexpr QORMessage kForeignFile{kDocumentMessages, "ForeignFile"};
 inline constexpr QORMessage kNewerFile{kDocumentMessages, "NewerFile"};
 inline constexpr QORMessage kDamagedFile{kDocumentMessages, "DamagedFile"};
-inline constexpr QORMessage kCannotSave{kDocumentMessages, "CannotSave"};
 inline constexpr QORMessage kFileInUse{kDocumentMessages, "FileInUse"};
 inline constexpr QORMessage kNoFileName{kDocumentMessages, "NoFileName"};
 inline constexpr QORMessage kLocked{kDocumentMessages, "Locked"};

@@ -165,9 +165,8 @@ void QORDocumentServices::Save(const QORDocument_var& document) {
 void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::filesystem::path& file) {
     const auto path = Resolved(file);
     CheckSavable(document, path);
-    // A save of several files that a dead process left there must not be finished over this one later.
-    FinishInterruptedSaves(path.parent_path());
-    ReplaceFile(path, WriteDocument(*document, path));
+    // As one of a set, so that a dead save leaves nothing that the next open cannot end.
+    ReplaceFiles({{path, WriteDocument(*document, path)}});
     if (path != document->GetStorageName()) MarkLinkingDocumentsDirty(*document);
     document->MarkStoredAs(path);
 }
