@@ -1,6 +1,10 @@
+#include <fstream>
+
 #include "WZMUtilities/QORUdfCatalog.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
+#include "feature/QORIAlias.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/DocumentTemplates.h"
@@ -192,6 +196,67 @@ TEST(Catalog, WithoutAdvancedUserFeaturesADescriptionTellsNothingOfExploding) {
                              QORCatalogKeyword{"Input 2", "String"}, QORCatalogKeyword{"Outputs number", "Integer"}));
     QORUnicodeString value;
     EXPECT_EQ(DescriptionIn(catalog, "2 inputs  ")->GetStringValue("Allow explode", value), QORResult::Fail);
+}
+
+TEST(Catalog, AFillThatCannotBeMadeFailsAndLeavesAnOpenCatalogAsItWas) {
+    const TemporaryFolder folder;
+    const BossModel model;
+    BossTemplate(model);
+    QORDocumentServices::SaveAs(model.plate.Document(), folder / "Boss.QORPart");
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), nullptr, QORCatalogOpening::Create, "Root"), QORResult::Ok);
+    int failures = 0;
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        const auto document = QORDocumentServices::Open(file);
+        const QORICatalogChapterFactory_var catalog = document->GetMainContainer();
+        const auto before = Outline(catalog);
+        QORResult result = QORResult::Ok;
+        bool failed = false;
+        {
+            const QORFaultOverride fault{QORFaultSite::FeatureCreation, failing};
+            result = SaveInCatalog(file.string(), model.plate.Container(), QORCatalogOpening::Open, "Root",
+                                   QORCatalogSaving::DontSave);
+            failed = fault.HasFailed();
+        }
+        if (!failed) {
+            EXPECT_EQ(result, QORResult::Ok);
+            QORDocumentServices::Close(document);
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(result, QORResult::Fail);
+        EXPECT_EQ(Outline(catalog), before);
+        QORDocumentServices::Close(document);
+    }
+    EXPECT_GE(failures, 5) << "two chapters and three descriptions";
+
+    // A fill that cannot be saved, as a folder has taken the file's place, is taken out again too.
+    const auto document = QORDocumentServices::Open(file);
+    const auto before = Outline(document->GetMainContainer());
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    std::ofstream{file / "inside"} << "x";
+    EXPECT_EQ(SaveInCatalog(file.string(), model.plate.Container(), QORCatalogOpening::Open, "Root"), QORResult::Fail);
+    EXPECT_EQ(Outline(document->GetMainContainer()), before);
+}
+
+TEST(Catalog, TwoTemplatesOfOneNameGetADescriptionEachWithTheirOwnRoles) {
+    const TemporaryFolder folder;
+    const BossModel model;
+    BossTemplate(model);
+    const Chain chain{model.plate};
+    QORIAlias_var(ChainTemplate(chain))->SetAlias("Boss");
+    QORDocumentServices::SaveAs(model.plate.Document(), folder / "Boss.QORPart");
+    const auto file = folder.Path() / "Templates.QORCatalog";
+    ASSERT_EQ(SaveInCatalog(file.string(), model.plate.Container(), QORCatalogOpening::Create, "Root"), QORResult::Ok);
+
+    QORICatalogChapter_var chapter;
+    ASSERT_EQ(CatalogAt(file)->GetChapter("2 inputs", chapter), QORResult::Ok);
+    std::vector<std::string> firstRoles;
+    for (const auto& description : chapter->ListDescriptions())
+        firstRoles.push_back(StringValue(description, "Input 1").Utf8());
+    EXPECT_THAT(firstRoles, testing::UnorderedElementsAre("Support", "Start"));
 }
 
 }  // namespace

@@ -40,6 +40,36 @@ TEST(DocumentReset, BeforeTheEndTakesTheNewComponentOutAgain) {
     EXPECT_EQ(BytesOf(placed.bracket.file), placed.templateBytes);
 }
 
+TEST(DocumentReset, BeforeTheEndLeavesNoRenewedDocumentOnceThePlacementIsGone) {
+    const BracketTemplate bracket;
+    const BracketAssembly assembly;
+    const auto anchor = assembly.Publish("Anchor1", {100, 50, 0});
+    const auto nameless = [] {
+        std::vector<QORDocument_var> documents;
+        for (const auto& document : QORDocumentServices::ListDocuments()) {
+            if (document->GetStorageName().empty() && document->GetName().IsEmpty()) documents.push_back(document);
+        }
+        return documents;
+    };
+    const auto before = nameless();
+    for (int cancel = 1; cancel <= 3; ++cancel) {
+        SCOPED_TRACE(cancel);
+        {
+            DocumentSteps steps{bracket.Open()};
+            ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+            ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(anchor)), QORResult::Ok);
+            ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+            EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+            // The template that was placed is still there to be asked.
+            EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Fail);
+            EXPECT_GT(nameless().size(), before.size());
+        }
+        EXPECT_EQ(nameless(), before);
+        EXPECT_TRUE(assembly.Placed().IsEmpty());
+        EXPECT_TRUE(IsConsistent(assembly.document));
+    }
+}
+
 TEST(DocumentReset, BeforeAnyDestinationOnlyCleans) {
     const BracketTemplate bracket;
     DocumentSteps steps{bracket.Open()};

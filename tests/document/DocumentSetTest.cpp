@@ -1,3 +1,4 @@
+#include "WZMUtilities/QORDocTemplateKeys.h"
 #include "document/QORDocumentServices.h"
 #include "feature/QORStartUp.h"
 #include "product/QORIDrawing.h"
@@ -63,6 +64,79 @@ TEST(DocumentSet, LeavesOutAnExternalDocumentThatCannotBeOpenedAndSaysSo) {
     const BracketAssembly assembly;
     EXPECT_TRUE(assembly.Place(bracket.Open(), assembly.PublishPoint("Anchor", {0, 0, 0})));
     EXPECT_THAT(DelayedMessages(), ElementsAre(HasSubstr("Gone.QORDrawing cannot be opened, and is left out.")));
+}
+
+bool IsDrawing(const QORDocument_var& document) { return document.IsAKindOf(kDrawingDocument); }
+
+TEST(DocumentSet, TakesADrawingToMakeAnewWhenItHadToOpenItAndLeavesItOutWhenItWasOpen) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open before" : "not open");
+        Documents::CloseAll();
+        const BracketTemplate bracket;
+        const auto file = bracket.folder / "Bracket.QORDrawing";
+        {
+            const auto drawing = Documents::New(kDrawingDocument);
+            Documents::SaveAs(drawing, file);
+            const QORISpecObject_var feature = bracket.Open();
+            QORSpecAttribute{feature, dteDocsToNewFrom}.SetSpecObject(drawing->GetRoots()[1]);
+            Documents::Save(QORDocumentOf(feature));
+            Documents::CloseAll();
+        }
+        const QORDocument_var drawing = open ? Documents::Open(file) : nullptr;
+        const QORISpecObject_var feature = bracket.Open();
+        {
+            // It stays so however often it is asked, and whoever asks.
+            const QORIDocumentTemplate_var documentTemplate = feature;
+            for (int asking = 1; asking <= 3; ++asking) {
+                QOROptionalDocuments toNewFrom;
+                ASSERT_EQ(documentTemplate->GetDocsToNewFrom(toNewFrom), QORResult::Ok);
+                EXPECT_EQ(std::ranges::count_if(*toNewFrom, IsDrawing), open ? 0 : 1);
+            }
+            EXPECT_EQ(QORSpecAttribute(documentTemplate, dteDocsToNewFrom).GetListSize(), 1);
+        }
+
+        // A placement makes a new drawing of the one that it opened itself.
+        const BracketAssembly assembly;
+        ASSERT_TRUE(assembly.Place(feature, assembly.PublishPoint("Anchor", {0, 0, 0})));
+        const auto renewed = std::ranges::count_if(Documents::ListDocuments(), [](const QORDocument_var& document) {
+            return IsDrawing(document) && document->GetStorageName().empty();
+        });
+        EXPECT_EQ(renewed, open ? 0 : 1);
+    }
+}
+
+TEST(DocumentSet, RecordsExternalDocumentsWithoutOpeningThem) {
+    const BracketTemplate bracket;
+    const auto file = bracket.folder / "Bracket.QORDrawing";
+    const auto gone = bracket.folder / "Gone.QORDrawing";
+    QORList<QORDocId> ids;
+    for (const auto& each : {file, gone}) {
+        const auto drawing = Documents::New(kDrawingDocument);
+        Documents::SaveAs(drawing, each);
+        ids.Append(QORDocId{*drawing});
+        Documents::Close(drawing);
+    }
+    std::filesystem::remove(gone);
+    {
+        const QORIDocumentTemplate_var documentTemplate = bracket.Open();
+        const int open = Documents::ListDocuments().Size();
+        EXPECT_EQ(documentTemplate->SetExternalDocuments(ids), QORResult::Ok);
+        EXPECT_EQ(Documents::ListDocuments().Size(), open);
+        // The one whose file is gone cannot be had, and is not handed out.
+        QORList<QORDocId> recorded;
+        EXPECT_EQ(documentTemplate->GetExternalDocuments(recorded), QORResult::Ok);
+        EXPECT_EQ(recorded, QORList<QORDocId>{ids[1]});
+        EXPECT_EQ(Documents::ListDocuments().Size(), open);
+        Documents::Save(QORDocumentOf(documentTemplate));
+        Documents::CloseAll();
+    }
+    DelayedMessages();
+
+    // The placement opens the one that is there, and tells of the other.
+    const BracketAssembly assembly;
+    EXPECT_TRUE(assembly.Place(bracket.Open(), assembly.PublishPoint("Anchor", {0, 0, 0})));
+    EXPECT_THAT(DelayedMessages(), ElementsAre(HasSubstr("Gone.QORDrawing cannot be opened, and is left out."),
+                                               HasSubstr("These external documents have been made anew: Drawing1")));
 }
 
 }  // namespace

@@ -150,12 +150,18 @@ TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenI
     }
 }
 
+/// The exported class behind a document template, as another library reaches it.
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
+    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    if (!documentTemplate) throw std::logic_error{"no document template"};
+    return *documentTemplate;
+}
+
 TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLibraries) {
     const UnitTemplate unit;
     const QORISpecObject_var feature = unit.Open();
     const QORIDocumentTemplate_var held = feature;
-    auto* documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
-    ASSERT_NE(documentTemplate, nullptr);
+    QORDocTemplate* const documentTemplate = &ExportedClassOf(held);
     QORBaseUnknown_var root;
     documentTemplate->GetRootOfTemplate(root);
     EXPECT_EQ(documentTemplate->GetContainerOfRoot(), QORISpecObject_var(root)->GetFeatContainer());
@@ -165,6 +171,33 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
     const QORIProduct_var instance = QORIAProducts_var(assembly.assembly)->AddComponent(QORIProduct_var(root));
     EXPECT_EQ(documentTemplate->SetProductInstance(instance), QORResult::Ok);
     EXPECT_EQ(documentTemplate->GetProductInstance(), instance);
+
+    // Its lists keep naming the old inputs, so any element may replace one, and nothing changes.
+    for (const QORBaseUnknown_var& element : {QORBaseUnknown_var{}, QORBaseUnknown_var{instance}}) {
+        QORUnicodeString message = "unset";
+        bool valid = false;
+        EXPECT_EQ(documentTemplate->IsElementValidForReplace("", element, message, valid, {}), QORResult::Ok);
+        EXPECT_TRUE(valid);
+        EXPECT_EQ(message, "");
+    }
+}
+
+TEST(DocumentTemplate, IsolatesTheLinksOfObjectsOrAllThoseOfTheirDocuments) {
+    const BracketTemplate bracket;
+    const QORIDocumentTemplate_var held = bracket.Open();
+    QORDocTemplate& documentTemplate = ExportedClassOf(held);
+    const QORPartModeller source;
+    const QORPartModeller part;
+    const auto point = source.AddPoint({1, 2, 3});
+    const QORIBreak_var first = part.AddImport(QORPathOf(point));
+    const QORIBreak_var second = part.AddImport(QORPathOf(point));
+    ASSERT_TRUE(first && second);
+
+    documentTemplate.Isolate({first}, 1);
+    EXPECT_EQ(first->GetBreakStatus(), QORIBreak::Status::Broken);
+    EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Linked);
+    documentTemplate.Isolate({first}, 0);
+    EXPECT_EQ(second->GetBreakStatus(), QORIBreak::Status::Broken);
 }
 
 /// A data manager's log of the part documents, as an application would bring it.

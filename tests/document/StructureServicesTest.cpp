@@ -45,8 +45,12 @@ TEST(StructureServices, AChainLeadsFromAProductDownToAProductOrAPart) {
     EXPECT_FALSE(Services::FindProductListToProduct(structure.top, chain, PrdGiveDocRootProduct(elsewhere.Document())));
     EXPECT_FALSE(Services::FindProductListToPart(structure.top, chain, elsewhere.Part()));
     EXPECT_EQ(chain, Services::Chain{structure.top});
-
     chain = {};
+    EXPECT_FALSE(Services::FindProductListToProduct(structure.top, chain, PrdGiveDocRootProduct(elsewhere.Document())));
+    EXPECT_EQ(chain, Services::Chain{});
+    EXPECT_FALSE(Services::FindProductListToPart(structure.top, chain, elsewhere.Part()));
+    EXPECT_EQ(chain, Services::Chain{});
+
     EXPECT_TRUE(Services::FindProductListToPart(structure.top, chain, structure.BasePart()));
     EXPECT_EQ(chain, (Services::Chain{structure.top, structure.group, structure.first}));
     chain = {};

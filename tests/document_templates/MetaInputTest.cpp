@@ -214,8 +214,11 @@ TEST(MetaInputsHelper, FillsStartAndEndFromOnePickByEachMethod) {
         EXPECT_EQ(helper->GetOldInput(1), model.ends);
         EXPECT_FALSE(helper->GetOldInput(2));
 
+        EXPECT_EQ(QORSpecAttribute(model.ends, miType).operator bool(), pick == Pick::KnowledgeInstance);
         const auto instance = PlaceThrough(helper, site, path);
         EXPECT_THAT(PositionOf(instance), IsAt(Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)));
+        // Placing reads the meta-input's type, which one made without a type is then given.
+        EXPECT_TRUE(QORSpecAttribute(model.ends, miType));
         // The template has its own sub-inputs again, and the instance those that it stands on.
         EXPECT_EQ(model.SubInputs(), (QORListValQORBaseUnknown_var{model.chain.start, model.chain.end}));
         EXPECT_EQ(QORSpecAttribute(model.ends, miSubInputs).GetSpecObject(1), model.chain.start);

@@ -1,3 +1,4 @@
+#include "knowledge/QORCkeDelayedMessage.h"
 #include "knowledge/QORLqeServices.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
@@ -88,6 +89,22 @@ TEST(KnowledgePhase, NestedStepsCloseWithTheirOwnWordAndTheOuterOneStaysOpen) {
         EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Copying);
     }
     EXPECT_EQ(QORLqeServices::GetPhase(), QORLqePhase::Idle);
+}
+
+TEST(DelayedMessage, IsDroppedWhileMessagesAreSilencedAndKeptOtherwise) {
+    QORCkeDelayedMessage::TakeAll();
+    const QORCkeDelayedMessage message{QORCkeDelayedMessage::Kind::Warning, "Boss", "Warning", "Something"};
+    {
+        const QORCkeDelayedMessage::Silence outer;
+        {
+            const QORCkeDelayedMessage::Silence inner;
+            message.Post();
+        }
+        message.Post();
+    }
+    EXPECT_TRUE(QORCkeDelayedMessage::TakeAll().empty());
+    message.Post();
+    EXPECT_EQ(QORCkeDelayedMessage::TakeAll().size(), 1);
 }
 
 }  // namespace

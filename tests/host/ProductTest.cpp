@@ -1,4 +1,5 @@
 #include "product/QORIProduct.h"
+#include "runtime/QORFaultSwitch.h"
 #include "support/Checks.h"
 #include "support/SampleModels.h"
 #include "view/QORPathElement.h"
@@ -29,7 +30,7 @@ TEST(Product, AnAssemblyOpensItsPartsAndAnUnsavedPartGoesWithItsInstance) {
     const auto kept = components->AddNewComponent("Part", "Kept");
     const auto dropped = components->AddNewComponent("Part", {});
     const auto droppedDocument = QORDocumentOf(dropped->GetReferenceProduct());
-    EXPECT_EQ(components->Remove(dropped->GetName()), QORResult::Ok);
+    EXPECT_EQ(components->Remove(dropped), QORResult::Ok);
     EXPECT_FALSE(droppedDocument);
 
     QORDocumentServices::SaveAs(QORDocumentOf(kept->GetReferenceProduct()), folder / "kept");
@@ -38,6 +39,26 @@ TEST(Product, AnAssemblyOpensItsPartsAndAnUnsavedPartGoesWithItsInstance) {
     const auto children = PrdGiveDocRootProduct(QORDocumentServices::Open(folder / "assembly"))->GetChildren();
     ASSERT_EQ(children.Size(), 1);
     EXPECT_EQ(children[1]->GetPartNumber(), "Kept");
+}
+
+TEST(Product, ANewComponentThatCannotBeMadeLeavesNoDocumentBehind) {
+    const auto assembly = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var components = PrdGiveDocRootProduct(assembly);
+    int creations = 0;
+    {
+        const QORFaultOverride counting{QORFaultSite::FeatureCreation, 0};
+        components->AddNewComponent("Part", "Counted");
+        creations = counting.Count();
+    }
+    const int documents = QORDocumentServices::ListDocuments().Size();
+    const int children = QORIProduct_var(components)->GetChildren().Size();
+    for (int failing = 1; failing <= creations; ++failing) {
+        SCOPED_TRACE(failing);
+        const QORFaultOverride fault{QORFaultSite::FeatureCreation, failing};
+        QORTry([&] { components->AddNewComponent("Part", "Failing"); });
+        EXPECT_EQ(QORDocumentServices::ListDocuments().Size(), documents);
+        EXPECT_EQ(QORIProduct_var(components)->GetChildren().Size(), children);
+    }
 }
 
 }  // namespace

@@ -376,6 +376,14 @@ struct ShownPlate : Plate {
     QORILqePatternItemInstance_var view = factory->CreateExternalView();
 };
 
+/// The documents of the components of an assembly, in their order.
+std::vector<QORDocument_var> PartsOf(const QORIProduct_var& assembly) {
+    std::vector<QORDocument_var> parts;
+    for (const auto& component : assembly->GetChildren())
+        parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
+    return parts;
+}
+
 TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
     for (const bool filed : {false, true}) {
         SCOPED_TRACE(filed ? "filed and activated" : "loose");
@@ -386,12 +394,6 @@ TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
         const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
         for (const Plate* plate : {&first, &second}) assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()));
         const QORFrmEditor editor{document};
-        const auto partsOf = [&] {
-            std::vector<QORDocument_var> parts;
-            for (const auto& component : QORIProduct_var(assembly)->GetChildren())
-                parts.push_back(QORDocumentOf(component->GetReferenceProduct()));
-            return parts;
-        };
 
         std::vector<QORBaseUnknown_var> updated;
         const auto listening =
@@ -400,15 +402,32 @@ TEST(KnowledgePattern, AViewInAnAssemblyStandsForTheInstanceOfItsPart) {
         EXPECT_EQ(first.view->UpdateItem(), QORResult::Ok);
         EXPECT_THAT(updated, ElementsAre(QORBaseUnknown_var{PrdGiveDocRootProduct(first.Document())}));
         EXPECT_EQ(first.view->ReplaceItem(second.view), QORResult::Ok);
-        EXPECT_THAT(partsOf(), ElementsAre(second.Document(), second.Document()));
+        EXPECT_THAT(PartsOf(assembly), ElementsAre(second.Document(), second.Document()));
         // The view still belongs to its part, which the assembly no longer holds.
         EXPECT_TRUE(first.view);
         EXPECT_EQ(first.Editable(), !filed);
         EXPECT_EQ(first.view->DeleteItem(), QORResult::Fail);
         EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
-        EXPECT_THAT(partsOf(), ElementsAre(second.Document()));
+        EXPECT_THAT(PartsOf(assembly), ElementsAre(second.Document()));
         EXPECT_TRUE(IsConsistent(document));
     }
+}
+
+TEST(KnowledgePattern, AViewItemReplacesAndDeletesItsOwnInstanceWhenOthersHaveItsName) {
+    const ShownPlate first{false};
+    const ShownPlate second{false};
+    const ShownPlate third{false};
+    const QORDocument_var document = QORDocumentServices::New(kProductDocument);
+    const QORIAProducts_var assembly = PrdGiveDocRootProduct(document);
+    for (const Plate* plate : {&first, &second, &third})
+        assembly->AddComponent(PrdGiveDocRootProduct(plate->Document()))->SetName("Plate");
+    const QORFrmEditor editor{document};
+
+    EXPECT_EQ(first.view->ReplaceItem(third.view), QORResult::Ok);
+    EXPECT_THAT(PartsOf(assembly), ElementsAre(third.Document(), second.Document(), third.Document()));
+    EXPECT_EQ(second.view->DeleteItem(), QORResult::Ok);
+    EXPECT_THAT(PartsOf(assembly), ElementsAre(third.Document(), third.Document()));
+    EXPECT_TRUE(IsConsistent(document));
 }
 
 }  // namespace

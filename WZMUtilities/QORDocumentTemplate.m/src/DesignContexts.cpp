@@ -31,8 +31,20 @@ QORIProduct_var GetOptimalContext(const QORIProduct_var& root, const QORIPrtPart
 
 }  // namespace
 
-void Isolate(const QORListValQORBaseUnknown_var& objects) {
-    for (const auto& link : QORThoseAnswering<QORIBreak>(objects)) link->Break();
+void Isolate(const QORListValQORBaseUnknown_var& objects, IsolationMode mode) {
+    if (mode == IsolationMode::Objects) {
+        for (const auto& link : QORThoseAnswering<QORIBreak>(objects)) link->Break();
+        return;
+    }
+    QORListPtrQORDocument documents;
+    for (const auto& object : objects) {
+        if (const QORDocument_var document = QORDocumentOf(object); document && !documents.Contains(document))
+            documents.Append(document);
+    }
+    for (const QORIExternalLinks_var document : documents) {
+        QORListValQORBaseUnknown_var links;
+        if (document && Succeeded(document->ListExternalLinks(links))) Isolate(links, IsolationMode::Objects);
+    }
 }
 
 DesignContexts::DesignContexts(const QORPathElement& destination, const QORIProduct_var& templateProduct,

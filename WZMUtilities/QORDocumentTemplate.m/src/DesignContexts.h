@@ -45,5 +45,13 @@ private:
     QORListValQORBaseUnknown_var linksToIsolate_;
 };
 
-/// Breaks the link of each object that has one.
-void Isolate(const QORListValQORBaseUnknown_var& objects);
+/// How far `Isolate` goes.
+enum class IsolationMode {
+    /// Every external link of the documents of the objects.
+    WholeDocuments = 0,
+    /// The link of each object that has one.
+    Objects = 1,
+};
+
+/// Breaks links: those of the objects, or all those of their documents.
+void Isolate(const QORListValQORBaseUnknown_var& objects, IsolationMode mode = IsolationMode::Objects);

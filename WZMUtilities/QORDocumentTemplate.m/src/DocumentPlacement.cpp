@@ -12,6 +12,7 @@
 #include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
+#include "view/QORFrmEditor.h"
 #include "view/QORModelEvents.h"
 #include "view/QORRecord.h"
 
@@ -41,8 +42,40 @@ bool IsPieceOfAFeature(const QORICkeParm_var& parameter) {
 
 }  // namespace
 
+namespace {
+
+/// Closes those of the documents renewed for a cancelled placement that nothing else holds: that have no file and no
+/// name, no lock and no editor, and that no other open document links into.
+void CloseUnheld(const QORListPtrQORDocument& renewed) {
+    const QORListPtrQORDocument open = QORDocumentServices::ListDocuments();
+    QORListPtrQORDocument closing = renewed;
+    closing.RemoveIf([&](const QORDocument_var& document) {
+        return !open.Contains(document) || !document->GetStorageName().empty() || !document->GetName().IsEmpty() ||
+               document->IsLocked() || QORFrmEditor::IsOpen(document);
+    });
+    // A document that stays keeps those that it links into.
+    for (bool dropped = true; dropped;) {
+        const auto isHeld = [&](const QORDocument_var& document) {
+            return std::ranges::any_of(QORDocumentsPointingAt(document),
+                                       [&](const QORDocument_var& pointing) { return !closing.Contains(pointing); });
+        };
+        const int before = closing.Size();
+        closing.RemoveIf(isHeld);
+        dropped = closing.Size() != before;
+    }
+    for (const auto& document : closing) QORDocumentServices::Close(document);
+}
+
+}  // namespace
+
 DocumentPlacement::~DocumentPlacement() {
     if (work_) QORTry([this] { Cancel(); });
+    // The template that was placed is among them, so they can go only with this object.
+    try {
+        CloseUnheld(cancelled_);
+    } catch (...) {
+        // They stay loaded until the session closes them.
+    }
 }
 
 QORResult DocumentPlacement::SetDestination(const QORPathElement& pick) {
@@ -87,13 +120,14 @@ std::optional<QORUnicodeString> DocumentPlacement::RefusalOfRenewal(const QORPat
     for (const auto& product : QORThoseAnswering<QORIProduct>(pick.FromRoot()))
         destination.Append(QORDocumentOf(product->GetReferenceProduct()));
 
-    documents_.ResolveLinks();
+    documents_.ForceExternalDocumentLinksResolution();
     const DocumentSet::Status status = documents_.CheckRegeneratePossible(destination);
     if (status == TemplateOpen) return msg::kOpenedTemplate();
     if (status == DocumentOpen) return msg::kOpenedDoc(DisplayPathsOf(documents_.Added()));
     if (status == Unavailable) return "Internal Error in Document Template Instanciation!!!";
     // The loaded documents are used up, so that what exists only in memory would be lost.
-    if (std::ranges::any_of(documents_.ToRegenerate(), [](const auto& it) { return it->GetStorageName().empty(); }))
+    if (std::ranges::any_of(documents_.GetDocumentsToRegenerate(),
+                            [](const auto& it) { return it->GetStorageName().empty(); }))
         return msg::kUnsavedTemplate();
     if (!documents_.Added().IsEmpty())
         QORUdfInstantiationError::Report(msg::kSameDocumentKO(DisplayPathsOf(documents_.Added())),
@@ -114,8 +148,8 @@ DocumentInputs DocumentPlacement::ReadInputs() const {
 void DocumentPlacement::BeginInstanciate(const QORPathElement& pick, DocumentInputs inputs, DesignContexts contexts) {
     stage_ = Stage::Begun;
     path_ = pick;
-    const bool isFileBased = documents_.IsFileBased();
-    documents_.Regenerate();
+    const bool isFileBased = documents_.WholeTemplateFileBased();
+    documents_.RegenerateUUIDs();
     if (const QORIDtePDMIntegration_var manager = owner_.Feature(); manager && !isFileBased)
         manager->OnDocumentsRenewed();
 
@@ -214,6 +248,8 @@ void DocumentPlacement::DeleteObsoleteObjects() const {
 }
 
 void DocumentPlacement::Reset() {
+    // What the clean-up and the update of the root would report tells of nothing that the user asked for.
+    const QORCkeDelayedMessage::Silence quiet;
     const Stage stage = stage_;
     if (stage != Stage::NotBegun) stage_ = Stage::WasReset;
     if (work_) Cancel();
@@ -223,7 +259,7 @@ void DocumentPlacement::Reset() {
     if (!root->IsUpToDate()) QORTry([&] { root->Update(); });
 }
 
-/// The renewed documents stay loaded, without a name and without any hold on the destination.
+/// The renewed documents stay loaded, without a name and without any hold on the destination, as long as this object.
 void DocumentPlacement::Cancel() {
     if (!work_) return;
     for (const DocumentInput& input : work_->inputs) {
@@ -236,6 +272,7 @@ void DocumentPlacement::Cancel() {
     RemoveUdfFeature(newInstance_);
     QORRedraw(Destination());
     RestoreCatalogDescription();
+    cancelled_.AppendAll(documents_.RenewedDocuments());
     Clean();
 }
 

@@ -94,4 +94,7 @@ private:
     std::optional<Work> work_;
     /// The link of the catalog description while it is detached.
     std::shared_ptr<const QORFarLink> catalogLink_;
+    /// The documents renewed for a placement that was cancelled, which are closed with this object when nothing else
+    /// holds them.
+    QORListPtrQORDocument cancelled_;
 };

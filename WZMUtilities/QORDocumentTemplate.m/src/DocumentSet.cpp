@@ -53,17 +53,20 @@ QORList<QORDocId> DocumentSet::IdsToNewFrom(bool purge) const {
     const QORSpecAttribute stored = owner_.Attribute(dteDocsToNewFrom);
     for (int position = 1; position <= stored.GetListSize(); ++position) {
         if (purge) stored.GetSpecObject(position);
-        auto id = QORDocId::OfLink(stored, position);
-        if (id && !id->GetDocumentInSession() && !HasFile(*id)) {
-            // The structure may have been relinked to a file of the same name elsewhere.
+        QORList<QORDocId> found;
+        if (const auto id = QORDocId::OfLink(stored, position); id && (id->GetDocumentInSession() || HasFile(*id))) {
+            found.Append(*id);
+        } else if (id) {
+            // The structure may have been relinked to files of the same name elsewhere.
             const auto name = id->GetFile().filename();
-            id.reset();
             for (const auto& document : OfStructure()) {
-                if (!name.empty() && document->GetStorageName().filename() == name) id = QORDocId{*document};
+                if (!name.empty() && document->GetStorageName().filename() == name) found.Append(QORDocId{*document});
             }
         }
-        if (id && !ids.Contains(*id)) ids.Append(*id);
-        if (!id && purge) stored.RemovePosition(position--);
+        for (const QORDocId& id : found) {
+            if (!ids.Contains(id)) ids.Append(id);
+        }
+        if (found.IsEmpty() && purge) stored.RemovePosition(position--);
     }
     return ids;
 }
@@ -72,21 +75,22 @@ QOROptionalDocuments DocumentSet::ToNewFrom(QORUnicodeString* failedPath) const 
     if (renewed_) return renewed_->toNewFrom;
     Documents documents;
     for (const QORDocId& id : IdsToNewFrom(/*purge=*/true)) {
-        // One that is open already may be open for another use, and is taken only when it can be made anew.
-        const bool wasOpen = id.GetDocumentInSession() != nullptr;
+        // One that a caller opened may be open for another use, and is taken only when it can be made anew; one that
+        // was loaded only for its links, by this template or anything else, is the template's to renew.
         const QORDocument_var document = id.Open();
         if (!document) {
             if (failedPath) *failedPath = Services::GetPathToDisplay(id);
             return std::nullopt;
         }
-        if (!wasOpen || Succeeded(Services::IsAModifyableDocument(document->GetType()))) documents.Append(document);
+        if (!document->IsOpenedByCaller() || Succeeded(Services::IsAModifyableDocument(document->GetType())))
+            documents.Append(document);
     }
     documents.AppendAll(added_);
     documents.RemoveDuplicates();
     return documents;
 }
 
-Documents DocumentSet::ToRegenerate() const {
+Documents DocumentSet::GetDocumentsToRegenerate() const {
     Documents documents = QOROrEmpty(ToNewFrom());
     documents.AppendAll(external_);
     documents.AppendAll(outside_);
@@ -100,7 +104,7 @@ bool DocumentSet::HasOutsideContext(const QORBaseUnknown_var& part) const {
            !OfStructure().Contains(QORDocumentOf(context.root));
 }
 
-bool DocumentSet::IsFileBased() const {
+bool DocumentSet::WholeTemplateFileBased() const {
     return std::ranges::all_of(QOROrEmpty(ToNewFrom()), [](const QORIPDMPersistency_var& document) {
         return document->GetPersistency() == QORPersistency::File;
     });
@@ -113,11 +117,12 @@ bool DocumentSet::Load(QORUnicodeString& failedPath) {
 
     const QORSpecAttribute stored = owner_.Attribute(dteExternalDocs);
     for (const int position : stored.Positions()) {
-        const QORDocument_var document = QORDocumentOf(stored.GetSpecObject(position));
+        const auto id = QORDocId::OfLink(stored, position);
+        const QORDocument_var document = id ? id->Open() : nullptr;
         if (document && !external_.Contains(document)) {
             external_.Append(document);
             locks_.emplace_back(document);
-        } else if (const auto id = document ? std::nullopt : QORDocId::OfLink(stored, position)) {
+        } else if (id && !document) {
             Post(QORCkeDelayedMessage::Kind::Warning, msg::kExternalFailed(Services::GetPathToDisplay(*id)));
         }
     }
@@ -129,7 +134,7 @@ DocumentSet::Status DocumentSet::CheckRegeneratePossible(const Documents& destin
     outside_.RemoveAll();
     if (!ToNewFrom()) return Status::Unavailable;
     // A part that is designed in a context outside the template gets a new one, and so cannot stay shared.
-    Documents set = ToRegenerate();
+    Documents set = GetDocumentsToRegenerate();
     for (const auto& part : QOROrEmpty(Services::GetAllParts(owner_.GetTemplateProduct()))) {
         if (!set.Contains(QORDocumentOf(part)) && HasOutsideContext(part)) added_.Append(QORDocumentOf(part));
     }
@@ -155,7 +160,7 @@ DocumentSet::Status DocumentSet::AddPointingDocuments(Documents& set) {
     return added_.IsEmpty() && outside_.IsEmpty() ? Status::Ready : Status::Grown;
 }
 
-void DocumentSet::ResolveLinks() const {
+void DocumentSet::ForceExternalDocumentLinksResolution() const {
     // A shared document of the template must be renewed too when it turns out to point at one that is.
     Documents documents = OfStructure();
     documents.AppendAll(external_);
@@ -169,11 +174,13 @@ void DocumentSet::ResolveLinks() const {
     }
 }
 
-void DocumentSet::Regenerate() {
-    const Documents all = ToRegenerate();
-    renewed_ = Renewed{OfStructure(), QOROrEmpty(ToNewFrom())};
+void DocumentSet::RegenerateUUIDs() {
+    const Documents all = GetDocumentsToRegenerate();
+    renewed_ = Renewed{OfStructure(), QOROrEmpty(ToNewFrom()), all};
     QORDocumentServices::RegenerateUuids(all);
 }
+
+Documents DocumentSet::RenewedDocuments() const { return renewed_ ? renewed_->all : Documents{}; }
 
 QORUnicodeString DocumentSet::OpenExternalDocuments() const {
     const QORBaseUnknown_var front = QORFrmLayout::GetCurrentWindow();

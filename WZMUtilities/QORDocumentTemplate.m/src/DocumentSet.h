@@ -31,20 +31,22 @@ public:
     /// Loads them. Absent when one cannot be loaded, which `failedPath` then names.
     QOROptionalDocuments ToNewFrom(QORUnicodeString* failedPath = nullptr) const;
     /// Those, the external documents, and all others that point at any of them.
-    Documents ToRegenerate() const;
+    Documents GetDocumentsToRegenerate() const;
     const Documents& Added() const { return added_; }
     const Documents& External() const { return external_; }
     /// Whether the part has a design context that is none of the template's documents.
     bool HasOutsideContext(const QORBaseUnknown_var& part) const;
-    bool IsFileBased() const;
+    bool WholeTemplateFileBased() const;
 
     /// Loads the documents to create new from, and the external ones, which then stay open until `Clean`.
     bool Load(QORUnicodeString& failedPath);
     /// The destination is being edited too, whether or not it has an editor.
     Status CheckRegeneratePossible(const Documents& destination);
     /// Reads every link of the documents, so that those among them follow the renewal.
-    void ResolveLinks() const;
-    void Regenerate();
+    void ForceExternalDocumentLinksResolution() const;
+    void RegenerateUUIDs();
+    /// The documents that `Regenerate` made new ones, until `Clean`.
+    Documents RenewedDocuments() const;
     /// Opens a window on each external document, and answers their names.
     QORUnicodeString OpenExternalDocuments() const;
     void Clean();
@@ -55,7 +57,7 @@ public:
 private:
     /// The documents as they were when they were renewed; from then on, the template's own links tell nothing.
     struct Renewed {
-        Documents structure, toNewFrom;
+        Documents structure, toNewFrom, all;
     };
 
     Status AddPointingDocuments(Documents& set);

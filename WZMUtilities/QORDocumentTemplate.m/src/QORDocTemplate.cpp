@@ -98,22 +98,30 @@ QORResult QORDocTemplate::SetDocsToNewFrom(const QOROptionalDocuments& documents
 
 QORResult QORDocTemplate::GetExternalDocuments(QORList<QORDocId>& ids) {
     if (!ids.IsEmpty()) return QORResult::Fail;
-    // Telling which documents they are must not open them.
+    // Telling which documents they are must not open them; one that is neither open nor in its file is left out.
     const QORSpecAttribute stored = Attribute(dteExternalDocs);
     for (const int position : stored.Positions()) {
-        if (auto id = QORDocId::OfLink(stored, position)) ids.Append(*std::move(id));
+        auto id = QORDocId::OfLink(stored, position);
+        std::error_code unreadable;
+        if (id && (id->GetDocumentInSession() || std::filesystem::is_regular_file(id->GetFile(), unreadable)))
+            ids.Append(*std::move(id));
     }
     return QORResult::Ok;
 }
 
 QORResult QORDocTemplate::SetExternalDocuments(const QORList<QORDocId>& ids) {
-    QORListPtrQORDocument documents;
-    for (const QORDocId& id : ids) documents.Append(id.Open());
-    StoreDocuments(Attribute(dteExternalDocs), documents);
+    // They are recorded as they are named; one that cannot be opened is reported when the template is placed.
+    const QORSpecAttribute stored = Attribute(dteExternalDocs);
+    stored.Unset();
+    for (const QORDocId& id : ids) stored.SetFarLink(id.LinkInto());
     return QORResult::Ok;
 }
 
 bool QORDocTemplate::ForceGlobalLoadForAllDocs(QORUnicodeString& failedPath) { return documents_->Load(failedPath); }
+
+void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mode) {
+    ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
+}
 
 QORResult QORDocTemplate::SetAutoRenamePartNumbers(bool rename) {
     return Store(Attribute(dteAutoRenamePartNumbers), rename);

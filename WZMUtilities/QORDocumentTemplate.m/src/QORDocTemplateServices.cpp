@@ -18,10 +18,9 @@ bool IsOrStandsFor(const QORIProduct_var& product, const QORIProduct_var& wanted
     return product == wanted || (product && wanted->IsReference() && product->GetReferenceProduct() == wanted);
 }
 
-/// Searches depth first, and leaves the chain as it was when it finds nothing.
+/// Searches depth first below the last product of the chain, and leaves the chain as it was when it finds nothing.
 template <class IsGoal>
 bool ExtendChain(const QORIProduct_var& product, Objects& chain, const IsGoal& isGoal) {
-    if (chain.IsEmpty()) chain.Append(product);
     if (isGoal(product)) return true;
     for (const auto& child : product->GetChildren()) {
         // Only a damaged file can make a product contain itself.
@@ -30,6 +29,16 @@ bool ExtendChain(const QORIProduct_var& product, Objects& chain, const IsGoal& i
         if (ExtendChain(child, chain, isGoal)) return true;
         chain.RemovePosition(chain.Size());
     }
+    return false;
+}
+
+/// The same from `product`, which an empty chain begins with; the chain is as it was when nothing is found.
+template <class IsGoal>
+bool SearchChain(const QORIProduct_var& product, Objects& chain, const IsGoal& isGoal) {
+    const bool begins = chain.IsEmpty();
+    if (begins) chain.Append(product);
+    if (ExtendChain(product, chain, isGoal)) return true;
+    if (begins) chain.RemoveAll();
     return false;
 }
 
@@ -62,12 +71,12 @@ Objects ContentsOfInputs(const QORIUdfInstantiate_var& instantiation) {
 
 bool Services::FindProductListToProduct(Product start, Chain& chain, Product target) {
     return start && target &&
-           ExtendChain(start, chain, [&](const QORIProduct_var& product) { return IsOrStandsFor(product, target); });
+           SearchChain(start, chain, [&](const QORIProduct_var& product) { return IsOrStandsFor(product, target); });
 }
 
 bool Services::FindProductListToPart(Product start, Chain& chain, const QORIPrtPart_var& part, Product context) {
     const auto isContext = [&](const QORIProduct_var& link) { return IsOrStandsFor(link, context); };
-    return start && part && ExtendChain(start, chain, [&](const QORIProduct_var& product) {
+    return start && part && SearchChain(start, chain, [&](const QORIProduct_var& product) {
                return GetProductPart(product) == part && (!context || std::ranges::any_of(chain, isContext));
            });
 }

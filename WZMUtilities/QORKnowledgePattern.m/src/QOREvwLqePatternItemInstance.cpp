@@ -41,7 +41,7 @@ QORIProduct_var FindViewProductInstance(const QORIProduct_var& root, const QORBa
 /// Lets a knowledge pattern replace, update and delete the products that carry the external views that it made.
 class QOREvwLqePatternItemInstance final : public QORLqePatternItemInstanceBase {
 public:
-    /// The instance of this view's product takes the reference of the other's instead.
+    /// The instance of this view's product gives its place to one of the reference of the other's.
     QORResult ReplaceItem(const QORBaseUnknown_var& other) override {
         const QORIProduct_var replaced = Instance(Self());
         const QORIProduct_var replacing = Instance(other);
@@ -49,8 +49,9 @@ public:
         const QORIAProducts_var father = replaced->GetFatherProduct();
         const QORIProduct_var reference = replacing->GetReferenceProduct();
         if (!father || !reference) return QORResult::Fail;
-        if (!QORTry([&] { father->AddComponent(reference); })) return QORResult::Fail;
-        return father->Remove(replaced->GetName());
+        QORIProduct_var replacement;
+        if (!QORTry([&] { replacement = father->ReplaceComponent(replaced, reference); })) return QORResult::Fail;
+        return OkOrFail(static_cast<bool>(replacement));
     }
 
     QORResult ReplaceItemExcept(const QORBaseUnknown_var&, const QOROptionalObjects&) override { return QORResult::Ok; }
@@ -69,7 +70,7 @@ public:
     QORResult DeleteItem() override {
         const QORIProduct_var instance = Instance(Self());
         const QORIAProducts_var father = instance ? instance->GetFatherProduct() : nullptr;
-        return father ? father->Remove(instance->GetName()) : QORResult::Fail;
+        return father ? father->Remove(instance) : QORResult::Fail;
     }
 
     /// A view stands for a product of an assembly, not for a feature of a part.

@@ -105,6 +105,15 @@ public:
     void SetAlias(const QORUnicodeString& alias) override { Feature()->SetName(alias); }
     QORUnicodeString GetAlias() override { return Feature()->GetName(); }
 
+    /// Any element may take the place of an input, since its lists keep naming the old ones.
+    QORResult IsElementValidForReplace(const QORUnicodeString&, const QORBaseUnknown_var&, QORUnicodeString& message,
+                                       bool& valid, const QORBaseUnknown_var&) override {
+        message = {};
+        valid = true;
+        return QORResult::Ok;
+    }
+    /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
+    void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;

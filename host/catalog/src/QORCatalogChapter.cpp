@@ -208,11 +208,14 @@ public:
         GetObject(object);
         const QORICatalogSynchronize_var source = object;
         if (!source) return QORResult::Fail;
-        if (QORUnicodeString name; Succeeded(source->GetDescriptionName(name))) SetName(name);
+        // A value that cannot be written makes the description out of step, which the caller must hear of.
+        bool written = true;
+        const auto write = [&](QORResult result) { written = Succeeded(result) && written; };
+        if (QORUnicodeString name; Succeeded(source->GetDescriptionName(name))) write(SetName(name));
         if (std::optional<QORPixelImage> image; Succeeded(source->GetDescriptionPreview(image)) && image)
-            SetPreview(*image);
-        for (const auto& [keyword, type] : Keywords()) SynchronizeValue(*source, keyword, type);
-        return QORResult::Ok;
+            write(SetPreview(*image));
+        for (const auto& [keyword, type] : Keywords()) write(SynchronizeValue(*source, keyword, type));
+        return OkOrFail(written);
     }
 
 private:
@@ -221,20 +224,23 @@ private:
         return chapter ? chapter->ListKeywords() : QORList<QORCatalogKeyword>{};
     }
 
-    void SynchronizeValue(QORICatalogSynchronize& source, const QORUnicodeString& keyword,
-                          const QORUnicodeString& type) {
+    /// Writes the source's value of a keyword, when it has one.
+    QORResult SynchronizeValue(QORICatalogSynchronize& source, const QORUnicodeString& keyword,
+                               const QORUnicodeString& type) {
         if (type == kStringKeyword) {
             if (QORUnicodeString value; Succeeded(source.GetKeywordStringValue(keyword, value)))
-                SetStringValue(keyword, value);
+                return SetStringValue(keyword, value);
         } else if (type == kIntegerKeyword) {
             if (int value = 0; Succeeded(source.GetKeywordIntegerValue(keyword, value)))
-                SetIntegerValue(keyword, value);
+                return SetIntegerValue(keyword, value);
         } else if (type == kRealKeyword) {
-            if (double value = 0; Succeeded(source.GetKeywordRealValue(keyword, value))) SetRealValue(keyword, value);
+            if (double value = 0; Succeeded(source.GetKeywordRealValue(keyword, value)))
+                return SetRealValue(keyword, value);
         } else if (type == kBooleanKeyword) {
             if (bool value = false; Succeeded(source.GetKeywordBooleanValue(keyword, value)))
-                SetBooleanValue(keyword, value);
+                return SetBooleanValue(keyword, value);
         }
+        return QORResult::Ok;
     }
 
     int PositionOf(const QORUnicodeString& keyword) {

@@ -7,6 +7,3 @@
 std::filesystem::path Resolved(const std::filesystem::path& file);
 
 std::string ReadFile(const std::filesystem::path& file);
-
-/// Gives `file` that content. Whatever fails, and whenever the process dies, the file is either the old or the new.
-void ReplaceFile(const std::filesystem::path& file, std::string_view content);

@@ -43,6 +43,12 @@ std::optional<QORDocId> QORDocId::OfLink(const QORSpecAttribute& attribute, int 
     return document ? std::optional{QORDocId{*document}} : std::nullopt;
 }
 
+std::shared_ptr<const QORFarLink> QORDocId::LinkInto() const {
+    if (const QORDocument_var document = GetDocumentInSession(); document && !document->GetRoots().IsEmpty())
+        return DocumentLink::To(document->GetRoots()[1]);
+    return std::make_shared<DocumentLink>(identity_, file_, QORUnicodeString{}, QORTag{});
+}
+
 QORDocument_var QORDocId::GetDocumentInSession() const {
     for (const auto& document : QORDocumentServices::ListDocuments()) {
         if (document->GetIdentity() == identity_ && (file_.empty() || document->GetStorageName() == file_))

@@ -5,6 +5,7 @@
 
 #include "DocumentFormat.h"
 #include "DocumentLink.h"
+#include "FileSet.h"
 #include "Files.h"
 #include "Messages.h"
 #include "document/QORDocumentLinks.h"
@@ -106,6 +107,7 @@ QORDocument_var QORDocumentServices::New(std::string_view type) {
     QORScopeExit undo{[&] { document->Free(); }};
     QORInit_var(document)->Init();
     undo.Dismiss();
+    document->openedByCaller_ = true;
     OpenDocuments().Append(document);
     return document;
 }
@@ -115,6 +117,7 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
     QORScopeExit undo{[&] {
         if (document) document->Free();
     }};
+    FinishInterruptedSavesOnce(file.parent_path());
     ReadDocument(ReadFile(file), file, [&](std::string_view type, std::string identity) {
         return document = EmptyDocument(type, std::move(identity));
     });
@@ -125,9 +128,13 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
 
 QORDocument_var QORDocumentServices::Open(const std::filesystem::path& file) {
     const auto path = Resolved(file);
-    if (auto open = OpenDocumentIn(path)) return open;
-    OpenDocuments().Append(Read(path));
-    return OpenDocuments().Last();
+    QORDocument_var document = OpenDocumentIn(path);
+    if (!document) {
+        document = Read(path);
+        OpenDocuments().Append(document);
+    }
+    document->openedByCaller_ = true;
+    return document;
 }
 
 QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, const std::filesystem::path& file) {
@@ -156,17 +163,21 @@ void QORDocumentServices::Save(const QORDocument_var& document) {
 }
 
 void QORDocumentServices::SaveAs(const QORDocument_var& document, const std::filesystem::path& file) {
-    if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
     const auto path = Resolved(file);
-    if (const auto other = OpenDocumentIn(path); other && other != document) throw QORError{kFileInUse(path.string())};
-    if (std::ranges::count(document->originals_, path) > 0) throw QORError{kOriginalFile(path.string())};
-    ReplaceFile(path, WriteDocument(*document, path));
+    CheckSavable(document, path);
+    // As one of a set, so that a dead save leaves nothing that the next open cannot end.
+    ReplaceFiles({{path, WriteDocument(*document, path)}});
     if (path != document->GetStorageName()) MarkLinkingDocumentsDirty(*document);
     document->MarkStoredAs(path);
 }
 
 void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::filesystem::path& folder) {
     const QORListPtrQORDocument documents = SavedTogetherWith(document);
+    // A save that a dead process left is ended first, so that the files that it was to put in place count as there.
+    FinishInterruptedSaves(Resolved(folder));
+    for (const auto& each : documents) {
+        if (!each->GetStorageName().empty()) FinishInterruptedSaves(each->GetStorageName().parent_path());
+    }
     std::map<std::filesystem::path, QORDocument_var> unsaved;
     for (const auto& each : documents) {
         if (!each->GetStorageName().empty()) continue;
@@ -178,17 +189,50 @@ void QORDocumentServices::SaveAll(const QORDocument_var& document, const std::fi
 
     QORListPtrQORDocument fresh;
     for (const auto& [file, each] : unsaved) fresh.Append(each);
-    // Documents may link to one another in a ring, so each must know its file before the first is written.
-    for (const auto& [file, each] : unsaved) each->storageName_ = file;
-    const QORScopeExit forgetUnwritten{[&] {
+    // Documents may link to one another in a ring, so each must know its file before the first is written. Until all
+    // are written, none keeps it.
+    QORScopeExit forgetUnwritten{[&] {
         for (const auto& [file, each] : unsaved) each->storageName_.clear();
     }};
+    for (const auto& [file, each] : unsaved) each->storageName_ = file;
+
+    std::vector<FileContent> files;
+    QORListPtrQORDocument written;
     for (const auto& each : documents) {
         const auto linksToNew = [&](const auto& other) { return fresh.Contains(other); };
-        if (fresh.Contains(each) || each->IsDirty() || std::ranges::any_of(QORDocumentsPointedBy(each), linksToNew))
-            Save(each);
-        unsaved.erase(each->GetStorageName());
+        if (!fresh.Contains(each) && !each->IsDirty() && std::ranges::none_of(QORDocumentsPointedBy(each), linksToNew))
+            continue;
+        CheckSavable(each, each->GetStorageName());
+        files.push_back({each->GetStorageName(), WriteDocument(*each, each->GetStorageName())});
+        written.Append(each);
     }
+    // Everything that can fail is done before the files are replaced, so that the documents say what is on disk.
+    std::vector<QORIContainerStorage_var> saved;
+    for (const auto& each : written) {
+        for (const auto& container : each->ListContainers()) saved.emplace_back(container);
+    }
+    std::vector<QORIContainerStorage_var> linking;
+    for (const auto& each : fresh) {
+        for (const auto& container : each->ListContainers()) {
+            for (const auto& feature : container->ListMembers()) {
+                for (const auto& holder : feature->ListPointing()) {
+                    if (!written.Contains(QORDocumentOf(holder.GetOwner())))
+                        linking.emplace_back(holder.GetOwner()->GetFeatContainer());
+                }
+            }
+        }
+    }
+
+    ReplaceFiles(files);
+    forgetUnwritten.Dismiss();
+    for (const auto& storage : linking) storage->MarkModified();
+    for (const auto& storage : saved) storage->SetUnmodified();
+}
+
+void QORDocumentServices::CheckSavable(const QORDocument_var& document, const std::filesystem::path& file) {
+    if (!QORIObjectRightsInSession_var(document)->HasRight(kLockSaveRight)) throw QORError{kSaveForbidden()};
+    if (const auto other = OpenDocumentIn(file); other && other != document) throw QORError{kFileInUse(file.string())};
+    if (std::ranges::count(document->originals_, file) > 0) throw QORError{kOriginalFile(file.string())};
 }
 
 void QORDocumentServices::WithoutDirtying(const QORISpecObject_var& feature, const std::function<void()>& change) {
@@ -200,14 +244,25 @@ void QORDocumentServices::WithoutDirtying(const QORISpecObject_var& feature, con
 
 void QORDocumentServices::RegenerateUuids(const QORListPtrQORDocument& documents) {
     DetachFromOthers(documents);
+    // All that can fail comes first, so that the documents are renewed all together or not at all.
     std::vector<std::filesystem::path> files;
     for (const auto& document : documents) files.push_back(document->GetStorageName());
-    for (const auto& document : documents) {
-        document->identity_ = NewIdentity();
-        document->storageName_.clear();
-        document->name_ = {};
-        document->originals_ = files;
-        QORIContainerStorage_var(document->GetMainContainer())->MarkModified();
+    struct Renewal {
+        std::string identity;
+        std::vector<std::filesystem::path> originals;
+        QORIContainerStorage_var storage;
+    };
+    std::vector<Renewal> renewals;
+    for (const auto& document : documents)
+        renewals.push_back({NewIdentity(), files, QORIContainerStorage_var(document->GetMainContainer())});
+    for (int position = 1; position <= documents.Size(); ++position) {
+        QORDocument& document = *documents[position];
+        Renewal& renewal = renewals[static_cast<std::size_t>(position - 1)];
+        document.identity_.swap(renewal.identity);
+        document.storageName_.clear();
+        document.name_ = {};
+        document.originals_.swap(renewal.originals);
+        renewal.storage->MarkModified();
     }
 }
 

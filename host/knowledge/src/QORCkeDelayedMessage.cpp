@@ -5,9 +5,16 @@
 namespace {
 
 std::vector<QORCkeDelayedMessage> posted;
+int silences = 0;
 
 }  // namespace
 
-void QORCkeDelayedMessage::Post() const { posted.push_back(*this); }
+void QORCkeDelayedMessage::Post() const {
+    if (silences == 0) posted.push_back(*this);
+}
+
+QORCkeDelayedMessage::Silence::Silence() { ++silences; }
+
+QORCkeDelayedMessage::Silence::~Silence() { --silences; }
 
 std::vector<QORCkeDelayedMessage> QORCkeDelayedMessage::TakeAll() { return std::exchange(posted, {}); }

@@ -4,6 +4,7 @@
 #include "feature/QORStartUp.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORMsgCatalog.h"
+#include "runtime/QORScopeExit.h"
 #include "view/QORPathElement.h"
 
 namespace {
@@ -82,7 +83,43 @@ public:
 
     QORISpecObject_var GetShapeRep() const override { return OfReference(strShape).GetSpecObject(); }
 
-    QORIProduct_var AddComponent(const QORIProduct_var& product) override {
+    QORIProduct_var AddComponent(const QORIProduct_var& product) override { return MakeInstance(product, 0); }
+
+    QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
+        if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
+        const QORDocument_var document = QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument);
+        QORScopeExit closeUnused{[&] { QORTry([&] { QORDocumentServices::Close(document); }); }};
+        const auto reference = PrdGiveDocRootProduct(document);
+        if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
+        QORIProduct_var instance = AddComponent(reference);
+        closeUnused.Dismiss();
+        const QORHandle<QOREProduct> made = instance;
+        made->ownsItsDocument_ = true;
+        made->KeepWithImpl();
+        return instance;
+    }
+
+    QORResult Remove(const QORIProduct_var& instance) override {
+        if (!instance || !GetChildren().Contains(instance)) return QORResult::Fail;
+        Delete(instance);
+        return QORResult::Ok;
+    }
+
+    QORIProduct_var ReplaceComponent(const QORIProduct_var& instance, const QORIProduct_var& reference) override {
+        const int position = instance ? OfReference(strComponents).GetPosition(instance) : 0;
+        if (position == 0) return nullptr;
+        QORIProduct_var replacing = MakeInstance(reference, position);
+        Delete(instance);
+        return replacing;
+    }
+
+    bool Shows(const QORBaseUnknown_var& object) override {
+        return !IsReference() && QORDocumentOf(GetReferenceProduct()) == QORDocumentOf(object);
+    }
+
+private:
+    /// A new instance of a product's reference among the components, at `position`, or last for 0.
+    QORIProduct_var MakeInstance(const QORIProduct_var& product, int position) {
         const QORIProduct_var reference = product->GetReferenceProduct();
         const QORIProduct_var holder = GetReferenceProduct();
         if (IsOrContains(reference, holder))
@@ -91,45 +128,22 @@ public:
         const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
                                                container->MakeUniqueName(reference->GetPartNumber()));
         QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
-        OfReference(strComponents).SetSpecObject(instance);
+        OfReference(strComponents).InsertSpecObject(instance, position);
         return instance;
     }
 
-    QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
-        if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
-        const auto reference =
-            PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
-        if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
-        QORIProduct_var instance = AddComponent(reference);
-        const QORHandle<QOREProduct> made = instance;
-        made->ownsItsDocument_ = true;
-        made->KeepWithImpl();
-        return instance;
-    }
-
-    QORResult Remove(const QORUnicodeString& name) override {
-        // Instances can be given equal names; the newest is the one that a caller can mean.
-        const auto children = GetChildren();
-        for (const auto& instance : std::views::reverse(children)) {
-            if (instance->GetName() != name) continue;
-            const QORISpecObject_var reference =
-                QORHandle<QOREProduct>(instance)->ownsItsDocument_ ? instance->GetReferenceProduct() : nullptr;
-            QORISpecObject_var(instance)->Remove();
-            const QORDocument_var document = QORDocumentOf(reference);
-            if (document && document->GetStorageName().empty() && !document->IsLocked() &&
-                reference->ListPointing().IsEmpty()) {
-                QORDocumentServices::Close(document);
-            }
-            return QORResult::Ok;
+    /// Removes a component, and the document that was made for it when nothing else needs that.
+    static void Delete(const QORIProduct_var& instance) {
+        const QORISpecObject_var reference =
+            QORHandle<QOREProduct>(instance)->ownsItsDocument_ ? instance->GetReferenceProduct() : nullptr;
+        QORISpecObject_var(instance)->Remove();
+        const QORDocument_var document = QORDocumentOf(reference);
+        if (document && document->GetStorageName().empty() && !document->IsLocked() &&
+            reference->ListPointing().IsEmpty()) {
+            QORDocumentServices::Close(document);
         }
-        return QORResult::Fail;
     }
 
-    bool Shows(const QORBaseUnknown_var& object) override {
-        return !IsReference() && QORDocumentOf(GetReferenceProduct()) == QORDocumentOf(object);
-    }
-
-private:
     QORISpecObject_var Feature() const { return Self(); }
     QORSpecAttribute OfReference(const QORUnicodeString& name) const { return AttributeOfReference(Self(), name); }
     QORSpecAttribute PartNumberValue() const { return {GetPartNumberAsLiteral(), "Value"}; }

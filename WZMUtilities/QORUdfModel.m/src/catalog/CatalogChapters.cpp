@@ -91,11 +91,10 @@ QORICatalogDescription_var AddDescription(const QORICatalogChapter_var& chapter,
                                           const QORUnicodeString& name) {
     QORICatalogDescription_var description;
     if (Failed(chapter->AddDescription(description))) return nullptr;
-    if (Failed(description->SetObject(object))) {
+    if (Failed(description->SetObject(object)) || Failed(description->SetName(name))) {
         QORISpecObject_var { description } -> Remove();
         return nullptr;
     }
-    description->SetName(name);
     return description;
 }
 
@@ -126,24 +125,26 @@ QORICatalogChapter_var InputCountChapter(const QORICatalogChapter_var& typeChapt
     const QORIContainer_var catalog = factory;
     while (QORUdfFindCatalogChapter(name, catalog) == 0) name += " ";
     if (Failed(factory->CreateChapter(name, /*endChapter=*/true, chapter)) || !chapter) return nullptr;
-    if (const auto entry = AddDescription(typeChapter, chapter, name)) {
-        entry->SetStringValue(kNameKeyword, name);
-        entry->SetIntegerValue(kInputsNumberKeyword, count);
-    }
+    // Document templates are not sorted by their inputs, and their chapter has no keyword for the count.
+    const auto keywords = typeChapter->ListKeywords();
+    const bool countsInputs =
+        std::ranges::any_of(keywords, [](const auto& keyword) { return keyword.name == kInputsNumberKeyword; });
+    const auto entry = AddDescription(typeChapter, chapter, name);
+    if (!entry || Failed(entry->SetStringValue(kNameKeyword, name)) ||
+        (countsInputs && Failed(entry->SetIntegerValue(kInputsNumberKeyword, count))))
+        return nullptr;
     DeclareInputCountKeywords(chapter, count, typeName);
     return chapter;
 }
 
-/// The description of a template in its chapter: the one for the same name in the same file, or a new one.
+/// The description of a template in its chapter: the one that stands for this very template, or a new one.
 QORICatalogDescription_var TemplateDescription(const QORICatalogChapter_var& chapter,
                                                const QORISpecObject_var& reference, const QORUnicodeString& name) {
-    const auto document = QORDocumentOf(reference);
-    const QORUnicodeString file = document ? document->GetStorageName().string() : "";
     for (const auto& description : chapter->ListDescriptions()) {
         QORBaseUnknown_var object;
-        if (!file.IsEmpty() && description->GetName() == name && description->GetDocumentName() == file &&
-            Succeeded(description->GetObject(object)))
-            return description;
+        if (Succeeded(description->GetObject(object)) && object == QORBaseUnknown_var{reference}) {
+            return Succeeded(description->SetName(name)) ? description : nullptr;
+        }
     }
     return AddDescription(chapter, reference, name);
 }
@@ -187,14 +188,16 @@ QORICatalogChapter_var RootChapter(const QORICatalogChapterFactory_var& factory,
     return root;
 }
 
-void CreateTypeChapter(const QORICatalogChapterFactory_var& factory, const QORICatalogChapter_var& root,
+bool CreateTypeChapter(const QORICatalogChapterFactory_var& factory, const QORICatalogChapter_var& root,
                        TypeChapter& kind) {
     factory->CreateChapter(kind.name, /*endChapter=*/false, kind.chapter);
-    if (!kind.chapter) return;
-    if (const auto entry = AddDescription(root, kind.chapter, kind.name))
-        entry->SetStringValue(kNameKeyword, kind.name);
-    kind.chapter->SetIconName(kind.icon);
+    if (!kind.chapter) return false;
+    const auto entry = AddDescription(root, kind.chapter, kind.name);
+    if (!entry || Failed(entry->SetStringValue(kNameKeyword, kind.name)) ||
+        Failed(kind.chapter->SetIconName(kind.icon)))
+        return false;
     DeclareTypeKeywords(kind);
+    return true;
 }
 
 }  // namespace
@@ -250,23 +253,26 @@ QORResult QORUdfFillCatalogChapters(const QORIContainer_var& container, const QO
     const auto root = RootChapter(factory, rootName);
     if (!root) return QORResult::Fail;
     for (auto& kind : kinds) {
-        if (kind.templates && !kind.chapter) CreateTypeChapter(factory, root, kind);
+        if (kind.templates && !kind.chapter && !CreateTypeChapter(factory, root, kind)) return QORResult::Fail;
     }
     for (const auto& kind : kinds) {
-        if (kind.templates && kind.chapter) QORUdfFillTemplateDescription(kind.chapter, catalog, kind.templates);
+        if (kind.templates && Failed(QORUdfFillTemplateDescription(kind.chapter, catalog, kind.templates)))
+            return QORResult::Fail;
     }
     return QORResult::Ok;
 }
 
-void QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
-                                   const QOROptionalFeatures& templates) {
+QORResult QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
+                                        const QOROptionalFeatures& templates) {
     const QORICatalogChapterFactory_var factory = catalog;
-    if (!templates || !typeChapter || !factory) return;
+    if (!templates) return QORResult::Ok;
+    if (!typeChapter || !factory) return QORResult::Fail;
     for (const auto& reference : *templates) {
         if (!reference.Answers<QORIUdfFeature>()) continue;
         const auto chapter = InputCountChapter(typeChapter, factory, InputsCountOf(reference));
-        if (!chapter) continue;
-        if (const auto description = TemplateDescription(chapter, reference, QORAliasOf(reference)))
-            WriteValues(description, reference);
+        const auto description = chapter ? TemplateDescription(chapter, reference, QORAliasOf(reference)) : nullptr;
+        if (!description) return QORResult::Fail;
+        WriteValues(description, reference);
     }
+    return QORResult::Ok;
 }

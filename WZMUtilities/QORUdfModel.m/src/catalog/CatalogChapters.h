@@ -19,13 +19,15 @@ inline const QORUnicodeString kAllowExplodeKeyword = "Allow explode";
 QOROptionalFeatures QORUdfListTemplatesByChapter(const QORUnicodeString& selector, const QORIContainer_var& container);
 
 /// Ensures the root chapter and the chapter of each kind that `container` has, and files the templates below them.
-/// Fails when the catalog has no root chapter and none can be made.
+/// Fails when the catalog has no root chapter and none can be made, or when a chapter or description cannot be made;
+/// what was made so far stays, for the caller to remove.
 QORResult QORUdfFillCatalogChapters(const QORIContainer_var& container, const QORIContainer_var& catalog,
                                     const QORUnicodeString& rootName);
 
 /// Files the templates of one kind below their chapter: one chapter per number of inputs, one description each.
-void QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
-                                   const QOROptionalFeatures& templates);
+/// Fails when a chapter or a description cannot be made; what was made so far stays, for the caller to remove.
+QORResult QORUdfFillTemplateDescription(const QORICatalogChapter_var& typeChapter, const QORIContainer_var& catalog,
+                                        const QOROptionalFeatures& templates);
 
 /// 0 when a chapter of that name is in the catalog, 1 otherwise.
 int QORUdfFindCatalogChapter(const QORUnicodeString& name, const QORIContainer_var& catalog);

@@ -29,10 +29,19 @@ QORResult SaveInCatalog(const QORUnicodeString& path, const QORIContainer_var& c
             }
         }};
         // Nothing is saved unless the whole filling went through, so that a file that was there stays as it was.
-        if (!catalog.IsAKindOf(kCatalogDocument) || !catalog->GetMainContainer() ||
-            Failed(QORUdfFillCatalogChapters(container, catalog->GetMainContainer(), rootName)))
-            return QORResult::Fail;
+        if (!catalog.IsAKindOf(kCatalogDocument) || !catalog->GetMainContainer()) return QORResult::Fail;
+        const auto chapters = catalog->GetMainContainer();
+        // A catalog that was open already must also hold in memory what it held before.
+        const QORListValQORISpecObject_var before = chapters->ListMembers();
+        QORScopeExit removeMade{[&] {
+            QORListValQORISpecObject_var made = chapters->ListMembers();
+            for (const auto& feature : std::views::reverse(made)) {
+                if (feature && !before.Contains(feature)) QORTry([&] { feature->Remove(); });
+            }
+        }};
+        if (Failed(QORUdfFillCatalogChapters(container, chapters, rootName))) return QORResult::Fail;
         if (saving == QORCatalogSaving::Save) QORDocumentServices::SaveAs(catalog, file);
+        removeMade.Dismiss();
         return QORResult::Ok;
     } catch (const QORError&) {
         return QORResult::Fail;

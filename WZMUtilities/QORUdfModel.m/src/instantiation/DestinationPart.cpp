@@ -25,6 +25,5 @@ DestinationPart QORUdfFindDestinationPart(const QORPathElement& pick, IfNoPart i
 QORResult QORUdfRemoveProduct(const QORBaseUnknown_var& father, const QORBaseUnknown_var& product) {
     if (!father || !product) return QORResult::InvalidArgument;
     const QORIAProducts_var components = father;
-    const QORIProduct_var component = product;
-    return components ? components->Remove(component ? component->GetName() : QORUnicodeString{}) : QORResult::Fail;
+    return components ? components->Remove(product) : QORResult::Fail;
 }

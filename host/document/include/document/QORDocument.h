@@ -41,6 +41,8 @@ public:
     bool IsLocked() const { return locks_ > 0; }
     /// Why the oldest lock that gave a reason keeps the document open; empty when none did.
     QORUnicodeString GetLockReason() const { return lockReasons_.empty() ? QORUnicodeString{} : lockReasons_.front(); }
+    /// Whether a caller made or opened it, as opposed to its being loaded only for a link or an identifier.
+    bool IsOpenedByCaller() const { return openedByCaller_; }
 
     /// The first container is the main one.
     const QORList<QORIContainer_var>& ListContainers() const { return containers_; }
@@ -68,6 +70,7 @@ private:
     QORListValQORBaseUnknown_var roots_;
     int locks_ = 0;
     std::vector<QORUnicodeString> lockReasons_;
+    bool openedByCaller_ = false;
 };
 using QORDocument_var = QORHandle<QORDocument>;
 

@@ -17,6 +17,10 @@ public:
     const std::filesystem::path& GetFile() const { return file_; }
     QORBytes GetDocumentLinkableName() const { return {identity_.begin(), identity_.end()}; }
 
+    /// A link into the document, as it would be saved, made without opening it: to its first root when it is open,
+    /// else to the document alone, which reading the link opens.
+    std::shared_ptr<const QORFarLink> LinkInto() const;
+
     /// Null unless it is open.
     QORDocument_var GetDocumentInSession() const;
     /// Null when it cannot be opened.

@@ -11,7 +11,8 @@ public:
     static QORBaseUnknown_var GetSession();
 
     static QORDocument_var New(std::string_view type);
-    /// Answers the open document when the file is open already. A refused file leaves nothing loaded.
+    /// Answers the open document when the file is open already. A refused file leaves nothing loaded. The document
+    /// counts as opened by a caller from then on, as a new one does.
     static QORDocument_var Open(const std::filesystem::path& file);
 
     /// The file is replaced as a whole or not at all.
@@ -19,6 +20,8 @@ public:
     static void SaveAs(const QORDocument_var& document, const std::filesystem::path& file);
     /// Saves what has changed among a document, all that it links to, and the new documents that link to any of those.
     /// One that has a name and no file yet goes into `folder`. When a file of that name exists, nothing is saved.
+    /// They are saved all or none: after a failure every file holds what it held before and every document keeps its
+    /// file, or none at all; should the process die meanwhile, opening any of the files finishes or undoes the save.
     static void SaveAll(const QORDocument_var& document, const std::filesystem::path& folder);
     /// Makes a change that is undone later, and so is no reason to save the feature's document.
     static void WithoutDirtying(const QORISpecObject_var& feature, const std::function<void()>& change);
@@ -44,6 +47,8 @@ public:
     static QORDocument_var FindOrOpen(const std::string& identity, const std::filesystem::path& file);
 
 private:
+    /// Refuses a save of the document into `file` that would not be allowed.
+    static void CheckSavable(const QORDocument_var& document, const std::filesystem::path& file);
     /// Reads a file into a document that is not yet part of the session.
     static QORDocument_var Read(const std::filesystem::path& file);
 };

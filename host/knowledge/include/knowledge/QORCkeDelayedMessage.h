@@ -13,7 +13,17 @@ struct QORCkeDelayedMessage {
     QORUnicodeString title;
     QORUnicodeString text;
 
+    /// Keeps the message for later, unless messages are silenced.
     void Post() const;
     /// The messages that have been posted since the last call.
     static std::vector<QORCkeDelayedMessage> TakeAll();
+
+    /// While one lives, what is posted is dropped: for steps whose messages would tell of nothing that the user did.
+    class [[nodiscard]] Silence {
+    public:
+        Silence();
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+        ~Silence();
+    };
 };

@@ -43,9 +43,12 @@ public:
     /// An instance of a new document of type "Part" or "Product"; null for any other type. Without a part number,
     /// it gets one that no open document has.
     virtual QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) = 0;
-    /// Deletes the instance of that name. A document that was made for it goes with it, unless that has been
-    /// saved or is in use.
-    virtual QORResult Remove(const QORUnicodeString& name) = 0;
+    /// Deletes that very instance, which must be one of this product's components. A document that was made for it
+    /// goes with it, unless that has been saved or is in use.
+    virtual QORResult Remove(const QORIProduct_var& instance) = 0;
+    /// Puts a new instance of a reference in the place of one of this product's components, which is then deleted as
+    /// `Remove` deletes it. Null, with nothing changed, when `instance` is not a component; throws as `AddComponent`.
+    virtual QORIProduct_var ReplaceComponent(const QORIProduct_var& instance, const QORIProduct_var& reference) = 0;
 };
 using QORIAProducts_var = QORHandle<QORIAProducts>;
 
