@@ -2,9 +2,11 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
+#include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
 #include "view/QORApplicationFrame.h"
@@ -382,6 +384,43 @@ TEST(UserFeatureEdit, AfterAnOutputFeatureWentKeepsTheOtherWithItsRole) {
     QORSpecAttribute{older.reference, strUdfOutputsElts}.GetSpecObject(1)->Remove();
     Edit(older.reference, older.chain.points);
     EXPECT_EQ(older.Roles(), (std::vector<std::string>{"Far"}));
+}
+
+TEST(UserFeatureEdit, WhoseNewDefinitionCannotBeWrittenKeepsTheFormerOne) {
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const BossModel model;
+        const auto reference = BossFeature(model);
+        QOREUdfFeatureCommon{reference}.SetInputRole(2, "Middle");
+        const std::string before = SnapshotOf(model.plate.Document());
+        const QORIUdfFeatureUserEdit_var edit = reference;
+        const auto picks = PrepareEdit(edit);
+        const std::string error = ErrorOf([&] {
+            const QORFaultOverride fault{QORFaultSite::FeatureCreation, 1};
+            QORTemplateDefinition{reference}.Define(picks);
+        });
+        EXPECT_EQ(error, "The feature creation was made to fail.");
+        const QORApplicationFrame frame;
+        EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
+        ASSERT_EQ(frame.GetShown().size(), 1U);
+        EXPECT_THAT(frame.GetShown()[0].text.Utf8(), testing::HasSubstr("keeps the definition that it had"));
+        EXPECT_EQ(SnapshotOf(model.plate.Document()), before);
+        EXPECT_TRUE(IsConsistent(model.plate.Document()));
+
+        // Edited again, it is defined anew from the same features, with its roles.
+        QORTemplateDefinition{reference}.Define(PrepareEdit(edit));
+        EXPECT_EQ(edit->RemapAfterEdit(), QORResult::Ok);
+        EXPECT_EQ(QOREUdfFeatureCommon{reference}.GetInputRole(2), "Middle");
+        EXPECT_TRUE(IsConsistent(model.plate.Document()));
+        if (newer) continue;
+        const Plate plate;
+        QORTemplatePlacement{reference, plate.MainBody()}
+            .SetInput("Support", plate.TopPlane())
+            .SetInput("Middle", plate.PointAt(30, 30))
+            .Finish();
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+    }
 }
 
 }  // namespace

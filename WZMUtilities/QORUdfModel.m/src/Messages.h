@@ -85,6 +85,7 @@ inline constexpr QORMessage kEditRetrieveParameterRole{kErrors, "EditRetrievePar
 inline constexpr QORMessage kEditAddOutputs{kErrors, "EditAddOutputs"};
 inline constexpr QORMessage kEditMappingResult{kErrors, "EditMappingResult"};
 inline constexpr QORMessage kEditWarning{kErrors, "EditWarning"};
+inline constexpr QORMessage kEditKeptPrevious{kErrors, "EditKeptPrevious"};
 inline constexpr QORMessage kWarningNaming{kErrors, "WarningNaming"};
 inline constexpr QORMessage kErrorCopyUdfNode{kErrors, "ErrorCopyUdfNode"};
 inline constexpr QORMessage kErrorNoApplicationResult{kErrors, "ErrorNoApplicationResult"};

@@ -6,6 +6,7 @@
 #include "definition/ComponentsTable.h"
 #include "definition/InputTables.h"
 #include "definition/LiteralCopies.h"
+#include "definition/PreviousDefinition.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIMf3DAxisSystem.h"
@@ -56,6 +57,8 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
             SeedOrderedInputs(reference_, declaredInputs_);
         }
     }
+    // The definition that an edit cleared has been succeeded.
+    PreviousDefinition::Drop(reference_);
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
     // The newer kind tells whether its outputs could be defined; the older one whether it changed an axis system.
     return isSpecification_ ? outputs : OkOrFalse(!axisSystemChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/PreviousDefinition.h"
 #include "definition/SavedDefinition.h"
 #include "knowledge/QORICkeParm.h"
 #include "runtime/QORDictionary.h"
@@ -54,13 +55,19 @@ public:
 protected:
     QORSpecAttribute Attribute(const QORUnicodeString& name) const { return {Self(), name}; }
 
+    /// Keeps the definition as it is, so that an edit whose new definition cannot be written can give it back. A
+    /// definition cleared by an earlier preparation, and not written anew since, is given back first.
+    void KeepPrevious();
     /// Clears the definition: the values of `attributes`, and the input-holding attributes, whose names begin with
-    /// `inputPrefix`.
+    /// `inputPrefix`. The components and output features wait until a new definition is written.
     void ResetDefinition(std::initializer_list<const QORUnicodeString*> names,
                          const QORUnicodeString& inputPrefix) const;
+    /// Gives back the kept definition when no new one was written since the preparation, and says so.
+    bool GiveBackPrevious();
     /// Carries what `PrepareEdit` saved over to the new definition, and warns of what could not be.
     void RestoreSaved();
 
+    std::optional<PreviousDefinition> previous_;
     std::optional<SavedDefinition> saved_;
 
 private:

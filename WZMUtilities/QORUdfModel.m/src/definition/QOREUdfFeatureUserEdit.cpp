@@ -3,6 +3,7 @@
 #include "definition/ComponentsTable.h"
 #include "definition/QOREUdfFeatureUser.h"
 #include "feature/QORIAlias.h"
+#include "templates/QORUdfServices.h"
 #include "templates/QORUserServices.h"
 #include "view/QORApplicationFrame.h"
 
@@ -23,6 +24,7 @@ QORResult QOREUdfFeatureUser::GetSourceComponents(QOROptionalObjects& sources, Q
 
 /// A reference that has lost its list of outputs is edited all the same: the new definition makes the list again.
 QORResult QOREUdfFeatureUser::PrepareEdit() {
+    KeepPrevious();
     saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
     ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
                      &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
@@ -30,8 +32,14 @@ QORResult QOREUdfFeatureUser::PrepareEdit() {
     return QORResult::Ok;
 }
 
+void QOREUdfFeatureUser::KeepPrevious() {
+    if (previous_ && !previous_->IsReplaced()) previous_->Restore();
+    previous_.emplace(Self());
+}
+
 void QOREUdfFeatureUser::ResetDefinition(std::initializer_list<const QORUnicodeString*> names,
                                          const QORUnicodeString& inputPrefix) const {
+    if (previous_) previous_->Hold();
     const QORISpecAttrAccess_var attributes = Self();
     for (const auto& attribute : attributes->ListAttributes()) {
         if (attribute.GetName().StartsWith(inputPrefix)) attributes->RemoveAttribute(attribute.GetName());
@@ -40,9 +48,18 @@ void QOREUdfFeatureUser::ResetDefinition(std::initializer_list<const QORUnicodeS
 }
 
 QORResult QOREUdfFeatureUser::RemapAfterEdit() {
+    if (GiveBackPrevious()) return QORResult::Ok;
     RestoreSaved();
     SetVersion(kNextVersion);
     return QORResult::Ok;
+}
+
+bool QOREUdfFeatureUser::GiveBackPrevious() {
+    const auto previous = std::exchange(previous_, std::nullopt);
+    if (!previous || previous->IsReplaced()) return false;
+    previous->Restore();
+    QORShowWarning(msg::kEditKeptPrevious(GetUdfSpecDisplayName(Self())), msg::kEditWarning());
+    return true;
 }
 
 void QOREUdfFeatureUser::RestoreSaved() {

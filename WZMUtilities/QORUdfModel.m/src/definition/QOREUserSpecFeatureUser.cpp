@@ -137,6 +137,7 @@ public:
 
     /// The definition is cleared whatever it held.
     QORResult PrepareEdit() override {
+        KeepPrevious();
         saved_.emplace(Self(), std::make_unique<SavedInternalOutputs>(Self()));
         ResetDefinition({&strUdfComponents, &strUdfComponentsTable, &strUdfInputsRole, &strUdfInputsRoleTable,
                          &strUdfOutputs, &strUdfOutputsRole, &strUdfParameters, &strUdfParamRoles},
@@ -146,6 +147,7 @@ public:
 
     /// An edited definition is marked with the version 2, though the version that this kind reports stays 1.
     QORResult RemapAfterEdit() override {
+        if (GiveBackPrevious()) return QORResult::Ok;
         RestoreSaved();
         QORISpecAttrAccess_var(Self())
             ->AddAttribute(QORISpecAttrKey::Single(strUdfVersion, QORAttrKind::Integer))
