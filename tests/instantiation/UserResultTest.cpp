@@ -12,6 +12,7 @@
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
 #include "support/UserResults.h"
+#include "templates/QORITemplateInstanceReplace.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORIUdfInstantiate.h"
@@ -181,6 +182,24 @@ TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
     const auto outline = QORSpecAttribute{QORUserServicesResult::GetSpecInstance(placed.result), "UdfComponents"};
     EXPECT_THAT(PositionOf(outline.GetSpecObject(1)), IsAt(40, 40, 10));
+    EXPECT_TRUE(IsConsistent(placed.plate.Document()));
+}
+
+TEST(UserResult, ReplacedByANewPlacementStandsOnTheInputsThatItHadBeenGiven) {
+    const PlacedResult placed;
+    const auto elsewhere = placed.plate.PointAt(60, 60);
+    ASSERT_EQ(QORIUdfFeatureInstance_var(placed.result)->SetNewInput("Centre", QORPathOf(elsewhere)), QORResult::Ok);
+    const QORITemplateInstanceReplace_var replace = placed.result;
+    QORUnicodeString message;
+    QORBaseUnknown_var replacing;
+    bool valuated = false;
+    replace->SetReplaceOptions({.deleteOld = true});
+    ASSERT_EQ(replace->InstantiateAndReplace(placed.reference, message, replacing, valuated), QORResult::Ok);
+    ASSERT_EQ(replace->EndReplace(), QORResult::Ok);
+    QORBaseUnknown_var centre;
+    EXPECT_EQ(QORIUdfFeatureInstance_var(replacing)->GetInput("Centre", centre), QORResult::Ok);
+    EXPECT_EQ(centre, QORBaseUnknown_var{elsewhere});
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
     EXPECT_TRUE(IsConsistent(placed.plate.Document()));
 }
 
