@@ -293,19 +293,24 @@ TEST(UserFeaturePlacement, AnInputThatTheTemplateHasLostKeepsItsPlaceAmongTheInp
 }
 
 TEST(UserFeaturePlacement, APickThatComesAfterThePlaceIsRefusedByTheTestAndBySetting) {
-    const Plate plate;
-    const auto boss = BossFeature(BossModel{BossModel::On::Face});
-    const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
-    const auto laterTop = QORPickFace(later.pad, PositionOf(later.padSketch) + QORMathVector{0, 0, 8});
-    const Instantiation placing{boss, plate.Part()};
-    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(plate.pad), kInsertAfter), Ok);
-    const int support = placing->GetInputNumber("Support");
-    QORPathElement filtered;
-    placing->FilterInput(support, QORPathOf(laterTop), filtered);
-    EXPECT_TRUE(filtered.IsEmpty());
-    EXPECT_EQ(placing->SetNewInput(support, QORPathOf(laterTop)), Fail);
-    EXPECT_EQ(placing->GetNewInput(support), nullptr);
-    EXPECT_EQ(placing->SetNewInput(support, QORPathOf(plate.TopFace())), Ok);
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const Plate plate;
+        const auto boss = BossFeature(BossModel{BossModel::On::Face});
+        if (newer) QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
+        const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
+        const auto laterTop = QORPickFace(later.pad, PositionOf(later.padSketch) + QORMathVector{0, 0, 8});
+        const Instantiation placing{boss, plate.Part()};
+        ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(plate.pad), kInsertAfter), Ok);
+        const int support = placing->GetInputNumber("Support");
+        QORPathElement filtered;
+        placing->FilterInput(support, QORPathOf(laterTop), filtered);
+        EXPECT_TRUE(filtered.IsEmpty());
+        EXPECT_EQ(placing->SetNewInput(support, QORPathOf(laterTop)), Fail);
+        EXPECT_EQ(placing->GetNewInput(support), nullptr);
+        EXPECT_EQ(placing->SetNewInput(support, QORPathOf(plate.TopFace())), Ok);
+    }
 }
 
 TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplatesDocument) {
