@@ -5,11 +5,13 @@
 #include "mechanical/QORICutAndPastable.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfInstantiationError.h"
 #include "view/QORApplicationFrame.h"
 #include "view/QORFrmEditor.h"
 
@@ -203,6 +205,24 @@ TEST(UserFeaturePlacement, ANewDestinationOrPlaceRemovesTheEarlierCopy) {
     ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(second.MainBody()), kInsertInside), Ok);
     placing->Reset();
     EXPECT_EQ(SnapshotOf(second.Document()), secondBefore);
+}
+
+TEST(UserFeaturePlacement, ACopyOfTheReferenceThatTheModelerCannotMakeIsRefusedWithItsReason) {
+    const auto boss = BossFeature();
+    const Plate plate;
+    const std::string before = SnapshotOf(plate.Document());
+    QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var instantiate = boss;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    {
+        const QORFaultOverride fault{QORFaultSite::FeatureCreation, 1};
+        EXPECT_EQ(instantiate->SetDestinationPath(QORPathOf(plate.Part()), path, destination), Fail);
+    }
+    EXPECT_EQ(error.GetErrorMessage(), "The feature creation was made to fail.");
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    EXPECT_EQ(instantiate->Reset(), Ok);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
 }
 
 TEST(UserFeaturePlacement, APartMadeForItStaysOnlyWhenItIsFinished) {

@@ -262,6 +262,19 @@ TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePla
     EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 
+TEST(UserResult, AUserFeatureOfNoTypeThatAnApplicationMakesIsRefusedWithTheReason) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const QORIUdfFeature_var reference = BossFeature();
+    const Plate plate;
+    const std::string before = SnapshotOf(plate.Document());
+    EXPECT_EQ(ErrorOf([&] {
+                  QORTemplatePlacement{reference, plate.Part()};
+              }),
+              "Boss cannot be placed: no application makes features of its type. Give the user feature the type of an "
+              "application that is loaded.");
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+}
+
 TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {
     const PlacedResult placed;
     const auto children = QOROrEmpty(QORINavigateObject_var(placed.result)->GetChildren());

@@ -67,6 +67,7 @@ inline constexpr QORMessage kErrorInsertionFailed{kErrors, "ErrorInsertionFailed
 inline constexpr QORMessage kWarningLinksDevaluated{kErrors, "WarningLinksDevaluated"};
 inline constexpr QORMessage kErrorPartSelectionOrCreationImpossible{kErrors, "ErrorPartSelectionOrCreationImpossible"};
 inline constexpr QORMessage kPlacementUnderWay{kErrors, "PlacementUnderWay"};
+inline constexpr QORMessage kErrorNoApplicativeResult{kErrors, "ErrorNoApplicativeResult"};
 inline constexpr QORMessage kQXInsertionImpossible{kErrors, "QXInsertionImpossible", "QXInsertionImpossible"};
 inline constexpr QORMessage kQXInsertionFailed{kErrors, "QXInsertionFailed", "QXInsertionFailed"};
 inline constexpr QORMessage kQXInsertionWarning{kErrors, "QXInsertionWarning", "QXInsertionWarning"};

@@ -140,7 +140,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORIContainer_var container = destination_.Container();
     if (!CheckDocumentRights()) return QORResult::Fail;
     setInputs_.RemoveAll();
-    if (!QORTry([&] { instance_ = MakeInstance(container); })) return QORResult::Fail;
+    try {
+        instance_ = MakeInstance(container);
+    } catch (const QORError& error) {
+        // The dialog shows why there is nothing to place.
+        QORUdfInstantiationError::Report(error.GetNLSMessage(), QORUdfSeverity::Fatal);
+        return QORResult::Fail;
+    }
     if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination(instance_);
 
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);

@@ -1,3 +1,4 @@
+#include "Messages.h"
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORITerTechResUpdateEvents.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
@@ -195,12 +196,20 @@ private:
         // A result made for another part cannot serve this one.
         if (result_ && result_->GetFeatContainer() != container) RemoveResult();
         if (!result_) result_ = QORUserServicesInstanciate::InstApplicativeResult(Reference(), container);
-        if (!result_ || !CheckDocumentRights()) return QORResult::Fail;
+        if (!result_) {
+            QORUdfInstantiationError::Report(msg::kErrorNoApplicativeResult(GetUdfSpecDisplayName(Reference())),
+                                             QORUdfSeverity::Fatal);
+            return QORResult::Fail;
+        }
+        if (!CheckDocumentRights()) return QORResult::Fail;
         RemoveInstance();
         setInputs_.RemoveAll();
-        if (!QORTry(
-                [&] { instance_ = QORUserServicesInstanciate::MechanicalInstanciateForCopy(Reference(), container); }))
+        try {
+            instance_ = QORUserServicesInstanciate::MechanicalInstanciateForCopy(Reference(), container);
+        } catch (const QORError& error) {
+            QORUdfInstantiationError::Report(error.GetNLSMessage(), QORUdfSeverity::Fatal);
             return QORResult::Fail;
+        }
         QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpec}.SetSpecObject(instance_);
         QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.SetSpecObject(instance_);
         QORIAlias_var(result_)->SetAlias(Reference()->GetDisplayName());
