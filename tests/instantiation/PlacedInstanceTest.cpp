@@ -1,6 +1,8 @@
 #include "document/QORIExternalLink.h"
 #include "instantiation/Instantiation.h"
 #include "mechanical/QORICutAndPastable.h"
+#include "own_feature/OwnFeatureTypes.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
@@ -148,6 +150,89 @@ TEST(PlacedInstance, RefusesAWrongKindAnUnknownInputAndItself) {
     EXPECT_EQ(instance->FilterInput("Centre", point, filtered), Ok);
     EXPECT_EQ(filtered, point);
     EXPECT_EQ(SnapshotOf(plate.Document()), before);
+}
+
+/// What the circles inside a placed boss take for their centres.
+std::vector<QORBaseUnknown_var> CentresIn(const QORBaseUnknown_var& placed) {
+    QOROptionalObjects components;
+    QORIUdfFeatureInstancePrivate_var(placed)->GetInternalComponents(components);
+    std::vector<QORBaseUnknown_var> centres;
+    for (const QORISpecObject_var component : QOROrEmpty(components)) {
+        if (const QORSpecAttribute centre{component, "Centre"}) centres.push_back(centre.GetSpecObject());
+    }
+    return centres;
+}
+
+TEST(PlacedInstance, AReplacementThatFailsHalfWayLeavesTheInputAsItWas) {
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const auto boss = BossFeature();
+        if (newer) QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
+        const Plate plate;
+        const auto placed = PlaceBoss(boss, plate, 100);
+        // The centre of the pad and that of the pocket.
+        const auto centres = CentresIn(placed);
+        ASSERT_EQ(centres.size(), 2U);
+        const auto centre = centres[0];
+        ASSERT_EQ(centres[1], centre);
+        const auto elsewhere = plate.PointAt(60, 60);
+        {
+            const QORFaultOverride secondFails{QORFaultSite::Replacement, 2};
+            EXPECT_NE(ErrorOf([&] { QORIUdfFeatureInstance_var(placed)->SetNewInput("Centre", QORPathOf(elsewhere)); }),
+                      "no error");
+        }
+        EXPECT_THAT(CentresIn(placed), testing::ElementsAre(centre, centre));
+        EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+        EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+TEST(PlacedInstance, AFaceThatTwoOfItsFeaturesStandOnIsGivenBackWhenItsReplacementFailsHalfWay) {
+    // Two pads on the one top face of a plate: the face is one input, held twice.
+    const Plate source;
+    const auto firstCentre = source.PointAt(50, 50);
+    const auto secondCentre = source.PointAt(150, 150);
+    const auto first = source.AddCircle(source.TopFace(), firstCentre, 6);
+    const auto second = source.AddCircle(source.TopFace(), secondCentre, 4);
+    const auto reference =
+        QORTemplateDefinition::UserFeature("Two", {first, source.AddPad(first, 8), second, source.AddPad(second, 5)})
+            .NameInput(firstCentre, "First")
+            .NameInput(secondCentre, "Second")
+            .Reference();
+    QORUnicodeString face;
+    reference->GetInputRole(1, face);
+    const Plate plate;
+    const auto top = plate.TopFace();
+    const auto placed = QORTemplatePlacement{reference, plate.Part()}
+                            .SetInput(face, top)
+                            .SetInput("First", plate.PointAt(50, 50))
+                            .SetInput("Second", plate.PointAt(150, 150))
+                            .Finish()
+                            .Last();
+    const auto standOnTheTop = [&] {
+        QOROptionalObjects components;
+        QORIUdfFeatureInstancePrivate_var(placed)->GetInternalComponents(components);
+        std::vector<bool> onTop;
+        for (const QORISpecObject_var component : QOROrEmpty(components)) {
+            if (const QORSpecAttribute support{component, "Support"}) {
+                const QORIBRepAccess_var cell = support.GetSpecObject();
+                onTop.push_back(cell && cell->IsSameCell(*top));
+            }
+        }
+        return onTop;
+    };
+    ASSERT_THAT(standOnTheTop(), testing::ElementsAre(true, true));
+    const double volume = plate.Volume();
+    {
+        const QORFaultOverride secondFails{QORFaultSite::Replacement, 2};
+        const auto bottom = QORPickFace(plate.pad, {100, 100, 0});
+        EXPECT_NE(ErrorOf([&] { QORIUdfFeatureInstance_var(placed)->SetNewInput(face, QORPathOf(bottom)); }),
+                  "no error");
+    }
+    EXPECT_THAT(standOnTheTop(), testing::ElementsAre(true, true));
+    EXPECT_NEAR(plate.Volume(), volume, 1e-6);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 
 TEST(PlacedInstance, GivesItsOutputsWhichFollowItAlsoWhenItDropsItsInnerGeometry) {

@@ -5,11 +5,13 @@
 #include "mechanical/QORICutAndPastable.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORFaultSwitch.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORTemplatePlacement.h"
+#include "templates/QORUdfInstantiationError.h"
 #include "view/QORApplicationFrame.h"
 #include "view/QORFrmEditor.h"
 
@@ -205,6 +207,24 @@ TEST(UserFeaturePlacement, ANewDestinationOrPlaceRemovesTheEarlierCopy) {
     EXPECT_EQ(SnapshotOf(second.Document()), secondBefore);
 }
 
+TEST(UserFeaturePlacement, ACopyOfTheReferenceThatTheModelerCannotMakeIsRefusedWithItsReason) {
+    const auto boss = BossFeature();
+    const Plate plate;
+    const std::string before = SnapshotOf(plate.Document());
+    QORUdfInstantiationError error;
+    const QORIUdfInstantiate_var instantiate = boss;
+    QORPathElement path;
+    QORBaseUnknown_var destination;
+    {
+        const QORFaultOverride fault{QORFaultSite::FeatureCreation, 1};
+        EXPECT_EQ(instantiate->SetDestinationPath(QORPathOf(plate.Part()), path, destination), Fail);
+    }
+    EXPECT_EQ(error.GetErrorMessage(), "The feature creation was made to fail.");
+    EXPECT_EQ(error.GetSeverity(), QORUdfSeverity::Fatal);
+    EXPECT_EQ(instantiate->Reset(), Ok);
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
+}
+
 TEST(UserFeaturePlacement, APartMadeForItStaysOnlyWhenItIsFinished) {
     const QORPartModeller library;
     library.AddSet(QORSetType::Unordered);
@@ -293,19 +313,24 @@ TEST(UserFeaturePlacement, AnInputThatTheTemplateHasLostKeepsItsPlaceAmongTheInp
 }
 
 TEST(UserFeaturePlacement, APickThatComesAfterThePlaceIsRefusedByTheTestAndBySetting) {
-    const Plate plate;
-    const auto boss = BossFeature(BossModel{BossModel::On::Face});
-    const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
-    const auto laterTop = QORPickFace(later.pad, PositionOf(later.padSketch) + QORMathVector{0, 0, 8});
-    const Instantiation placing{boss, plate.Part()};
-    ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(plate.pad), kInsertAfter), Ok);
-    const int support = placing->GetInputNumber("Support");
-    QORPathElement filtered;
-    placing->FilterInput(support, QORPathOf(laterTop), filtered);
-    EXPECT_TRUE(filtered.IsEmpty());
-    EXPECT_EQ(placing->SetNewInput(support, QORPathOf(laterTop)), Fail);
-    EXPECT_EQ(placing->GetNewInput(support), nullptr);
-    EXPECT_EQ(placing->SetNewInput(support, QORPathOf(plate.TopFace())), Ok);
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer);
+        const QORLevelFlagOverride level{QORUdfLevelManager::NEW_USERFEATURE, newer};
+        const Plate plate;
+        const auto boss = BossFeature(BossModel{BossModel::On::Face});
+        if (newer) QORIUdfFeatureUser_var(boss)->SetType(OwnFeatureTypes::kSolid);
+        const Boss later{plate, plate.TopPlane(), plate.PointAt(70, 70)};
+        const auto laterTop = QORPickFace(later.pad, PositionOf(later.padSketch) + QORMathVector{0, 0, 8});
+        const Instantiation placing{boss, plate.Part()};
+        ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(plate.pad), kInsertAfter), Ok);
+        const int support = placing->GetInputNumber("Support");
+        QORPathElement filtered;
+        placing->FilterInput(support, QORPathOf(laterTop), filtered);
+        EXPECT_TRUE(filtered.IsEmpty());
+        EXPECT_EQ(placing->SetNewInput(support, QORPathOf(laterTop)), Fail);
+        EXPECT_EQ(placing->GetNewInput(support), nullptr);
+        EXPECT_EQ(placing->SetNewInput(support, QORPathOf(plate.TopFace())), Ok);
+    }
 }
 
 TEST(UserFeaturePlacement, AnInstanceInsideTheInstanceKeepsNoLinkIntoTheTemplatesDocument) {

@@ -12,6 +12,7 @@
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
 #include "support/UserResults.h"
+#include "templates/QORITemplateInstanceReplace.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORIUdfInstantiate.h"
@@ -184,6 +185,24 @@ TEST(UserResult, TakesANewInputByRoleAndUpdatesItsGeometry) {
     EXPECT_TRUE(IsConsistent(placed.plate.Document()));
 }
 
+TEST(UserResult, ReplacedByANewPlacementStandsOnTheInputsThatItHadBeenGiven) {
+    const PlacedResult placed;
+    const auto elsewhere = placed.plate.PointAt(60, 60);
+    ASSERT_EQ(QORIUdfFeatureInstance_var(placed.result)->SetNewInput("Centre", QORPathOf(elsewhere)), QORResult::Ok);
+    const QORITemplateInstanceReplace_var replace = placed.result;
+    QORUnicodeString message;
+    QORBaseUnknown_var replacing;
+    bool valuated = false;
+    replace->SetReplaceOptions({.deleteOld = true});
+    ASSERT_EQ(replace->InstantiateAndReplace(placed.reference, message, replacing, valuated), QORResult::Ok);
+    ASSERT_EQ(replace->EndReplace(), QORResult::Ok);
+    QORBaseUnknown_var centre;
+    EXPECT_EQ(QORIUdfFeatureInstance_var(replacing)->GetInput("Centre", centre), QORResult::Ok);
+    EXPECT_EQ(centre, QORBaseUnknown_var{elsewhere});
+    EXPECT_NEAR(placed.plate.Volume(), Plate::kVolume + Boss::Volume(8), 1e-6);
+    EXPECT_TRUE(IsConsistent(placed.plate.Document()));
+}
+
 TEST(UserResult, APastedResultHasASpecInstanceOfItsOwnThatGoesWithIt) {
     const PlacedResult placed;
     const auto sourceSpec = QORUserServicesResult::GetSpecInstance(placed.result);
@@ -241,6 +260,20 @@ TEST(UserResult, APlacementThatBreaksOffWhileTheResultIsMadeFailsAndLeavesThePla
     }
     EXPECT_NEAR(plate.Volume(), Plate::kVolume, 1e-6);
     EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(UserResult, AUserFeatureOfNoTypeThatAnApplicationMakesIsRefusedWithTheReason) {
+    const QORLevelFlagOverride newer{QORUdfLevelManager::NEW_USERFEATURE, true};
+    const QORIUdfFeature_var reference = BossFeature();
+    const Plate plate;
+    const std::string before = SnapshotOf(plate.Document());
+    EXPECT_EQ(ErrorOf([&] {
+                  QORTemplatePlacement{reference, plate.Part()};
+              }),
+              "Boss is a user feature of the newer kind without a type, and no application makes its results. Give it "
+              "the type of an application that makes them and place it again, or define the template anew while the "
+              "level flag NEW_USERFEATURE is off.");
+    EXPECT_EQ(SnapshotOf(plate.Document()), before);
 }
 
 TEST(UserResult, ShowsItsParametersAndChildrenButNotItsSpecInstance) {

@@ -82,6 +82,26 @@ QORSpecAttributes ChainLinksTo(const QORISpecObject_var& feature) {
     return links;
 }
 
+/// The inputs of a placed instance in the order of its roles, as an instantiation counts them, whatever order another
+/// holder of the instance's shared access counts in. A user result keeps its roles on its spec instance, and its access
+/// always counts in their order.
+QORListValQORBaseUnknown_var InputsInTheOrderOfTheRoles(const QORISpecObject_var& instance) {
+    QORListValQORBaseUnknown_var inputs;
+    int count = 0;
+    if (const QOREUdfFeatureCommon own{instance}; Succeeded(own.GetInputsNumber(count))) {
+        for (int number = 1; number <= count; ++number) inputs.Append(own.GetInput(number));
+        return inputs;
+    }
+    const QORIUdfFeatureInstance_var access = instance;
+    if (!access || Failed(access->GetInputsNumber(count))) return inputs;
+    for (int number = 1; number <= count; ++number) {
+        QORBaseUnknown_var input;
+        access->GetInput(number, input);
+        inputs.Append(input);
+    }
+    return inputs;
+}
+
 void TryUpdate(const QORISpecObject_var& feature) {
     if (feature) QORTry([&] { feature->Update(); });
 }
@@ -124,13 +144,9 @@ QORBaseUnknown_var QOREUdfFeatureInstanceReplace::InstantiateOnOwnInputs(
     if (Failed(instantiate->SetDestinationPath(QORPathOf(part), path, destination))) return nullptr;
     if (!placeIsGiven_) ChoosePlace(instantiate);
 
-    // In the order of the roles, as the instantiation counts them, whatever order another holder of the old
-    // instance's access counts in.
-    const QOREUdfFeatureCommon inputs{QORISpecObject_var{Self()}};
-    int count = 0;
-    inputs.GetInputsNumber(count);
-    for (int position = 1; position <= count; ++position) {
-        const QORBaseUnknown_var input = inputs.GetInput(position);
+    const auto inputs = InputsInTheOrderOfTheRoles(Self());
+    for (int position = 1; position <= inputs.Size(); ++position) {
+        const auto& input = inputs[position];
         if (input && Failed(instantiate->SetNewInput(position, QORPathOf(input)))) return nullptr;
     }
     if (Failed(instantiate->Instantiate(destination))) return nullptr;

@@ -1,7 +1,11 @@
+#include <optional>
+#include <ranges>
+#include <vector>
+
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/InputTables.h"
-#include "feature/QORAttributesBackup.h"
+#include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORInputServices.h"
 #include "templates/QORIUdfFeature.h"
@@ -46,6 +50,31 @@ QORISpecObject_var HeldInput(const QORSpecAttribute& holder, int position, QORTa
     }
     return nullptr;
 }
+
+/// What a place of an input holds before it is replaced, to give it back. A face or an edge picked on the fly is kept
+/// as its cell, since the replacement deletes the selection feature that stood for it.
+class FormerInput {
+public:
+    FormerInput(QORUdfAttributes held, int position)
+        : held_{std::move(held)}, position_{position}, reversed_{QORIsInputReversed(held_)} {
+        const QORISpecObject_var former = held_.GetSpecObject(position_);
+        const QORIBRepAccess_var cell = former.Answers<QORIMfBRep>() ? QORIBRepAccess_var{former} : nullptr;
+        if (cell) value_ = QORBRepDecode(cell->GetSupport(), cell->GetAddress());
+        if (!value_) value_ = former;
+    }
+
+    void GiveBack() const {
+        if (!value_) return;
+        QORSetInput(held_, value_, position_);
+        QORSetInputReversed(held_, reversed_);
+    }
+
+private:
+    QORUdfAttributes held_;
+    int position_;
+    bool reversed_;
+    QORBaseUnknown_var value_;
+};
 
 }  // namespace
 
@@ -180,30 +209,32 @@ QORBaseUnknown_var QOREUdfFeatureCommon::ManageNewInput(int number, const QORPat
         }
     }
 
-    // Applied, the input is taken in every place or in none: the features that hold it are given back what they
-    // held when one place fails.
-    std::vector<QORAttributesBackup> holders;
-    if (mode == QORUdfReplaceMode::Apply) {
-        for (const auto& [held, position] : places) holders.emplace_back(held.GetOwner());
-    }
-    const auto takeBack = [&] {
-        for (const auto& holder : holders) holder.Restore();
-    };
     QORBaseUnknown_var result;
+    // Applied place by place: when one fails, those before it get back what they held, so that a refused input is
+    // left as it was and not held as two different features.
+    std::vector<FormerInput> applied;
+    const auto giveBack = [&] {
+        for (const auto& former : std::views::reverse(applied)) former.GiveBack();
+    };
     try {
         for (const auto& [held, position] : places) {
+            std::optional<FormerInput> former;
+            if (mode == QORUdfReplaceMode::Apply) former.emplace(held, position);
             result = mode == QORUdfReplaceMode::Verify ? QORUdfServicesReplace::VerifyReplace(held, pick)
                                                        : QORUdfServicesReplace::PrepareReplace(
                                                              held, pick, feature_->GetFeatContainer(), position, mode);
-            if (result) continue;
+            if (result) {
+                if (former) applied.push_back(std::move(*former));
+                continue;
+            }
             if (refusals) refusals->Append(held);
             if (mode == QORUdfReplaceMode::Apply) {
-                takeBack();
-                return nullptr;
+                giveBack();
+                break;
             }
         }
     } catch (...) {
-        takeBack();
+        giveBack();
         throw;
     }
     return result;

@@ -18,6 +18,7 @@
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIMfBRep.h"
 #include "mechanical/QORIShapeFeatureBody.h"
+#include "mechanical/QORMfGraphServices.h"
 #include "runtime/QORLevelFlags.h"
 #include "templates/QORIMetaInputs.h"
 #include "templates/QORIUdfFeatureInstance.h"
@@ -157,7 +158,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORIContainer_var container = destination_.Container();
     if (!CheckDocumentRights()) return QORResult::Fail;
     setInputs_.RemoveAll();
-    if (!QORTry([&] { instance_ = MakeInstance(container); })) return QORResult::Fail;
+    try {
+        instance_ = MakeInstance(container);
+    } catch (const QORError& error) {
+        // The dialog shows why there is nothing to place.
+        QORUdfInstantiationError::Report(error.GetNLSMessage(), QORUdfSeverity::Fatal);
+        return QORResult::Fail;
+    }
     if (QORUILevelManager::AUTONAME_FOR_UDF.IsOn()) NameComponentsInDestination(instance_);
 
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
@@ -204,6 +211,12 @@ QORBaseUnknown_var QOREUdfFeatureInstantiate::GetNewInput(int number) {
 }
 
 QORResult QOREUdfFeatureInstantiate::FilterInput(int number, const QORPathElement& pick, QORPathElement& filtered) {
+    // What comes after the place of insertion is not there yet when the placed feature is built. The copy of a user
+    // feature tells that itself; that of the newer kind hangs from its result, and so the place is asked here.
+    const QORIBRepAccess_var cell = pick.GetLeaf();
+    const QORISpecObject_var picked = cell ? cell->GetSupport() : QORISpecObject_var{pick.GetLeaf()};
+    const QORISpecObject_var place = destination_.part ? destination_.part->GetCurrentFeature() : nullptr;
+    if (picked && place && !place.Answers<QORIBasicTool>() && QORComesAfter(picked, place)) return QORResult::Ok;
     Common{instance_}.FilterInput(number, pick, filtered);
     return QORResult::Ok;
 }

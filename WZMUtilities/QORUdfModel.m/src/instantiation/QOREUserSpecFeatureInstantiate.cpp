@@ -213,9 +213,12 @@ private:
         if (!MakeResult(container) || !CheckDocumentRights()) return QORResult::Fail;
         RemoveInstance();
         setInputs_.RemoveAll();
-        if (!QORTry(
-                [&] { instance_ = QORUserServicesInstanciate::MechanicalInstanciateForCopy(Reference(), container); }))
+        try {
+            instance_ = QORUserServicesInstanciate::MechanicalInstanciateForCopy(Reference(), container);
+        } catch (const QORError& error) {
+            QORUdfInstantiationError::Report(error.GetNLSMessage(), QORUdfSeverity::Fatal);
             return QORResult::Fail;
+        }
         QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpec}.SetSpecObject(instance_);
         QORSpecAttribute{result_, QORUdfKeys::strUserFeatureSpecLink}.SetSpecObject(instance_);
         QORIAlias_var(result_)->SetAlias(Reference()->GetDisplayName());
