@@ -33,6 +33,7 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
     OpenCatalog(startUp.GetCatalog());
     const auto feature = QORMake<Feature>(*this, startUp, tag, name);
     features_.emplace_hint(features_.end(), tag, feature);
+    tagsByStartUp_[&startUp].insert(tag);
     SetMaxContainerSharpTag(tag);
     Reindex(*feature);
     MarkModified();
@@ -47,6 +48,10 @@ void Container::Forget(Feature& feature) {
     if (last != lastNumberByStem_.end() && last->second > 0 &&
         last->second == feature.name.SubString(dot + 1).LeadingNumber())
         --last->second;
+    if (const auto ofType = tagsByStartUp_.find(feature.startUp); ofType != tagsByStartUp_.end()) {
+        ofType->second.erase(feature.tag);
+        if (ofType->second.empty()) tagsByStartUp_.erase(ofType);
+    }
     features_.erase(feature.tag);
     MarkModified();
 }
@@ -88,6 +93,17 @@ QORListValQORISpecObject_var Container::FindByName(const QORUnicodeString& name)
         for (const QORTag tag : found->second) named.Append(FindByTag(tag));
     }
     return named;
+}
+
+QORListValQORISpecObject_var Container::FindByType(std::string_view lateType) const {
+    std::vector<QORTag> tags;
+    for (const auto& [startUp, ofType] : tagsByStartUp_) {
+        if (startUp->GetLateType().IsAKindOf(lateType)) tags.insert(tags.end(), ofType.begin(), ofType.end());
+    }
+    std::ranges::sort(tags);
+    QORListValQORISpecObject_var found;
+    for (const QORTag tag : tags) found.Append(FindByTag(tag));
+    return found;
 }
 
 QORUnicodeString Container::MakeUniqueName(const QORUnicodeString& stem) {
@@ -136,5 +152,6 @@ void Container::Close(const FarLinkMaker& makeFarLink) {
     for (Feature* feature : features) feature->Dispose();
     features_.clear();
     tagsByName_.clear();
+    tagsByStartUp_.clear();
     MarkDeleted();
 }

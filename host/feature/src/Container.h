@@ -29,6 +29,7 @@ public:
     QORListValQORISpecObject_var ListMembers() const override;
     QORISpecObject_var FindByTag(QORTag tag) const override;
     QORListValQORISpecObject_var FindByName(const QORUnicodeString& name) const override;
+    QORListValQORISpecObject_var FindByType(std::string_view lateType) const override;
     QORUnicodeString MakeUniqueName(const QORUnicodeString& stem) override;
     QORTag GetMaxContainerSharpTag() const override { return lastTag_; }
     void SetMaxContainerSharpTag(QORTag tag) override;
@@ -52,6 +53,7 @@ private:
     QORBaseUnknown* owner_;
     std::map<QORTag, QORBaseUnknown_var> features_;
     std::unordered_map<QORUnicodeString, std::set<QORTag>> tagsByName_;
+    std::unordered_map<const QORStartUp*, std::set<QORTag>> tagsByStartUp_;
     std::unordered_map<QORUnicodeString, std::int64_t> lastNumberByStem_;
     std::vector<std::string> catalogs_;
     std::unordered_map<std::string_view, const QORStartUp*> startUps_;

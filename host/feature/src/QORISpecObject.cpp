@@ -177,6 +177,7 @@ void QORISpecObject::Remove() {
     for (Feature* feature : tree) {
         for (Attribute& attribute : feature->attributes) {
             attribute.items.clear();
+            attribute.MovedFrom(0);
             attribute.designation.reset();
         }
     }
