@@ -2,6 +2,7 @@
 #include "feature/QORStartUp.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
@@ -207,6 +208,53 @@ TEST(DefaultPlace, FallsBackInSilenceOnTheOtherMode) {
     ASSERT_EQ(steps.Propose(plate, plate.inputs), QORResult::Ok);
     EXPECT_EQ(steps.proposedMode, "After");
     EXPECT_EQ(steps.Message(), "");
+}
+
+TEST(InsertionPlace, KeepsTheCopiesMadeForTheDestinationWhileTheyWouldComeOutTheSame) {
+    const auto reference = ChainTemplate();
+    const struct {
+        const char* story;
+        bool movesContents, choosesAnInputFirst, keeps;
+    } cases[] = {
+        {"as they are", false, false, true},
+        {"copies for a place are made otherwise", true, false, false},
+        {"an input was chosen for them", false, true, false},
+    };
+    for (const auto& [story, movesContents, choosesAnInputFirst, keeps] : cases) {
+        SCOPED_TRACE(story);
+        const QORLevelFlagOverride flag{QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION, movesContents};
+        const QORPartModeller part;
+        const auto set = part.AddSet(QORSetType::Unordered);
+        const auto start = part.AddPoint({0, 0, 0});
+        const auto end = part.AddPoint({0, 512, 0});
+        Steps steps{reference};
+        ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+        if (choosesAnInputFirst) {
+            ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
+        }
+        const QORIUdfInstantiatePrivate_var lists = steps.instantiate;
+        QOROptionalObjects madeFirst;
+        QOROptionalObjects sources;
+        lists->GetDuplicationLists(madeFirst, sources);
+        const int members = part.Container()->ListMembers().Size();
+
+        ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+        QOROptionalObjects copies;
+        lists->GetDuplicationLists(copies, sources);
+        ASSERT_TRUE(madeFirst && copies);
+        EXPECT_EQ(*copies == *madeFirst, keeps);
+        EXPECT_EQ(std::ranges::all_of(*madeFirst, [](const auto& copy) { return copy != nullptr; }), keeps);
+        EXPECT_EQ(part.Container()->ListMembers().Size(), members);
+
+        ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->SetNewInput(2, QORPathOf(end)), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+        EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Ok);
+        EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 2 + 10);
+        part.Part()->Update();
+        EXPECT_LT((PositionOf(copies->Last()) - Chain::LastPoint({0, 0, 0}, {0, 512, 0})).Norm(), 1e-9);
+        EXPECT_TRUE(IsConsistent(part.Document()));
+    }
 }
 
 TEST(InsertionPlace, ARefusedPlacementLeavesNothingEvenWhileAHandleIsHeld) {

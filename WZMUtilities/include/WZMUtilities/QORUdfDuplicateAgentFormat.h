@@ -66,6 +66,9 @@ public:
     // The copy.
 
     QORResult ValidateListToDuplicate(Purpose purpose);
+    /// Whether the copies that validation has made can serve as they are for a set-up with `container` and `route`:
+    /// they are the container's, not yet placed, have no new input, and would be made the same way again.
+    bool CanKeepCopies(const QORIContainer_var& container, Route route) const;
     QORResult ComputeExternalReference(Purpose purpose);
     QORResult Duplicate(const QORPathElement& destination);
     void ValidateDuplicate();
@@ -151,6 +154,8 @@ private:
     };
 
     bool IsSetUp() const;
+    /// The route that is taken for `route` into `container`.
+    static Route EffectiveRoute(Route route, const QORIContainer_var& container);
     QORResult CreateCopies();
     Features CopiesOf(const Features& sources) const;
     void PasteResults(const QORPathElement& destination) const;

@@ -37,13 +37,17 @@ void QORUdfDuplicateAgentFormat::GetAvailableFormats(QORListPtrQORFormat& format
 }
 
 void QORUdfDuplicateAgentFormat::SetUseInstantiateForDuplication(Route route) {
-    route_ = route;
-    if (route_ == Route::CopyProtocol && QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION.IsOn())
-        route_ = Route::MovableContents;
+    route_ = EffectiveRoute(route, container_);
+}
+
+QORUdfDuplicateAgentFormat::Route QORUdfDuplicateAgentFormat::EffectiveRoute(Route route,
+                                                                             const QORIContainer_var& container) {
+    if (route == Route::CopyProtocol && QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION.IsOn())
+        route = Route::MovableContents;
     // Outside a part, too, there is no paste destination to move contents to.
-    const QORIPrtContCCPManagement_var paste = container_;
-    if (route_ == Route::MovableContents && !(paste && paste->GetPasteDestination().target))
-        route_ = Route::CopyProtocol;
+    const QORIPrtContCCPManagement_var paste = container;
+    if (route == Route::MovableContents && !(paste && paste->GetPasteDestination().target)) route = Route::CopyProtocol;
+    return route;
 }
 
 QORResult QORUdfDuplicateAgentFormat::SetProductToDeleteDuringReset(const QORBaseUnknown_var& father,
@@ -72,6 +76,12 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
     for (Entry& entry : work_.entries)
         entry.copyAttribute = {GetDuplicated(entry.attribute.GetOwner()), entry.attribute.GetName()};
     return QORResult::Ok;
+}
+
+bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route) const {
+    return container && container == container_ && work_.pending && work_.copies && !work_.placed &&
+           route_ == EffectiveRoute(route, container) &&
+           std::ranges::none_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; });
 }
 
 QORResult QORUdfDuplicateAgentFormat::CreateCopies() {

@@ -46,6 +46,14 @@ QORResult QOREUdfTemplateInstantiate::Restart(const QORIContainer_var& container
     return InitDuplicateAgent(container);
 }
 
+bool QOREUdfTemplateInstantiate::KeepsCopiesFor(const QORIContainer_var& container) const {
+    if (!agent_ || !agent_->CanKeepCopies(container, Agent::Route::CopyProtocol)) return false;
+    // The template may have been edited since.
+    const auto components = Components();
+    const auto selection = QOROrEmpty(agent_->GetListToDuplicate());
+    return std::ranges::all_of(components, [&](const auto& component) { return selection.Contains(component); });
+}
+
 QORMmiDestination QOREUdfTemplateInstantiate::PlaceAt(const QORISpecObject_var& target,
                                                       QORMmiPositioning positioning) const {
     if (positioning == QORMmiPositioning::None) return {};
@@ -97,7 +105,7 @@ QORResult QOREUdfTemplateInstantiate::SetDestinationPathOfInsertion(const QORPat
     successor_ = QORIMechanicalFeature_var{place.target} ? QORIMechanicalFeature_var {
         place.target
         } -> GetNext() : nullptr;
-    const QORResult restarted = Restart(container);
+    const QORResult restarted = KeepsCopiesFor(container) ? QORResult::Ok : Restart(container);
     if (Succeeded(restarted)) QORIPrtManagement_var(destination_.part)->SetCurrentFeature(target);
     return restarted;
 }
