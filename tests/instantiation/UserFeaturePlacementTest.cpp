@@ -89,6 +89,45 @@ TEST(UserFeaturePlacement, KeepsItsPlaceWhileTheUserModelsItsInputs) {
     }
 }
 
+TEST(UserFeaturePlacement, ChoosingThePlaceKeepsTheInstanceMadeForThePartWhileNothingHasChangedIt) {
+    const auto chain = ChainFeature();
+    const struct {
+        const char* story;
+        bool valuesTheRatio, setsAnInput, keeps;
+    } cases[] = {
+        {"untouched", false, false, true},
+        {"a parameter valued", true, false, false},
+        {"an input set", false, true, false},
+    };
+    for (const auto& [story, valuesTheRatio, setsAnInput, keeps] : cases) {
+        SCOPED_TRACE(story);
+        const ChainSite site;
+        const Instantiation placing{chain, site.Part()};
+        QOROptionalObjects madeFirst;
+        ASSERT_EQ(placing->GetInstantiatedElements(madeFirst), Ok);
+        if (valuesTheRatio) placing.Parameter("Ratio")->Valuate(0.25);
+        if (setsAnInput) {
+            ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+        }
+
+        ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(site.set), kInsertInside), Ok);
+        QOROptionalObjects placed;
+        ASSERT_EQ(placing->GetInstantiatedElements(placed), Ok);
+        EXPECT_EQ(placed.value()[1] == madeFirst.value()[1], keeps);
+        EXPECT_EQ(madeFirst.value()[1] != nullptr, keeps);
+        // What was given before the place was chosen went with the instance that it was given to.
+        EXPECT_EQ(placing.Parameter("Ratio")->AsReal(), 0.5);
+        EXPECT_EQ(placing->GetNewInputByRole("Start"), nullptr);
+
+        ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+        ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+        const auto instance = Finish(placing);
+        EXPECT_EQ(QORIDescendants_var(site.set)->GetNumberOfChildren(), 3);
+        EXPECT_LT((PositionOf(instance) - Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd)).Norm(), 1e-9);
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
+}
+
 TEST(UserFeaturePlacement, ASolidGoesAfterASetThatLiesInABody) {
     const Plate plate;
     const auto set = plate.AddSet(QORSetType::Ordered, "Construction", plate.MainBody());

@@ -47,6 +47,17 @@ bool IsNameOfAnother(const QORDocument_var& document, const QORUnicodeString& na
     });
 }
 
+/// The time stamp of the latest change in `feature` or anything under it.
+std::uint64_t LastChangeIn(const QORISpecObject_var& feature) {
+    std::uint64_t last = 0;
+    for (const auto& member : feature->ListTree()) {
+        std::uint64_t stamp = 0;
+        QORGetTimeStamp(member, stamp);
+        last = std::max(last, stamp);
+    }
+    return last;
+}
+
 const auto registration = QORRegister<QOREUdfFeatureInstantiate>("QOREUdfFeatureInstantiate")
                               .On(kUdfFeature)
                               .As<QORIUdfInstantiate, QORIUdfUIInstantiate>();
@@ -92,8 +103,12 @@ QORResult QOREUdfFeatureInstantiate::SetDestinationPathOfInsertion(const QORPath
         return QORResult::Fail;
 
     const QORIPrtPart_var part = QORPartOf(place.target);
-    MoveTo(part == destination_.part ? destination_ : DestinationPart{part, nullptr, nullptr});
-    if (Failed(CopyReference())) return QORResult::Fail;
+    if (KeepsInstanceFor(part)) {
+        place_ = {};
+    } else {
+        MoveTo(part == destination_.part ? destination_ : DestinationPart{part, nullptr, nullptr});
+        if (Failed(CopyReference())) return QORResult::Fail;
+    }
     QORUdfSetInWorkObject(place.target);
     RememberInsertionPoint();
     place_ = place;
@@ -144,7 +159,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
     for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
+    instanceMadeAt_ = LastChangeIn(instance_);
     return QORResult::Ok;
+}
+
+bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
+    return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
+           instanceMadeAt_ == LastChangeIn(instance_);
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {
@@ -334,6 +355,7 @@ void QOREUdfFeatureInstantiate::CutLinksInto(const QORDocument_var& document) co
 
 void QOREUdfFeatureInstantiate::ForgetInstance() {
     instance_ = nullptr;
+    instanceMadeAt_.reset();
     setInputs_.RemoveAll();
 }
 
