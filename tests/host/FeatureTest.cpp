@@ -216,6 +216,8 @@ TEST(Container, FindsByLateTypeWhatIsOfItOrDerivesFromIt) {
 
     chain.points[2]->Remove();
     EXPECT_EQ(container->FindByType(kPointBetween), (QORListValQORISpecObject_var{chain.points[1], chain.points[3]}));
+    const auto another = chain.part.AddSet(QORSetType::Unordered);
+    EXPECT_EQ(container->FindByType(kWZMTool).Last(), another);
 }
 
 TEST(Copier, HoldsWhatADesignationReadsWhenTheStandInLacksTheAttribute) {

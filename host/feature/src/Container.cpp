@@ -33,7 +33,9 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
     OpenCatalog(startUp.GetCatalog());
     const auto feature = QORMake<Feature>(*this, startUp, tag, name);
     features_.emplace_hint(features_.end(), tag, feature);
-    tagsByStartUp_[&startUp].insert(tag);
+    for (auto& [type, tags] : tagsByType_) {
+        if (startUp.GetLateType().IsAKindOf(type)) tags.insert(tag);
+    }
     SetMaxContainerSharpTag(tag);
     Reindex(*feature);
     MarkModified();
@@ -48,10 +50,7 @@ void Container::Forget(Feature& feature) {
     if (last != lastNumberByStem_.end() && last->second > 0 &&
         last->second == feature.name.SubString(dot + 1).LeadingNumber())
         --last->second;
-    if (const auto ofType = tagsByStartUp_.find(feature.startUp); ofType != tagsByStartUp_.end()) {
-        ofType->second.erase(feature.tag);
-        if (ofType->second.empty()) tagsByStartUp_.erase(ofType);
-    }
+    for (auto& [type, tags] : tagsByType_) tags.erase(feature.tag);
     features_.erase(feature.tag);
     MarkModified();
 }
@@ -96,13 +95,16 @@ QORListValQORISpecObject_var Container::FindByName(const QORUnicodeString& name)
 }
 
 QORListValQORISpecObject_var Container::FindByType(std::string_view lateType) const {
-    std::vector<QORTag> tags;
-    for (const auto& [startUp, ofType] : tagsByStartUp_) {
-        if (startUp->GetLateType().IsAKindOf(lateType)) tags.insert(tags.end(), ofType.begin(), ofType.end());
+    auto ofType = tagsByType_.find(lateType);
+    if (ofType == tagsByType_.end()) {
+        // The first time a type is looked for, its features are found once; from then on they are kept.
+        ofType = tagsByType_.emplace(std::string{lateType}, std::set<QORTag>{}).first;
+        for (const auto& [tag, feature] : features_) {
+            if (feature.IsAKindOf(lateType)) ofType->second.insert(ofType->second.end(), tag);
+        }
     }
-    std::ranges::sort(tags);
     QORListValQORISpecObject_var found;
-    for (const QORTag tag : tags) found.Append(FindByTag(tag));
+    for (const QORTag tag : ofType->second) found.Append(FindByTag(tag));
     return found;
 }
 
@@ -152,6 +154,6 @@ void Container::Close(const FarLinkMaker& makeFarLink) {
     for (Feature* feature : features) feature->Dispose();
     features_.clear();
     tagsByName_.clear();
-    tagsByStartUp_.clear();
+    tagsByType_.clear();
     MarkDeleted();
 }

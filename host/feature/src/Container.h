@@ -53,7 +53,8 @@ private:
     QORBaseUnknown* owner_;
     std::map<QORTag, QORBaseUnknown_var> features_;
     std::unordered_map<QORUnicodeString, std::set<QORTag>> tagsByName_;
-    std::unordered_map<const QORStartUp*, std::set<QORTag>> tagsByStartUp_;
+    /// For each late type that has been looked for, the features of it. Only those are kept up to date.
+    mutable std::map<std::string, std::set<QORTag>, std::less<>> tagsByType_;
     std::unordered_map<QORUnicodeString, std::int64_t> lastNumberByStem_;
     std::vector<std::string> catalogs_;
     std::unordered_map<std::string_view, const QORStartUp*> startUps_;
