@@ -114,6 +114,17 @@ TEST(Descendants, KnowPositionsAsMembersComeMoveAndGoAnywhere) {
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
 }
 
+TEST(Feature, DependsOnWhatItReadsHoweverFarBack) {
+    const Chain chain{QORPartModeller{}, 100};
+    for (const int length : {2, 33, 100}) {
+        SCOPED_TRACE(length);
+        EXPECT_TRUE(chain.points[length]->DependsOn(chain.points[1]));
+        EXPECT_FALSE(chain.points[1]->DependsOn(chain.points[length]));
+        EXPECT_TRUE(chain.points[length]->DependsOn(chain.start));
+    }
+    EXPECT_FALSE(chain.start->DependsOn(chain.end));
+}
+
 TEST(Designation, ReadsThroughFollowsACopyAndCarriesChanges) {
     const Chain chain;
     const auto holder = Add(chain.set, QORISpecAttrKey::Single("Held", QORAttrKind::Connection));
