@@ -257,6 +257,27 @@ TEST(InsertionPlace, KeepsTheCopiesMadeForTheDestinationWhileTheyWouldComeOutThe
     }
 }
 
+TEST(InsertionPlace, CopiesAgainWhenTheTemplateHasChangedSinceTheDestinationWasSet) {
+    const QORPartModeller library;
+    library.AddSet(QORSetType::Unordered);
+    const auto first = library.AddPoint({1, 2, 3});
+    const auto second = library.AddPoint({4, 5, 6});
+    const QORIUdfFeature_var marks = QORTemplateDefinition::CopyTemplate("Marks", {first, second}).Reference();
+    const QORPartModeller part;
+    const auto set = part.AddSet(QORSetType::Unordered);
+    Steps steps{marks};
+    ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+    ASSERT_EQ(marks->SetComponents(QORListValQORBaseUnknown_var{second}), QORResult::Ok);
+
+    ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+    QOROptionalObjects copies;
+    QOROptionalObjects sources;
+    QORIUdfInstantiatePrivate_var(steps.instantiate)->GetDuplicationLists(copies, sources);
+    ASSERT_TRUE(copies);
+    ASSERT_EQ(copies->Size(), 1);
+    EXPECT_THAT(PositionOf((*copies)[1]), IsAt(4, 5, 6));
+}
+
 TEST(InsertionPlace, ARefusedPlacementLeavesNothingEvenWhileAHandleIsHeld) {
     const QORIUdfInstantiate_var held = BossTemplate();
     const Plate plate;

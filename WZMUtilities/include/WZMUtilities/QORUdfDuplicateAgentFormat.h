@@ -66,9 +66,10 @@ public:
     // The copy.
 
     QORResult ValidateListToDuplicate(Purpose purpose);
-    /// Whether the copies that validation has made can serve as they are for a set-up with `container` and `route`:
-    /// they are the container's, not yet placed, have no new input, and would be made the same way again.
-    bool CanKeepCopies(const QORIContainer_var& container, Route route) const;
+    /// Whether the copies that validation has made can serve as they are for a set-up with `container`, `route` and
+    /// `features` to duplicate: they are the container's and of those features, not yet placed, have no new input,
+    /// and would be made the same way again.
+    bool CanKeepCopies(const QORIContainer_var& container, Route route, QORListValQORISpecObject_var features) const;
     QORResult ComputeExternalReference(Purpose purpose);
     QORResult Duplicate(const QORPathElement& destination);
     void ValidateDuplicate();

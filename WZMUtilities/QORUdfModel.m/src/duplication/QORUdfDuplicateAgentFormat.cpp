@@ -78,10 +78,15 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
     return QORResult::Ok;
 }
 
-bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route) const {
-    return container && container == container_ && work_.pending && work_.copies && !work_.placed &&
-           route_ == EffectiveRoute(route, container) &&
-           std::ranges::none_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; });
+bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route,
+                                               Features features) const {
+    if (!container || container != container_ || !work_.pending || !work_.copies || work_.placed ||
+        route_ != EffectiveRoute(route, container) ||
+        std::ranges::any_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; }))
+        return false;
+    // In the order that `SetListToDuplicate` gives them.
+    QORUdfOrderShapes(features);
+    return work_.selection == features;
 }
 
 QORResult QORUdfDuplicateAgentFormat::CreateCopies() {

@@ -47,11 +47,9 @@ QORResult QOREUdfTemplateInstantiate::Restart(const QORIContainer_var& container
 }
 
 bool QOREUdfTemplateInstantiate::KeepsCopiesFor(const QORIContainer_var& container) const {
-    if (!agent_ || !agent_->CanKeepCopies(container, Agent::Route::CopyProtocol)) return false;
-    // The template may have been edited since.
-    const auto components = Components();
-    const auto selection = QOROrEmpty(agent_->GetListToDuplicate());
-    return std::ranges::all_of(components, [&](const auto& component) { return selection.Contains(component); });
+    // The template may have been edited since: the copies must be of what it holds now.
+    return agent_ &&
+           agent_->CanKeepCopies(container, Agent::Route::CopyProtocol, QORListValQORISpecObject_var{Components()});
 }
 
 QORMmiDestination QOREUdfTemplateInstantiate::PlaceAt(const QORISpecObject_var& target,
