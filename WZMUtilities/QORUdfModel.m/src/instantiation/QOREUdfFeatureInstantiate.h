@@ -58,7 +58,7 @@ protected:
     virtual void RemoveInstance();
     virtual QORResult CopyReference();
     /// Whether the instance that was made for the destination serves as it is for a place in `part`: it is the
-    /// part's, and nothing has been changed in it since it was made.
+    /// part's, and nothing has been changed in it or in the reference since it was made.
     bool KeepsInstanceFor(const QORIPrtPart_var& part) const;
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
@@ -89,6 +89,7 @@ protected:
     /// What followed the point of insertion when it was chosen. The user may add features there while picking inputs.
     QORISpecObject_var successor_;
     QORISpecObject_var currentForReset_;
-    /// The last change in the instance when `CopyReference` had made it; none while there is no such instance.
+    /// The last change in the instance and the reference when `CopyReference` had made the instance; none while
+    /// there is no such instance.
     std::optional<std::uint64_t> instanceMadeAt_;
 };
