@@ -1,3 +1,4 @@
+#include "feature/QORIAlias.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORMechanicalTypes.h"
@@ -211,37 +212,47 @@ TEST(DefaultPlace, FallsBackInSilenceOnTheOtherMode) {
 }
 
 TEST(InsertionPlace, KeepsTheCopiesMadeForTheDestinationWhileTheyWouldComeOutTheSame) {
-    const auto reference = ChainTemplate();
+    enum class Change { None, ContentsMoved, InputChosen, SourceEdited, CopyEdited };
     const struct {
         const char* story;
-        bool movesContents, choosesAnInputFirst, keeps;
+        Change change;
+        bool keeps;
+        double ratio;
     } cases[] = {
-        {"as they are", false, false, true},
-        {"copies for a place are made otherwise", true, false, false},
-        {"an input was chosen for them", false, true, false},
+        {"as they are", Change::None, true, 0.5},
+        {"copies for a place are made otherwise", Change::ContentsMoved, false, 0.5},
+        {"an input was chosen for them", Change::InputChosen, false, 0.5},
+        {"the template was edited", Change::SourceEdited, false, 0.75},
+        {"a copy was edited", Change::CopyEdited, false, 0.5},
     };
-    for (const auto& [story, movesContents, choosesAnInputFirst, keeps] : cases) {
+    for (const auto& [story, change, keeps, ratio] : cases) {
         SCOPED_TRACE(story);
-        const QORLevelFlagOverride flag{QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION, movesContents};
+        const QORIUdfFeature_var reference = ChainTemplate();
+        const QORLevelFlagOverride flag{QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION,
+                                        change == Change::ContentsMoved};
         const QORPartModeller part;
         const auto set = part.AddSet(QORSetType::Unordered);
         const auto start = part.AddPoint({0, 0, 0});
         const auto end = part.AddPoint({0, 512, 0});
         Steps steps{reference};
         ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
-        if (choosesAnInputFirst) {
-            ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
-        }
         const QORIUdfInstantiatePrivate_var lists = steps.instantiate;
         QOROptionalObjects madeFirst;
         QOROptionalObjects sources;
         lists->GetDuplicationLists(madeFirst, sources);
+        ASSERT_TRUE(madeFirst);
+        if (change == Change::InputChosen) {
+            ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
+        }
+        if (change == Change::SourceEdited)
+            QORCke_GetParm(QOROrEmpty(reference->GetReferenceComponents())[1], "Ratio")->Valuate(ratio);
+        if (change == Change::CopyEdited) QORIAlias_var((*madeFirst)[2])->SetAlias("Renamed");
         const int members = part.Container()->ListMembers().Size();
 
         ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
         QOROptionalObjects copies;
         lists->GetDuplicationLists(copies, sources);
-        ASSERT_TRUE(madeFirst && copies);
+        ASSERT_TRUE(copies);
         EXPECT_EQ(*copies == *madeFirst, keeps);
         EXPECT_EQ(std::ranges::all_of(*madeFirst, [](const auto& copy) { return copy != nullptr; }), keeps);
         EXPECT_EQ(part.Container()->ListMembers().Size(), members);
@@ -252,7 +263,7 @@ TEST(InsertionPlace, KeepsTheCopiesMadeForTheDestinationWhileTheyWouldComeOutThe
         EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Ok);
         EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 2 + 10);
         part.Part()->Update();
-        EXPECT_LT((PositionOf(copies->Last()) - Chain::LastPoint({0, 0, 0}, {0, 512, 0})).Norm(), 1e-9);
+        EXPECT_LT((PositionOf(copies->Last()) - Chain::LastPoint({0, 0, 0}, {0, 512, 0}, ratio)).Norm(), 1e-9);
         EXPECT_TRUE(IsConsistent(part.Document()));
     }
 }

@@ -75,18 +75,34 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
     work_.selectionCopies = CopiesOf(QOROrEmpty(work_.selection));
     for (Entry& entry : work_.entries)
         entry.copyAttribute = {GetDuplicated(entry.attribute.GetOwner()), entry.attribute.GetName()};
+    work_.lastChange = LatestChange();
     return QORResult::Ok;
+}
+
+std::uint64_t QORUdfDuplicateAgentFormat::LatestChange() const {
+    std::uint64_t latest = 0;
+    for (const Features* features : {&*work_.sources, &*work_.copies}) {
+        for (const auto& feature : QORThoseAnswering<QORISpecObject>(*features)) {
+            for (const auto& member : feature->ListTree()) {
+                std::uint64_t stamp = 0;
+                QORGetTimeStamp(member, stamp);
+                latest = std::max(latest, stamp);
+            }
+        }
+    }
+    return latest;
 }
 
 bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route,
                                                Features features) const {
-    if (!container || container != container_ || !work_.pending || !work_.copies || work_.placed ||
+    if (!container || container != container_ || !work_.pending || !work_.sources || !work_.copies || work_.placed ||
+        std::ranges::any_of(*work_.copies, [](const auto& copy) { return !copy; }) ||
         route_ != EffectiveRoute(route, container) ||
         std::ranges::any_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; }))
         return false;
     // In the order that `SetListToDuplicate` gives them.
     QORUdfOrderShapes(features);
-    return work_.selection == features;
+    return work_.selection == features && work_.lastChange == LatestChange();
 }
 
 QORResult QORUdfDuplicateAgentFormat::CreateCopies() {
