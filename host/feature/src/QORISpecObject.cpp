@@ -221,6 +221,16 @@ QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time)
     return OkOrFail(feature != nullptr);
 }
 
+std::uint64_t QORLatestChangeUnder(const QORListValQORBaseUnknown_var& features) {
+    std::uint64_t latest = 0;
+    for (const auto& object : features) {
+        Feature* feature = Feature::Find(object);
+        if (!feature) continue;
+        for (const Feature* member : feature->Tree()) latest = std::max(latest, member->timeStamp);
+    }
+    return latest;
+}
+
 void CopyProperties(const QORIProperty_var& source, const QORIProperty_var& target) {
     if (!source || !target) return;
     for (const auto& name : source->ListProperties()) target->AddProperty(name);

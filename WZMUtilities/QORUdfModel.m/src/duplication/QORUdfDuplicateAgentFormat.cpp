@@ -80,17 +80,9 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
 }
 
 std::uint64_t QORUdfDuplicateAgentFormat::LatestChange() const {
-    std::uint64_t latest = 0;
-    for (const Features* features : {&*work_.sources, &*work_.copies}) {
-        for (const auto& feature : QORThoseAnswering<QORISpecObject>(*features)) {
-            for (const auto& member : feature->ListTree()) {
-                std::uint64_t stamp = 0;
-                QORGetTimeStamp(member, stamp);
-                latest = std::max(latest, stamp);
-            }
-        }
-    }
-    return latest;
+    QORListValQORBaseUnknown_var features{*work_.sources};
+    features.AppendAll(QORListValQORBaseUnknown_var{*work_.copies});
+    return QORLatestChangeUnder(features);
 }
 
 bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route,

@@ -47,20 +47,6 @@ bool IsNameOfAnother(const QORDocument_var& document, const QORUnicodeString& na
     });
 }
 
-/// The time stamp of the latest change in the features or anything under them. Stamps only grow, so any later
-/// change in any of them gives a later one.
-std::uint64_t LastChangeIn(std::initializer_list<QORISpecObject_var> features) {
-    std::uint64_t last = 0;
-    for (const auto& feature : features) {
-        for (const auto& member : feature->ListTree()) {
-            std::uint64_t stamp = 0;
-            QORGetTimeStamp(member, stamp);
-            last = std::max(last, stamp);
-        }
-    }
-    return last;
-}
-
 const auto registration = QORRegister<QOREUdfFeatureInstantiate>("QOREUdfFeatureInstantiate")
                               .On(kUdfFeature)
                               .As<QORIUdfInstantiate, QORIUdfUIInstantiate>();
@@ -162,13 +148,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
     for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
-    instanceMadeAt_ = LastChangeIn({instance_, Reference()});
+    instanceMadeAt_ = QORLatestChangeUnder({instance_, Reference()});
     return QORResult::Ok;
 }
 
 bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
     return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
-           instanceMadeAt_ == LastChangeIn({instance_, Reference()});
+           instanceMadeAt_ == QORLatestChangeUnder({instance_, Reference()});
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {
