@@ -221,12 +221,23 @@ QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time)
     return OkOrFail(feature != nullptr);
 }
 
+namespace {
+
+std::uint64_t LatestChangeUnder(const Feature& feature) {
+    std::uint64_t latest = feature.timeStamp;
+    for (const Attribute& attribute : feature.attributes) {
+        if (attribute.key->kind != QORAttrKind::Component) continue;
+        for (const Item& item : attribute.items) latest = std::max(latest, LatestChangeUnder(*LinkOf(item)->target));
+    }
+    return latest;
+}
+
+}  // namespace
+
 std::uint64_t QORLatestChangeUnder(const QORListValQORBaseUnknown_var& features) {
     std::uint64_t latest = 0;
     for (const auto& object : features) {
-        Feature* feature = Feature::Find(object);
-        if (!feature) continue;
-        for (const Feature* member : feature->Tree()) latest = std::max(latest, member->timeStamp);
+        if (const Feature* feature = Feature::Find(object)) latest = std::max(latest, LatestChangeUnder(*feature));
     }
     return latest;
 }
