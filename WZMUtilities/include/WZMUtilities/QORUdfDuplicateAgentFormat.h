@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "WZMUtilities/Export.h"
 #include "document/QORDocument.h"
 #include "mechanical/QORICutAndPastable.h"
