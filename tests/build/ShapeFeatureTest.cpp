@@ -145,6 +145,25 @@ TEST(ShapeFeature, FindsTheSolidsAroundAPlaceAfterAFeatureThatIsNoSolid) {
     EXPECT_TRUE(IsConsistent(plate.Document()));
 }
 
+TEST(ShapeFeature, IsNotInsertedBeforeASolidThatHasFallenOffTheChain) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = Named(PlaceBoss(reference, plate, 30), "First");
+    const auto loose = Named(PlaceBoss(reference, plate, 60), "Loose");
+    Named(PlaceBoss(reference, plate, 90), "Last");
+    QORIPrtProceduralView_var(loose)->RemoveFromBody();
+    const QORIDescendants_var body = plate.MainBody();
+    const auto support = plate.TopPlane();
+    const auto centre = plate.PointAt(120, 30);
+    const int children = body->GetNumberOfChildren();
+    EXPECT_THAT(
+        ErrorOf([&] {
+            QORTemplatePlacement{reference, first}.SetInput("Support", support).SetInput("Centre", centre).Finish();
+        }),
+        testing::HasSubstr("Bad plugs."));
+    EXPECT_EQ(body->GetNumberOfChildren(), children);
+}
+
 TEST(ShapeFeature, IsNotInsertedBetweenSolidsThatAreNotChained) {
     const Plate plate;
     const auto reference = BossFeature();

@@ -38,9 +38,18 @@ QORIShapeFeatureBody_var NearestSolid(const QORIDescendants_var& body, int posit
     return nullptr;
 }
 
+/// Whether a solid other than `feature` stands among the children from `first` to `last`.
+bool HasSolidAmong(const QORIDescendants_var& body, int first, int last, const QORISpecObject_var& feature) {
+    for (int position = first; position <= last; ++position) {
+        const auto child = body->GetChildAtPosition(position);
+        if (child != feature && child.Answers<QORIShapeFeatureBody>()) return true;
+    }
+    return false;
+}
+
 /// Finds the solids on either side of the place by going back along the body's chain of solids from its last one, so
-/// that a place at the end costs nothing however many other features the body holds. Answers false, having found
-/// nothing, when the chain does not end among the body's children.
+/// that the search passes over no more than the features between the two solids. Answers false, having found
+/// nothing, when the chain does not describe the body's solids there.
 bool FindNeighboursAlongTheChain(Place& place, const QORISpecObject_var& feature) {
     const QORIMfTool_var tool = place.body;
     QORIShapeFeatureBody_var solid = tool ? tool->GetLastShapeFeature() : nullptr;
@@ -58,6 +67,10 @@ bool FindNeighboursAlongTheChain(Place& place, const QORISpecObject_var& feature
     }
     // A chain that breaks off before the body's first solid cannot tell what lies before the place.
     if (!solid && earliest != tool->GetFirstShapeFeature()) return false;
+    // Nor can one that a solid among the children between the two has fallen off: the children then decide.
+    const int first = solid ? place.body->GetPosition(solid) + 1 : 1;
+    const int last = next ? place.body->GetPosition(next) - 1 : place.body->GetNumberOfChildren();
+    if (HasSolidAmong(place.body, first, last, feature)) return false;
     place.previous = solid;
     place.next = next;
     return true;
