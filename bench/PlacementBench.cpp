@@ -27,27 +27,32 @@ struct Site {
         QOROptionalObjects parameters;
         QOROptionalObjects elements;
         QOROptionalTexts roles;
-        instantiate->SetDestinationPath(QORPathOf(part.Part()), destinationPath, destination);
-        instantiate->SetDestinationPathOfInsertion(QORPathOf(inside), kInsertInside);
-        instantiate->SetNewInput(1, QORPathOf(start));
-        instantiate->SetNewInput(2, QORPathOf(end));
-        instantiate->GetParameters(parameters, roles);
+        Require(instantiate->SetDestinationPath(QORPathOf(part.Part()), destinationPath, destination), "destination");
+        Require(instantiate->SetDestinationPathOfInsertion(QORPathOf(inside), kInsertInside), "place");
+        Require(instantiate->SetNewInput(1, QORPathOf(start)), "first input");
+        Require(instantiate->SetNewInput(2, QORPathOf(end)), "second input");
+        Require(instantiate->GetParameters(parameters, roles), "parameters");
         if (!parameters) throw std::runtime_error{"the chain template lists no parameter"};
         QORICkeParm_var((*parameters)[1])->Valuate(kRatio);
-        instantiate->Instantiate(destination);
-        QORIUdfUIInstantiate_var(instantiate)->GetInstantiatedElements(elements);
-        instantiate->EndInstantiate();
+        Require(instantiate->Instantiate(destination), "placement");
+        Require(QORIUdfUIInstantiate_var(instantiate)->GetInstantiatedElements(elements), "placed features");
+        Require(instantiate->EndInstantiate(), "end of the placement");
         if (!elements) throw std::runtime_error{"the placement lists nothing that it made"};
         return elements->Last();
+    }
+
+    static void Require(QORResult result, const char* step) {
+        if (Failed(result)) throw std::runtime_error{std::string{"the chain's "} + step + " was refused"};
     }
 
     void PlaceMany(const QORIUdfFeature_var& reference, std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) placed.Append(Place(reference));
     }
 
+    /// Whether every chain ends where it should, and went where the figure says.
     bool AllAreRight() const {
-        return std::ranges::all_of(placed, [](const auto& last) {
-            return (PositionOf(last) - Chain::LastPoint(kStart, kEnd, kRatio)).Norm() < 1e-9;
+        return std::ranges::all_of(placed, [this](const auto& last) {
+            return last->IsUnder(inside) && (PositionOf(last) - Chain::LastPoint(kStart, kEnd, kRatio)).Norm() < 1e-9;
         });
     }
 
