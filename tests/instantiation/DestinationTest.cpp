@@ -289,6 +289,33 @@ TEST(InsertionPlace, CopiesAgainWhenTheTemplateHasChangedSinceTheDestinationWasS
     EXPECT_THAT(PositionOf((*copies)[1]), IsAt(4, 5, 6));
 }
 
+TEST(InsertionPlace, CopiesAgainWhenAComponentOrAnInputHasBeenDeletedSinceTheDestinationWasSet) {
+    for (const int deleted : {1, 10, 0}) {
+        SCOPED_TRACE(deleted);
+        const Chain chain;
+        const QORPartModeller part;
+        const auto set = part.AddSet(QORSetType::Unordered);
+        const auto start = part.AddPoint({0, 0, 0});
+        const auto end = part.AddPoint({0, 512, 0});
+        Steps steps{ChainTemplate(chain)};
+        ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+        (deleted == 0 ? chain.start : chain.points[deleted])->Remove();
+
+        ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+        int inputs = 0;
+        for (int number = 1; steps.instantiate->GetOldInput(number); ++number) ++inputs;
+        EXPECT_EQ(inputs, deleted == 10 ? 2 : 1);
+        for (int number = 1; number <= inputs; ++number)
+            steps.instantiate->SetNewInput(number, QORPathOf(number == inputs ? end : start));
+        ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->EndInstantiate(), QORResult::Ok);
+        const int copies = deleted == 0 ? 10 : 9;
+        EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 2 + copies);
+        EXPECT_EQ(part.Container()->FindByType(kPointBetween).Size(), copies);
+        EXPECT_THAT(SnapshotOf(part.Document()), testing::Not(testing::HasSubstr("(far)")));
+    }
+}
+
 TEST(InsertionPlace, ARefusedPlacementLeavesNothingEvenWhileAHandleIsHeld) {
     const QORIUdfInstantiate_var held = BossTemplate();
     const Plate plate;

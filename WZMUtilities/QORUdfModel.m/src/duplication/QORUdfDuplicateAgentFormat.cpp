@@ -88,7 +88,10 @@ std::uint64_t QORUdfDuplicateAgentFormat::LatestChange() const {
 bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route,
                                                Features features) const {
     if (!container || container != container_ || !work_.pending || !work_.sources || !work_.copies || work_.placed ||
+        // A source, a copy or an input that has been deleted since leaves a gap that the lists do not show.
+        std::ranges::any_of(*work_.sources, [](const auto& source) { return !source; }) ||
         std::ranges::any_of(*work_.copies, [](const auto& copy) { return !copy; }) ||
+        std::ranges::any_of(work_.entries, [](const Entry& entry) { return !entry.oldInput; }) ||
         route_ != EffectiveRoute(route, container) ||
         std::ranges::any_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; }))
         return false;

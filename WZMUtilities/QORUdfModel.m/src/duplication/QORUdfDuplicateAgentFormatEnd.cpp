@@ -128,6 +128,13 @@ void QORUdfDuplicateAgentFormat::RemoveCopies() const {
     std::vector<std::pair<QORIMechanicalVisu_var, int>> states;
     for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))
         states.emplace_back(body, body->GetVisuState());
-    for (const auto& copy : CopiesOf(QOROrEmpty(work_.sources))) RemoveUdfFeature(copy);
+    Features copies = CopiesOf(QOROrEmpty(work_.sources));
+    // A source that has been deleted since no longer leads to its copy; the table still holds the copy.
+    if (work_.table) {
+        for (const auto& [source, copy] : *work_.table) {
+            if (!source && copy) copies.Append(QORISpecObject_var{copy});
+        }
+    }
+    for (const auto& copy : copies) RemoveUdfFeature(copy);
     for (const auto& [body, state] : states) body->SetVisuState(state);
 }
