@@ -13,7 +13,9 @@
 
 namespace {
 
-/// A part with an unordered set, in which chains are placed through the interfaces alone.
+enum class Destination { UnorderedSet, OrderedSet, Body };
+
+/// A part in which chains are placed "Inside" one destination, through the interfaces alone.
 struct Site {
     static constexpr QORMathPoint kStart{0, 0, 0}, kEnd{0, 2048, 0};
     static constexpr double kRatio = 0.75;
@@ -25,49 +27,98 @@ struct Site {
         QOROptionalObjects parameters;
         QOROptionalObjects elements;
         QOROptionalTexts roles;
-        instantiate->SetDestinationPath(QORPathOf(part.Part()), destinationPath, destination);
-        instantiate->SetDestinationPathOfInsertion(QORPathOf(set), kInsertInside);
-        instantiate->SetNewInput(1, QORPathOf(start));
-        instantiate->SetNewInput(2, QORPathOf(end));
-        instantiate->GetParameters(parameters, roles);
+        Require(instantiate->SetDestinationPath(QORPathOf(part.Part()), destinationPath, destination), "destination");
+        Require(instantiate->SetDestinationPathOfInsertion(QORPathOf(inside), kInsertInside), "place");
+        Require(instantiate->SetNewInput(1, QORPathOf(start)), "first input");
+        Require(instantiate->SetNewInput(2, QORPathOf(end)), "second input");
+        Require(instantiate->GetParameters(parameters, roles), "parameters");
         if (!parameters) throw std::runtime_error{"the chain template lists no parameter"};
         QORICkeParm_var((*parameters)[1])->Valuate(kRatio);
-        instantiate->Instantiate(destination);
-        QORIUdfUIInstantiate_var(instantiate)->GetInstantiatedElements(elements);
-        instantiate->EndInstantiate();
+        Require(instantiate->Instantiate(destination), "placement");
+        Require(QORIUdfUIInstantiate_var(instantiate)->GetInstantiatedElements(elements), "placed features");
+        Require(instantiate->EndInstantiate(), "end of the placement");
         if (!elements) throw std::runtime_error{"the placement lists nothing that it made"};
         return elements->Last();
+    }
+
+    static void Require(QORResult result, const char* step) {
+        if (Failed(result)) throw std::runtime_error{std::string{"the chain's "} + step + " was refused"};
     }
 
     void PlaceMany(const QORIUdfFeature_var& reference, std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) placed.Append(Place(reference));
     }
 
+    /// Whether every chain ends where it should, and went where the figure says.
     bool AllAreRight() const {
-        return std::ranges::all_of(placed, [](const auto& last) {
-            return (PositionOf(last) - Chain::LastPoint(kStart, kEnd, kRatio)).Norm() < 1e-9;
+        return std::ranges::all_of(placed, [this](const auto& last) {
+            return last->IsUnder(inside) && (PositionOf(last) - Chain::LastPoint(kStart, kEnd, kRatio)).Norm() < 1e-9;
         });
     }
 
+    explicit Site(Destination kind = Destination::UnorderedSet) : inside{Make(part, kind)} {}
+
+    static QORISpecObject_var Make(const QORPartModeller& part, Destination kind) {
+        switch (kind) {
+            case Destination::UnorderedSet:
+                return part.AddSet(QORSetType::Unordered);
+            case Destination::OrderedSet:
+                return part.AddSet(QORSetType::Ordered);
+            case Destination::Body:
+                return part.MainBody();
+        }
+        throw std::logic_error{"no such destination"};
+    }
+
     QORPartModeller part;
-    QORISpecObject_var set = part.AddSet(QORSetType::Unordered);
+    QORISpecObject_var inside;
     QORISpecObject_var start = part.AddPoint(kStart), end = part.AddPoint(kEnd);
     QORListValQORISpecObject_var placed;
 };
 
-void MeasurePlacement(benchmark::State& state, const std::string& figure, const QORIUdfFeature_var& reference) {
+void MeasurePlacement(benchmark::State& state, const std::string& figure, const QORIUdfFeature_var& reference,
+                      Destination destination) {
     const std::int64_t count = state.range(0);
-    Site site;
+    Site site{destination};
     double seconds = 0;
     for ([[maybe_unused]] auto iteration : state) seconds = SecondsFor([&] { site.PlaceMany(reference, count); });
     Report(state, figure + "_" + std::to_string(count), seconds * 1e6 / static_cast<double>(count), site.AllAreRight());
 }
 
-void PlaceCopies(benchmark::State& state) { MeasurePlacement(state, "copy_place_us", ChainTemplate()); }
-BENCHMARK(PlaceCopies)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+struct Placements {
+    const char* benchmark;
+    const char* figure;
+    QORIUdfFeature_var (*reference)();
+    Destination destination;
+    /// Whether it is measured among 100,000 as well.
+    bool amongVeryMany;
+};
 
-void PlaceFeatures(benchmark::State& state) { MeasurePlacement(state, "feature_place_us", ChainFeature()); }
-BENCHMARK(PlaceFeatures)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+QORIUdfFeature_var Copies() { return ChainTemplate(); }
+QORIUdfFeature_var Features() { return ChainFeature(); }
+
+// Placement must not slow down as the destination fills.
+const bool placementsRegistered = [] {
+    constexpr Placements kPlacements[] = {
+        {"PlaceCopies", "copy_place_us", Copies, Destination::UnorderedSet, true},
+        {"PlaceFeatures", "feature_place_us", Features, Destination::UnorderedSet, true},
+        {"PlaceCopiesInBody", "body_copy_place_us", Copies, Destination::Body, false},
+        {"PlaceFeaturesInBody", "body_feature_place_us", Features, Destination::Body, false},
+        {"PlaceCopiesInOrderedSet", "ordered_copy_place_us", Copies, Destination::OrderedSet, false},
+        {"PlaceFeaturesInOrderedSet", "ordered_feature_place_us", Features, Destination::OrderedSet, false},
+    };
+    for (const auto& [name, figure, reference, destination, amongVeryMany] : kPlacements) {
+        auto* measured = benchmark::RegisterBenchmark(
+            name, [=](benchmark::State& state) { MeasurePlacement(state, figure, reference(), destination); });
+        measured->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+        const std::string stem = figure;
+        Limit(stem + "_10000", stem + "_100", 1.3);
+        if (!amongVeryMany) continue;
+        measured->Arg(100'000);
+        Limit(stem + "_100000", stem + "_1000", 1.3);
+    }
+    return true;
+}();
 
 double ResidentKilobytes() {
     // What earlier benchmarks freed must not be counted as room that this one needs no longer.
@@ -77,9 +128,9 @@ double ResidentKilobytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-void MemoryOfFeatures(benchmark::State& state) {
+/// The resident kilobytes that one placed and updated chain takes, among 10,000.
+void MeasureMemory(benchmark::State& state, const std::string& figure, const QORIUdfFeature_var& reference) {
     constexpr int kCount = 10'000;
-    const auto reference = ChainFeature();
     Site site;
     const double before = ResidentKilobytes();
     for ([[maybe_unused]] auto iteration : state) {
@@ -87,9 +138,14 @@ void MemoryOfFeatures(benchmark::State& state) {
         site.part.Part()->Update();
     }
     const double grown = ResidentKilobytes() - before;
-    Report(state, "feature_kb", grown / kCount, site.AllAreRight());
+    Report(state, figure, grown / kCount, site.AllAreRight());
 }
+
+void MemoryOfFeatures(benchmark::State& state) { MeasureMemory(state, "feature_kb", Features()); }
 BENCHMARK(MemoryOfFeatures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void MemoryOfCopies(benchmark::State& state) { MeasureMemory(state, "copy_kb", Copies()); }
+BENCHMARK(MemoryOfCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The seconds for many edits, each of one instance among `count` and followed by an update of the part.
 double SecondsForEdits(int count, bool& right) {

@@ -1,5 +1,6 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "build/PlacedFeatures.h"
+#include "feature/QORIDescendants.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORIShapeFeatureProperties.h"
 #include "mechanical/QORMf3DGeometricalElement.h"
@@ -122,6 +123,45 @@ TEST(ShapeFeature, MovesInItsBodyAndLeavesNoGap) {
     EXPECT_EQ(base->GetNextShapeFeature(), first);
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
     EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(ShapeFeature, FindsTheSolidsAroundAPlaceAfterAFeatureThatIsNoSolid) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = Named(PlaceBoss(reference, plate), "First");
+    const auto second = Named(PlaceBoss(reference, plate, 60), "Second");
+    const QORIDescendants_var body = plate.MainBody();
+    const auto point = plate.PointAt(5, 5);
+    body->AddChild(point, body->GetPosition(plate.pad) + 1);
+    const QORIShapeFeatureBody_var base = plate.pad;
+
+    QORIPrtProceduralView_var(second)->MoveInBody(point);
+    EXPECT_EQ(body->GetPosition(second), body->GetPosition(point) + 1);
+    EXPECT_THAT(NamesOf(base->ListNextShapeFeatures()), testing::ElementsAre("Second", "First"));
+    QORIPrtProceduralView_var(second)->MoveInBody(plate.MainBody());
+    EXPECT_EQ(body->GetChildAtPosition(body->GetNumberOfChildren()), second);
+    EXPECT_THAT(NamesOf(base->ListNextShapeFeatures()), testing::ElementsAre("First", "Second"));
+    EXPECT_NEAR(plate.Volume(), Plate::kVolume + 2 * Boss::Volume(8), kTolerance);
+    EXPECT_TRUE(IsConsistent(plate.Document()));
+}
+
+TEST(ShapeFeature, IsNotInsertedBeforeASolidThatHasFallenOffTheChain) {
+    const Plate plate;
+    const auto reference = BossFeature();
+    const auto first = Named(PlaceBoss(reference, plate, 30), "First");
+    const auto loose = Named(PlaceBoss(reference, plate, 60), "Loose");
+    Named(PlaceBoss(reference, plate, 90), "Last");
+    QORIPrtProceduralView_var(loose)->RemoveFromBody();
+    const QORIDescendants_var body = plate.MainBody();
+    const auto support = plate.TopPlane();
+    const auto centre = plate.PointAt(120, 30);
+    const int children = body->GetNumberOfChildren();
+    EXPECT_THAT(
+        ErrorOf([&] {
+            QORTemplatePlacement{reference, first}.SetInput("Support", support).SetInput("Centre", centre).Finish();
+        }),
+        testing::HasSubstr("Bad plugs."));
+    EXPECT_EQ(body->GetNumberOfChildren(), children);
 }
 
 TEST(ShapeFeature, IsNotInsertedBetweenSolidsThatAreNotChained) {

@@ -1,5 +1,6 @@
 #include "build/PlacedFeatures.h"
 #include "feature/QORIDescendants.h"
+#include "feature/QORISpecUpdate.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORICutAndPastable.h"
 #include "view/QORINavigateObject.h"
@@ -54,6 +55,35 @@ TEST(StopUpdate, StopsTheUpdateOfItsBodyWithItsMessageWhileItIsActive) {
 
     QORIMechanicalProperties_var(stop)->InActivate();
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+}
+
+TEST(StopUpdate, TheFirstActiveStopAmongItsBodysOwnChildrenStopsIt) {
+    const Plate plate;
+    const QORIDescendants_var body = plate.MainBody();
+    // Made in one order, placed in the other: the order of the children counts, not that of their making.
+    const auto late = AddStop(plate);
+    const auto early = QORIUdfFactory_var(plate.Container())->CreateStopUpdate();
+    body->AddChild(early, body->GetPosition(late));
+    late->SetMessage("late");
+    early->SetMessage("early");
+    // A stop in another body holds up only that one.
+    const QORIDescendants_var other = plate.AddBody();
+    other->Append(QORIUdfFactory_var(plate.Container())->CreateStopUpdate());
+
+    plate.pad->SetUpToDate(false);
+    EXPECT_THAT(ErrorOf([&] {
+                    QORISpecObject_var { body } -> Update();
+                }),
+                testing::HasSubstr("early"));
+    QORIMechanicalProperties_var(early)->InActivate();
+    EXPECT_THAT(ErrorOf([&] {
+                    QORISpecObject_var { body } -> Update();
+                }),
+                testing::HasSubstr("late"));
+    EXPECT_FALSE(QORIUpdateError_var(early)->GetUpdateError());
+    body->RemoveChild(late);
+    EXPECT_NO_THROW(QORISpecObject_var { body } -> Update());
+    EXPECT_TRUE(plate.pad->IsUpToDate());
 }
 
 TEST(StopUpdate, IsPastedOnlyOntoABodyThatHasNone) {

@@ -67,6 +67,65 @@ TEST(Feature, HasOneFatherAndIsNeverItsOwn) {
     EXPECT_TRUE(IsConsistent(chain.part.Document()));
 }
 
+/// Each member's position, as the set answers it, and the member that the set has at each position, agree with `model`.
+void ExpectMembers(const QORIDescendants_var& set, const QORListValQORISpecObject_var& model) {
+    ASSERT_EQ(set->GetNumberOfChildren(), model.Size());
+    for (int position = 1; position <= model.Size(); ++position) {
+        EXPECT_EQ(set->GetPosition(model[position]), position);
+        EXPECT_EQ(set->GetChildAtPosition(position), model[position]);
+    }
+}
+
+TEST(Descendants, KnowPositionsAsMembersComeMoveAndGoAnywhere) {
+    const Chain chain{QORPartModeller{}, 30};
+    const QORIDescendants_var set = chain.set;
+    QORListValQORISpecObject_var model = set->GetDirectChildren();
+    ExpectMembers(set, model);
+
+    const auto newcomer = chain.part.AddPoint({1, 2, 3});
+    set->AddChild(newcomer, 7);
+    model.RemoveValue(newcomer);
+    model.InsertAt(7, newcomer);
+    ExpectMembers(set, model);
+
+    set->MoveChild(model[3], 20);
+    const auto moved = model[3];
+    model.RemovePosition(3);
+    model.InsertAt(19, moved);
+    ExpectMembers(set, model);
+
+    set->RemoveChild(model[5]);
+    model.RemovePosition(5);
+    model[12]->Remove();
+    model.RemovePosition(12);
+    ExpectMembers(set, model);
+
+    set->Prepend(model.Last());
+    const auto last = model.Last();
+    model.RemovePosition(model.Size());
+    model.InsertAt(1, last);
+    ExpectMembers(set, model);
+
+    // A copy fills its members in one go.
+    QORBaseUnknown_Associations table;
+    const QORIDescendants_var copy = QORCopyFeatures({chain.set}, chain.part.Container(), table)[1];
+    QORListValQORISpecObject_var copies;
+    for (const auto& member : model) copies.Append(QORISpecObject_var{table.IsAssociatedTo(member)});
+    ExpectMembers(copy, copies);
+    EXPECT_TRUE(IsConsistent(chain.part.Document()));
+}
+
+TEST(Feature, DependsOnWhatItReadsHoweverFarBack) {
+    const Chain chain{QORPartModeller{}, 100};
+    for (const int length : {2, 33, 100}) {
+        SCOPED_TRACE(length);
+        EXPECT_TRUE(chain.points[length]->DependsOn(chain.points[1]));
+        EXPECT_FALSE(chain.points[1]->DependsOn(chain.points[length]));
+        EXPECT_TRUE(chain.points[length]->DependsOn(chain.start));
+    }
+    EXPECT_FALSE(chain.start->DependsOn(chain.end));
+}
+
 TEST(Designation, ReadsThroughFollowsACopyAndCarriesChanges) {
     const Chain chain;
     const auto holder = Add(chain.set, QORISpecAttrKey::Single("Held", QORAttrKind::Connection));
@@ -194,6 +253,22 @@ TEST(Container, FindsByDisplayNameAndOpensTheLibrarysCatalogs) {
         EXPECT_EQ(catalogs->OpenCatalog(name), QORResult::Ok) << name;
     }
     EXPECT_TRUE(catalogs->FindStartUp("UdfFeature")->GetLateType().IsAKindOf(kGeometricalElement3D));
+}
+
+TEST(Container, FindsByLateTypeWhatIsOfItOrDerivesFromIt) {
+    const Chain chain{QORPartModeller{}, 3};
+    const auto set = chain.part.AddSet(QORSetType::Ordered);
+    const QORIContainer_var container = chain.part.Container();
+    EXPECT_EQ(container->FindByType(kWZMTool), (QORListValQORISpecObject_var{chain.part.Find("Ends"), chain.set, set}));
+    EXPECT_EQ(container->FindByType(kPointBetween), chain.points);
+    EXPECT_TRUE(container->FindByType("NoSuchType").IsEmpty());
+    const auto geometry = container->FindByType(kGeometricalElement3D);
+    EXPECT_TRUE(geometry.Contains(chain.start) && geometry.Contains(chain.points[2]));
+
+    chain.points[2]->Remove();
+    EXPECT_EQ(container->FindByType(kPointBetween), (QORListValQORISpecObject_var{chain.points[1], chain.points[3]}));
+    const auto another = chain.part.AddSet(QORSetType::Unordered);
+    EXPECT_EQ(container->FindByType(kWZMTool).Last(), another);
 }
 
 TEST(Copier, HoldsWhatADesignationReadsWhenTheStandInLacksTheAttribute) {

@@ -1,7 +1,9 @@
+#include "feature/QORIAlias.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORLevelFlags.h"
 #include "support/Checks.h"
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
@@ -207,6 +209,111 @@ TEST(DefaultPlace, FallsBackInSilenceOnTheOtherMode) {
     ASSERT_EQ(steps.Propose(plate, plate.inputs), QORResult::Ok);
     EXPECT_EQ(steps.proposedMode, "After");
     EXPECT_EQ(steps.Message(), "");
+}
+
+TEST(InsertionPlace, KeepsTheCopiesMadeForTheDestinationWhileTheyWouldComeOutTheSame) {
+    enum class Change { None, ContentsMoved, InputChosen, SourceEdited, CopyEdited };
+    const struct {
+        const char* story;
+        Change change;
+        bool keeps;
+        double ratio;
+    } cases[] = {
+        {"as they are", Change::None, true, 0.5},
+        {"copies for a place are made otherwise", Change::ContentsMoved, false, 0.5},
+        {"an input was chosen for them", Change::InputChosen, false, 0.5},
+        {"the template was edited", Change::SourceEdited, false, 0.75},
+        {"a copy was edited", Change::CopyEdited, false, 0.5},
+    };
+    for (const auto& [story, change, keeps, ratio] : cases) {
+        SCOPED_TRACE(story);
+        const QORIUdfFeature_var reference = ChainTemplate();
+        const QORLevelFlagOverride flag{QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION,
+                                        change == Change::ContentsMoved};
+        const QORPartModeller part;
+        const auto set = part.AddSet(QORSetType::Unordered);
+        const auto start = part.AddPoint({0, 0, 0});
+        const auto end = part.AddPoint({0, 512, 0});
+        Steps steps{reference};
+        ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+        const QORIUdfInstantiatePrivate_var lists = steps.instantiate;
+        QOROptionalObjects madeFirst;
+        QOROptionalObjects sources;
+        lists->GetDuplicationLists(madeFirst, sources);
+        ASSERT_TRUE(madeFirst);
+        if (change == Change::InputChosen) {
+            ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
+        }
+        if (change == Change::SourceEdited)
+            QORCke_GetParm(QOROrEmpty(reference->GetReferenceComponents())[1], "Ratio")->Valuate(ratio);
+        if (change == Change::CopyEdited) QORIAlias_var((*madeFirst)[2])->SetAlias("Renamed");
+        const int members = part.Container()->ListMembers().Size();
+
+        ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+        QOROptionalObjects copies;
+        lists->GetDuplicationLists(copies, sources);
+        ASSERT_TRUE(copies);
+        EXPECT_EQ(*copies == *madeFirst, keeps);
+        EXPECT_EQ(std::ranges::all_of(*madeFirst, [](const auto& copy) { return copy != nullptr; }), keeps);
+        EXPECT_EQ(part.Container()->ListMembers().Size(), members);
+
+        ASSERT_EQ(steps.instantiate->SetNewInput(1, QORPathOf(start)), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->SetNewInput(2, QORPathOf(end)), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+        EXPECT_EQ(steps.instantiate->EndInstantiate(), QORResult::Ok);
+        EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 2 + 10);
+        part.Part()->Update();
+        EXPECT_LT((PositionOf(copies->Last()) - Chain::LastPoint({0, 0, 0}, {0, 512, 0}, ratio)).Norm(), 1e-9);
+        EXPECT_TRUE(IsConsistent(part.Document()));
+    }
+}
+
+TEST(InsertionPlace, CopiesAgainWhenTheTemplateHasChangedSinceTheDestinationWasSet) {
+    const QORPartModeller library;
+    library.AddSet(QORSetType::Unordered);
+    const auto first = library.AddPoint({1, 2, 3});
+    const auto second = library.AddPoint({4, 5, 6});
+    const QORIUdfFeature_var marks = QORTemplateDefinition::CopyTemplate("Marks", {first, second}).Reference();
+    const QORPartModeller part;
+    const auto set = part.AddSet(QORSetType::Unordered);
+    Steps steps{marks};
+    ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+    ASSERT_EQ(marks->SetComponents(QORListValQORBaseUnknown_var{second}), QORResult::Ok);
+
+    ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+    QOROptionalObjects copies;
+    QOROptionalObjects sources;
+    QORIUdfInstantiatePrivate_var(steps.instantiate)->GetDuplicationLists(copies, sources);
+    ASSERT_TRUE(copies);
+    ASSERT_EQ(copies->Size(), 1);
+    EXPECT_THAT(PositionOf((*copies)[1]), IsAt(4, 5, 6));
+}
+
+TEST(InsertionPlace, CopiesAgainWhenAComponentOrAnInputHasBeenDeletedSinceTheDestinationWasSet) {
+    for (const int deleted : {1, 10, 0}) {
+        SCOPED_TRACE(deleted);
+        const Chain chain;
+        const QORPartModeller part;
+        const auto set = part.AddSet(QORSetType::Unordered);
+        const auto start = part.AddPoint({0, 0, 0});
+        const auto end = part.AddPoint({0, 512, 0});
+        Steps steps{ChainTemplate(chain)};
+        ASSERT_EQ(steps.Pick(part.Part()), QORResult::Ok);
+        (deleted == 0 ? chain.start : chain.points[deleted])->Remove();
+
+        ASSERT_EQ(steps.InsertAt(set, kInsertInside), QORResult::Ok);
+        int inputs = 0;
+        for (int number = 1; steps.instantiate->GetOldInput(number); ++number) ++inputs;
+        EXPECT_EQ(inputs, deleted == 10 ? 2 : 1);
+        for (int number = 1; number <= inputs; ++number)
+            steps.instantiate->SetNewInput(number, QORPathOf(number == inputs ? end : start));
+        ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+        ASSERT_EQ(steps.instantiate->EndInstantiate(), QORResult::Ok);
+        const int copies = deleted == 0 ? 10 : 9;
+        EXPECT_EQ(QORIDescendants_var(set)->GetNumberOfChildren(), 2 + copies);
+        EXPECT_EQ(part.Container()->FindByType(kPointBetween).Size(), copies);
+        EXPECT_THAT(SnapshotOf(part.Document()), testing::Not(testing::HasSubstr("(far)")));
+    }
 }
 
 TEST(InsertionPlace, ARefusedPlacementLeavesNothingEvenWhileAHandleIsHeld) {

@@ -86,6 +86,52 @@ TEST(UserFeaturePlacement, KeepsItsPlaceWhileTheUserModelsItsInputs) {
     }
 }
 
+TEST(UserFeaturePlacement, ChoosingThePlaceKeepsTheInstanceMadeForThePartWhileNothingHasChangedIt) {
+    enum class Change { None, ParameterValued, InputSet, ReferenceEdited };
+    const struct {
+        const char* story;
+        Change change;
+        bool keeps;
+        double ratio;
+    } cases[] = {
+        {"untouched", Change::None, true, 0.5},
+        // What was given to the first instance goes with it.
+        {"a parameter valued", Change::ParameterValued, false, 0.5},
+        {"an input set", Change::InputSet, false, 0.5},
+        {"the reference edited", Change::ReferenceEdited, false, 0.75},
+    };
+    for (const auto& [story, change, keeps, ratio] : cases) {
+        SCOPED_TRACE(story);
+        const auto chain = ChainFeature();
+        const ChainSite site;
+        const Instantiation placing{chain, site.Part()};
+        QOROptionalObjects madeFirst;
+        ASSERT_EQ(placing->GetInstantiatedElements(madeFirst), Ok);
+        if (change == Change::ParameterValued) placing.Parameter("Ratio")->Valuate(0.25);
+        if (change == Change::InputSet) {
+            ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+        }
+        if (change == Change::ReferenceEdited) {
+            QORCke_GetParm(QOROrEmpty(chain->GetReferenceComponents())[1], "Ratio")->Valuate(0.75);
+        }
+
+        ASSERT_EQ(placing->SetDestinationPathOfInsertion(QORPathOf(site.set), kInsertInside), Ok);
+        QOROptionalObjects placed;
+        ASSERT_EQ(placing->GetInstantiatedElements(placed), Ok);
+        EXPECT_EQ(placed.value()[1] == madeFirst.value()[1], keeps);
+        EXPECT_EQ(madeFirst.value()[1] != nullptr, keeps);
+        EXPECT_EQ(placing.Parameter("Ratio")->AsReal(), ratio);
+        EXPECT_EQ(placing->GetNewInputByRole("Start"), nullptr);
+
+        ASSERT_EQ(placing.SetInput("Start", site.start), Ok);
+        ASSERT_EQ(placing.SetInput("End", site.end), Ok);
+        const auto instance = Finish(placing);
+        EXPECT_EQ(QORIDescendants_var(site.set)->GetNumberOfChildren(), 3);
+        EXPECT_LT((PositionOf(instance) - Chain::LastPoint(ChainSite::kStart, ChainSite::kEnd, ratio)).Norm(), 1e-9);
+        EXPECT_TRUE(IsConsistent(site.Document()));
+    }
+}
+
 TEST(UserFeaturePlacement, ASolidGoesAfterASetThatLiesInABody) {
     const Plate plate;
     const auto set = plate.AddSet(QORSetType::Ordered, "Construction", plate.MainBody());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "WZMUtilities/Export.h"
 #include "document/QORDocument.h"
 #include "mechanical/QORICutAndPastable.h"
@@ -68,6 +70,10 @@ public:
     // The copy.
 
     QORResult ValidateListToDuplicate(Purpose purpose);
+    /// Whether the copies that validation has made can serve as they are for a set-up with `container`, `route` and
+    /// `features` to duplicate: they are the container's and of those features, not yet placed, have no new input,
+    /// neither they nor their sources have changed since, and they would be made the same way again.
+    bool CanKeepCopies(const QORIContainer_var& container, Route route, QORListValQORISpecObject_var features) const;
     QORResult ComputeExternalReference(Purpose purpose);
     QORResult Duplicate(const QORPathElement& destination);
     QORResult ValidateDuplicate();
@@ -147,14 +153,20 @@ private:
         Features inputs;
         std::optional<QORBaseUnknown_Associations> table;
         QORMmiMovableContents contents;
+        /// The latest change in the sources and their copies when validation had made the copies.
+        std::uint64_t lastChange = 0;
         /// From the making of the copies until they are kept.
         bool pending = false;
         bool placed = false;
     };
 
     bool IsSetUp() const;
+    /// The route that is taken for `route` into `container`.
+    static Route EffectiveRoute(Route route, const QORIContainer_var& container);
     QORResult CreateCopies();
     Features CopiesOf(const Features& sources) const;
+    /// The time stamp of the latest change in the sources, their copies, and all under them.
+    std::uint64_t LatestChange() const;
     void PasteResults(const QORPathElement& destination) const;
     QORResult PlaceCopies(const QORPathElement& destination);
     void PrepareRepeatedPaste(QORIPrtContCCPManagement& paste) const;

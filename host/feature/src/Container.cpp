@@ -33,6 +33,9 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
     OpenCatalog(startUp.GetCatalog());
     const auto feature = QORMake<Feature>(*this, startUp, tag, name);
     features_.emplace_hint(features_.end(), tag, feature);
+    for (auto& [type, tags] : tagsByType_) {
+        if (startUp.GetLateType().IsAKindOf(type)) tags.insert(tag);
+    }
     SetMaxContainerSharpTag(tag);
     Reindex(*feature);
     MarkModified();
@@ -47,6 +50,7 @@ void Container::Forget(Feature& feature) {
     if (last != lastNumberByStem_.end() && last->second > 0 &&
         last->second == feature.name.SubString(dot + 1).LeadingNumber())
         --last->second;
+    for (auto& [type, tags] : tagsByType_) tags.erase(feature.tag);
     features_.erase(feature.tag);
     MarkModified();
 }
@@ -88,6 +92,20 @@ QORListValQORISpecObject_var Container::FindByName(const QORUnicodeString& name)
         for (const QORTag tag : found->second) named.Append(FindByTag(tag));
     }
     return named;
+}
+
+QORListValQORISpecObject_var Container::FindByType(std::string_view lateType) const {
+    auto ofType = tagsByType_.find(lateType);
+    if (ofType == tagsByType_.end()) {
+        // The first time a type is looked for, its features are found once; from then on they are kept.
+        ofType = tagsByType_.emplace(std::string{lateType}, std::set<QORTag>{}).first;
+        for (const auto& [tag, feature] : features_) {
+            if (feature.IsAKindOf(lateType)) ofType->second.insert(ofType->second.end(), tag);
+        }
+    }
+    QORListValQORISpecObject_var found;
+    for (const QORTag tag : ofType->second) found.Append(FindByTag(tag));
+    return found;
 }
 
 QORUnicodeString Container::MakeUniqueName(const QORUnicodeString& stem) {
@@ -136,5 +154,6 @@ void Container::Close(const FarLinkMaker& makeFarLink) {
     for (Feature* feature : features) feature->Dispose();
     features_.clear();
     tagsByName_.clear();
+    tagsByType_.clear();
     MarkDeleted();
 }

@@ -29,6 +29,7 @@ public:
     QORListValQORISpecObject_var ListMembers() const override;
     QORISpecObject_var FindByTag(QORTag tag) const override;
     QORListValQORISpecObject_var FindByName(const QORUnicodeString& name) const override;
+    QORListValQORISpecObject_var FindByType(std::string_view lateType) const override;
     QORUnicodeString MakeUniqueName(const QORUnicodeString& stem) override;
     QORTag GetMaxContainerSharpTag() const override { return lastTag_; }
     void SetMaxContainerSharpTag(QORTag tag) override;
@@ -52,6 +53,8 @@ private:
     QORBaseUnknown* owner_;
     std::map<QORTag, QORBaseUnknown_var> features_;
     std::unordered_map<QORUnicodeString, std::set<QORTag>> tagsByName_;
+    /// For each late type that has been looked for, the features of it. Only those are kept up to date.
+    mutable std::map<std::string, std::set<QORTag>, std::less<>> tagsByType_;
     std::unordered_map<QORUnicodeString, std::int64_t> lastNumberByStem_;
     std::vector<std::string> catalogs_;
     std::unordered_map<std::string_view, const QORStartUp*> startUps_;

@@ -1,6 +1,7 @@
 #include "Feature.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "Container.h"
 #include "Messages.h"
@@ -116,10 +117,21 @@ const Attribute& Attribute::Through() const {
     return *read;
 }
 
-std::size_t Attribute::IndexOf(const Link& component) const {
-    std::size_t index = items.size() - 1;
-    while (LinkOf(items[index]) != &component) --index;
-    return index;
+std::size_t Attribute::IndexOf(const Link& link) const {
+    const auto isAtSlot = [&] { return link.slot < items.size() && LinkOf(items[link.slot]) == &link; };
+    if (isAtSlot()) return link.slot;
+    NumberFrom(std::min(numbered, items.size()));
+    // Items that were written without telling (a copy fills its attributes directly) are numbered from the start.
+    if (!isAtSlot()) NumberFrom(0);
+    if (!isAtSlot()) throw std::logic_error{"a link is missing from its attribute"};
+    return link.slot;
+}
+
+void Attribute::NumberFrom(std::size_t index) const {
+    for (; index < items.size(); ++index) {
+        if (const Link* link = LinkOf(items[index])) link->slot = index;
+    }
+    numbered = items.size();
 }
 
 Feature::Feature(Container& owner, const QORStartUp& prototype, QORTag ownTag, QORUnicodeString ownName)
@@ -196,7 +208,9 @@ void Feature::LeaveFather() {  // NOLINT(readability-make-member-function-const)
     if (!fatherLink) return;
     Feature& father = *fatherLink->owner;
     Attribute& holding = *father.Find(fatherLink->key);
-    holding.items.erase(holding.items.begin() + static_cast<std::ptrdiff_t>(holding.IndexOf(*fatherLink)));
+    const std::size_t index = holding.IndexOf(*fatherLink);
+    holding.items.erase(holding.items.begin() + static_cast<std::ptrdiff_t>(index));
+    holding.MovedFrom(index);
     father.Changed(holding.key);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -40,6 +41,8 @@ struct Link {
     Feature* target = nullptr;
     const Key* designated = nullptr;
     std::shared_ptr<const QORFarLink> far;
+    /// Where the link was last known to be among the items of its attribute (see `Attribute::IndexOf`).
+    mutable std::size_t slot = 0;
     ChainNode<Link> inverse{this};
     ChainNode<Link> pending{this};
 };
@@ -55,12 +58,20 @@ struct Attribute {
     bool IsValued() const { return designation || !items.empty(); }
     /// The attribute whose items this one reads.
     const Attribute& Through() const;
-    /// The index of a component's link. The search starts at the end, where most changes are made.
-    std::size_t IndexOf(const Link& component) const;
+    /// The index of a link among the items. Each link keeps its last known index, so that an attribute that holds
+    /// many features finds one without a search; only the items after a change are numbered again, once.
+    std::size_t IndexOf(const Link& link) const;
+    /// To be called when the items from `index` on have moved, or are new.
+    void MovedFrom(std::size_t index) const { numbered = std::min(numbered, index); }
 
     const Key* key;
     std::vector<Item> items = {};
     std::unique_ptr<Link> designation = {};
+    /// The items before this index are where their links' `slot` says. Only `IndexOf` and `MovedFrom` change it.
+    mutable std::size_t numbered = 0;
+
+private:
+    void NumberFrom(std::size_t index) const;
 };
 
 /// The implementation object of every feature. This floor works on its data; all others see its interfaces.

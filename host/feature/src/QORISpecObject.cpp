@@ -4,6 +4,30 @@
 
 namespace {
 
+/// The features that a walk has reached. Most walks reach a few, which a short list holds without hashing.
+class Reached {
+public:
+    explicit Reached(const Feature* start) : few_{start} {}
+
+    bool Contains(const Feature* feature) const {
+        return many_.empty() ? std::ranges::find(few_, feature) != few_.end() : many_.contains(feature);
+    }
+
+    /// Answers whether it is new.
+    bool Insert(const Feature* feature) {
+        if (!many_.empty()) return many_.insert(feature).second;
+        if (std::ranges::find(few_, feature) != few_.end()) return false;
+        few_.push_back(feature);
+        if (few_.size() > kFew) many_.insert(few_.begin(), few_.end());
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kFew = 32;
+    std::vector<const Feature*> few_;
+    std::unordered_set<const Feature*> many_;
+};
+
 Feature& Data(QORBaseUnknown& carrier) { return static_cast<Feature&>(carrier); }
 
 QORListValQORISpecObject_var Handles(const std::vector<Feature*>& features) {
@@ -143,19 +167,19 @@ bool QORISpecObject::DependsOn(const QORISpecObject_var& other) const {
     // The walk goes from `other` towards what uses it: that is the short way when `other` is new.
     const Feature* wanted = &Data(Carrier());
     const Feature* start = &Feature::Of(other);
-    std::unordered_set<const Feature*> reached{start};
+    Reached reached{start};
     std::vector<const Link*> links;
     for (const Link& link : start->pointingLinks) links.push_back(&link);
-    while (!links.empty() && !reached.contains(wanted)) {
+    while (!links.empty() && !reached.Contains(wanted)) {
         const Link& link = *links.back();
         links.pop_back();
         for (const Link& designation : link.owner->designations) {
             if (designation.designated == link.key) links.push_back(&designation);
         }
-        if (link.key->quality != QORAttrQuality::In || !reached.insert(link.owner).second) continue;
+        if (link.key->quality != QORAttrQuality::In || !reached.Insert(link.owner)) continue;
         for (const Link& next : link.owner->pointingLinks) links.push_back(&next);
     }
-    return reached.contains(wanted);
+    return reached.Contains(wanted);
 }
 
 void QORISpecObject::SetUpToDate(bool upToDate) { QORISpecUpdate_var(Carrier())->SetUpToDate(upToDate); }
@@ -177,6 +201,7 @@ void QORISpecObject::Remove() {
     for (Feature* feature : tree) {
         for (Attribute& attribute : feature->attributes) {
             attribute.items.clear();
+            attribute.MovedFrom(0);
             attribute.designation.reset();
         }
     }
@@ -194,6 +219,27 @@ QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time)
     const Feature* feature = Feature::Find(object);
     if (feature) time = feature->timeStamp;
     return OkOrFail(feature != nullptr);
+}
+
+namespace {
+
+std::uint64_t LatestChangeUnder(const Feature& feature) {
+    std::uint64_t latest = feature.timeStamp;
+    for (const Attribute& attribute : feature.attributes) {
+        if (attribute.key->kind != QORAttrKind::Component) continue;
+        for (const Item& item : attribute.items) latest = std::max(latest, LatestChangeUnder(*LinkOf(item)->target));
+    }
+    return latest;
+}
+
+}  // namespace
+
+std::uint64_t QORLatestChangeUnder(const QORListValQORBaseUnknown_var& features) {
+    std::uint64_t latest = 0;
+    for (const auto& object : features) {
+        if (const Feature* feature = Feature::Find(object)) latest = std::max(latest, LatestChangeUnder(*feature));
+    }
+    return latest;
 }
 
 void CopyProperties(const QORIProperty_var& source, const QORIProperty_var& target) {

@@ -103,23 +103,29 @@ public:
 
     void Put(Item item, std::size_t index) const {
         if (index == data_->items.size()) return Insert(std::move(item), index);
+        if (const Link* link = LinkOf(item)) link->slot = index;
         data_->items[index] = std::move(item);
         Finish();
     }
 
     void Insert(Item item, std::size_t index) const {
+        if (const Link* link = LinkOf(item)) link->slot = index;
         data_->items.insert(data_->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        // The new item is where it says; those after it have moved.
+        data_->MovedFrom(index + 1);
         Finish();
     }
 
     void Erase(int position) const {
         if (position < 1 || position > Size()) QORThrowOutOfRange(position, Size());
         data_->items.erase(data_->items.begin() + position - 1);
+        data_->MovedFrom(static_cast<std::size_t>(position - 1));
         Finish();
     }
 
     void Clear() const {
         data_->items.clear();
+        data_->MovedFrom(0);
         Finish();
     }
 
@@ -307,6 +313,7 @@ void QORSpecAttribute::Designate(const QORSpecAttribute& other) const {
         throw QORError{kBadDesignation(key_->name, other.key_->name)};
     }
     data.items.clear();
+    data.MovedFrom(0);
     data.designation = Link::Designation(owner, key_, target, other.key_);
     owner.Changed(key_);
 }

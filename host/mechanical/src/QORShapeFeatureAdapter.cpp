@@ -38,6 +38,44 @@ QORIShapeFeatureBody_var NearestSolid(const QORIDescendants_var& body, int posit
     return nullptr;
 }
 
+/// Whether a solid other than `feature` stands among the children from `first` to `last`.
+bool HasSolidAmong(const QORIDescendants_var& body, int first, int last, const QORISpecObject_var& feature) {
+    for (int position = first; position <= last; ++position) {
+        const auto child = body->GetChildAtPosition(position);
+        if (child != feature && child.Answers<QORIShapeFeatureBody>()) return true;
+    }
+    return false;
+}
+
+/// Finds the solids on either side of the place by going back along the body's chain of solids from its last one, so
+/// that the search passes over no more than the features between the two solids. Answers false, having found
+/// nothing, when the chain does not describe the body's solids there.
+bool FindNeighboursAlongTheChain(Place& place, const QORISpecObject_var& feature) {
+    const QORIMfTool_var tool = place.body;
+    QORIShapeFeatureBody_var solid = tool ? tool->GetLastShapeFeature() : nullptr;
+    if (!solid || place.body->GetPosition(solid) == 0) return false;
+    QORIShapeFeatureBody_var next;
+    QORISpecObject_var earliest;
+    // A damaged chain may be a ring: it cannot hold more solids than the body has children.
+    for (int steps = place.body->GetNumberOfChildren(); solid; solid = solid->GetPreviousShapeFeature()) {
+        const int position = place.body->GetPosition(solid);
+        if (position == 0 || --steps < 0) return false;
+        earliest = solid;
+        if (solid == feature) continue;
+        if (position < place.position) break;
+        next = solid;
+    }
+    // A chain that breaks off before the body's first solid cannot tell what lies before the place.
+    if (!solid && earliest != tool->GetFirstShapeFeature()) return false;
+    // Nor can one that a solid among the children between the two has fallen off: the children then decide.
+    const int first = solid ? place.body->GetPosition(solid) + 1 : 1;
+    const int last = next ? place.body->GetPosition(next) - 1 : place.body->GetNumberOfChildren();
+    if (HasSolidAmong(place.body, first, last, feature)) return false;
+    place.previous = solid;
+    place.next = next;
+    return true;
+}
+
 Place PlaceAt(const QORISpecObject_var& destination, const QORISpecObject_var& feature) {
     const bool atEnd = destination.Answers<QORIMechanicalTool>();
     const QORISpecObject_var body = atEnd || !destination ? destination : destination->GetFather();
@@ -47,8 +85,10 @@ Place PlaceAt(const QORISpecObject_var& destination, const QORISpecObject_var& f
     }
     Place place{body};
     place.position = 1 + (atEnd ? place.body->GetNumberOfChildren() : place.body->GetPosition(destination));
-    place.previous = NearestSolid(place.body, place.position - 1, -1, feature);
-    place.next = NearestSolid(place.body, place.position, 1, feature);
+    if (!FindNeighboursAlongTheChain(place, feature)) {
+        place.previous = NearestSolid(place.body, place.position - 1, -1, feature);
+        place.next = NearestSolid(place.body, place.position, 1, feature);
+    }
     return place;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/QORDictionary.h"
 
+#include <cstdint>
 #include <map>
 #include <ranges>
 #include <string>
@@ -7,9 +8,45 @@
 
 #include "Attachments.h"
 
+namespace {
+
+/// Counts the changes to registrations and to the inheritance of late types, which make answers found before stale.
+std::uint64_t registrationsChanged = 0;
+
+}  // namespace
+
 /// By interface id, the entries of one late type in the order of their registration.
 struct QORLateType::Entries {
+    /// The entries that may answer for an object of the type, its own and those of the types that it inherits from,
+    /// in the order in which they are tried.
+    struct Candidates {
+        bool known = false;
+        std::vector<const QORDictionary::Entry*> entries;
+    };
+
     std::vector<std::vector<QORDictionary::Entry>> byInterface;
+    std::vector<Candidates> candidates;
+    std::uint64_t candidatesAsOf = 0;
+
+    const std::vector<const QORDictionary::Entry*>& CandidatesFor(const QORLateType& type, std::size_t index) {
+        if (candidatesAsOf == registrationsChanged && index < candidates.size() && candidates[index].known)
+            return candidates[index].entries;
+        if (candidatesAsOf != registrationsChanged) {
+            candidates.clear();
+            candidatesAsOf = registrationsChanged;
+        }
+        if (candidates.size() <= index) candidates.resize(index + 1);
+        Candidates& found = candidates[index];
+        if (!found.known) {
+            for (const QORLateType* kind = &type; kind; kind = kind->parent_) {
+                const auto& own = kind->entries_->byInterface;
+                if (own.size() <= index) continue;
+                for (const auto& entry : std::views::reverse(own[index])) found.entries.push_back(&entry);
+            }
+            found.known = true;
+        }
+        return found.entries;
+    }
 };
 
 namespace {
@@ -48,6 +85,7 @@ const QORLateType& QORLateType::Declare(std::string_view name, std::string_view 
     const QORLateType& type = Named(name);
     if (Named(parent).IsAKindOf(name)) throw std::logic_error{"late type " + type.name_ + " inherits from itself"};
     type.parent_ = &Named(parent);
+    ++registrationsChanged;
     return type;
 }
 
@@ -63,6 +101,7 @@ void QORDictionary::Add(std::string_view lateType, QORInterfaceId interface, con
     const auto index = static_cast<std::size_t>(interface);
     if (byInterface.size() <= index) byInterface.resize(index + 1);
     byInterface[index].push_back(entry);
+    ++registrationsChanged;
 }
 
 std::vector<QORDictionary::Registration> QORDictionary::List() {
@@ -80,14 +119,13 @@ std::vector<QORDictionary::Registration> QORDictionary::List() {
 const QORDictionary::Entry* QORDictionary::Find(QORBaseUnknown& impl, QORInterfaceId interface) {
     if (impl.deleted_) return nullptr;
     const auto index = static_cast<std::size_t>(interface);
-    for (const QORLateType* type = impl.type_; type; type = type->parent_) {
-        const auto& byInterface = type->entries_->byInterface;
-        if (byInterface.size() <= index) continue;
-        for (const Entry& entry : std::views::reverse(byInterface[index])) {
-            if (!entry.condition || entry.condition(impl.Self())) return &entry;
-        }
+    // The list is asked for again after each condition, which may have asked for other interfaces in the meantime.
+    for (std::size_t tried = 0;; ++tried) {
+        const auto& candidates = impl.type_->entries_->CandidatesFor(*impl.type_, index);
+        if (tried == candidates.size()) return nullptr;
+        const Entry* entry = candidates[tried];
+        if (!entry->condition || entry->condition(impl.Self())) return entry;
     }
-    return nullptr;
 }
 
 QORBaseUnknown& QORDictionary::ExtensionOf(QORBaseUnknown& impl, const Class& extension) {

@@ -39,13 +39,17 @@ void QORUdfDuplicateAgentFormat::GetAvailableFormats(QORListPtrQORFormat& format
 }
 
 void QORUdfDuplicateAgentFormat::SetUseInstantiateForDuplication(Route route) {
-    route_ = route;
-    if (route_ == Route::CopyProtocol && QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION.IsOn())
-        route_ = Route::MovableContents;
+    route_ = EffectiveRoute(route, container_);
+}
+
+QORUdfDuplicateAgentFormat::Route QORUdfDuplicateAgentFormat::EffectiveRoute(Route route,
+                                                                             const QORIContainer_var& container) {
+    if (route == Route::CopyProtocol && QORMmrLevelManagerCommon::SET_USE_INSTANTIATE_FOR_DUPLICATION.IsOn())
+        route = Route::MovableContents;
     // Outside a part, too, there is no paste destination to move contents to.
-    const QORIPrtContCCPManagement_var paste = container_;
-    if (route_ == Route::MovableContents && !(paste && paste->GetPasteDestination().target))
-        route_ = Route::CopyProtocol;
+    const QORIPrtContCCPManagement_var paste = container;
+    if (route == Route::MovableContents && !(paste && paste->GetPasteDestination().target)) route = Route::CopyProtocol;
+    return route;
 }
 
 QORResult QORUdfDuplicateAgentFormat::SetProductToDeleteDuringReset(const QORBaseUnknown_var& father,
@@ -73,7 +77,29 @@ QORResult QORUdfDuplicateAgentFormat::ValidateListToDuplicate(Purpose purpose) {
     work_.selectionCopies = CopiesOf(QOROrEmpty(work_.selection));
     for (Entry& entry : work_.entries)
         entry.copyAttribute = {GetDuplicated(entry.attribute.GetOwner()), entry.attribute.GetName()};
+    work_.lastChange = LatestChange();
     return QORResult::Ok;
+}
+
+std::uint64_t QORUdfDuplicateAgentFormat::LatestChange() const {
+    QORListValQORBaseUnknown_var features{*work_.sources};
+    features.AppendAll(QORListValQORBaseUnknown_var{*work_.copies});
+    return QORLatestChangeUnder(features);
+}
+
+bool QORUdfDuplicateAgentFormat::CanKeepCopies(const QORIContainer_var& container, Route route,
+                                               Features features) const {
+    if (!container || container != container_ || !work_.pending || !work_.sources || !work_.copies || work_.placed ||
+        // A source, a copy or an input that has been deleted since leaves a gap that the lists do not show.
+        std::ranges::any_of(*work_.sources, [](const auto& source) { return !source; }) ||
+        std::ranges::any_of(*work_.copies, [](const auto& copy) { return !copy; }) ||
+        std::ranges::any_of(work_.entries, [](const Entry& entry) { return !entry.oldInput; }) ||
+        route_ != EffectiveRoute(route, container) ||
+        std::ranges::any_of(work_.entries, [](const Entry& entry) { return entry.newInput || entry.replaced; }))
+        return false;
+    // In the order that `SetListToDuplicate` gives them.
+    QORUdfOrderShapes(features);
+    return work_.selection == features && work_.lastChange == LatestChange();
 }
 
 QORResult QORUdfDuplicateAgentFormat::CreateCopies() {

@@ -132,8 +132,19 @@ void QORUdfDuplicateAgentFormat::RemoveCopies() const {
     for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))
         states.emplace_back(body, body->GetVisuState());
     // The copies as they were recorded when they were made: a source that has gone since finds its copy no more.
-    // Only a copy that failed half-way has no record yet.
-    const Features copies = work_.copies ? *work_.copies : CopiesOf(QOROrEmpty(work_.sources));
+    // Only a copy that failed half-way has no record yet; then the sources lead to their copies, and the table still
+    // holds the copies of sources deleted since.
+    Features copies;
+    if (work_.copies) {
+        copies = *work_.copies;
+    } else {
+        copies = CopiesOf(QOROrEmpty(work_.sources));
+        if (work_.table) {
+            for (const auto& [source, copy] : *work_.table) {
+                if (!source && copy) copies.Append(QORISpecObject_var{copy});
+            }
+        }
+    }
     for (const auto& copy : copies) {
         if (copy) RemoveUdfFeature(copy);
     }

@@ -95,8 +95,12 @@ QORResult QOREUdfFeatureInstantiate::SetDestinationPathOfInsertion(const QORPath
         return QORResult::Fail;
 
     const QORIPrtPart_var part = QORPartOf(place.target);
-    MoveTo(part == destination_.part ? destination_ : DestinationPart{part, nullptr, nullptr});
-    if (Failed(CopyReference())) return QORResult::Fail;
+    if (KeepsInstanceFor(part)) {
+        place_ = {};
+    } else {
+        MoveTo(part == destination_.part ? destination_ : DestinationPart{part, nullptr, nullptr});
+        if (Failed(CopyReference())) return QORResult::Fail;
+    }
     QORUdfSetInWorkObject(place.target);
     RememberInsertionPoint();
     place_ = place;
@@ -170,7 +174,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
     for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
+    instanceMadeAt_ = QORLatestChangeUnder({instance_, Reference()});
     return QORResult::Ok;
+}
+
+bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
+    return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
+           instanceMadeAt_ == QORLatestChangeUnder({instance_, Reference()});
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {
@@ -377,6 +387,7 @@ void QOREUdfFeatureInstantiate::CutLinksInto(const QORDocument_var& document) co
 
 void QOREUdfFeatureInstantiate::ForgetInstance() {
     instance_ = nullptr;
+    instanceMadeAt_.reset();
     setInputs_.RemoveAll();
 }
 

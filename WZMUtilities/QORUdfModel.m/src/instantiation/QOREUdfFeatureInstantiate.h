@@ -58,6 +58,9 @@ protected:
     void MoveTo(const DestinationPart& destination);
     virtual void RemoveInstance();
     virtual QORResult CopyReference();
+    /// Whether the instance that was made for the destination serves as it is for a place in `part`: it is the
+    /// part's, and nothing has been changed in it or in the reference since it was made.
+    bool KeepsInstanceFor(const QORIPrtPart_var& part) const;
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
     /// Reports an output whose internal feature was deleted from the template: it cannot be placed until it is
@@ -92,4 +95,7 @@ protected:
     QORISpecObject_var currentForReset_;
     /// From the choice of a destination to the end or reset.
     TemplateLock templateLock_;
+    /// The last change in the instance and the reference when `CopyReference` had made the instance; none while
+    /// there is no such instance.
+    std::optional<std::uint64_t> instanceMadeAt_;
 };

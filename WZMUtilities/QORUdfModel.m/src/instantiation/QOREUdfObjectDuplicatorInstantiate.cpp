@@ -53,6 +53,8 @@ private:
                                   QORUdfServicesReplace::AreIdenticalFeature);
     }
 
+    bool KeepsCopiesFor(const QORIContainer_var&) const override { return false; }
+
     QORResult InitDuplicateAgent(const QORIContainer_var& container) override {
         // The copies are made for a place. Until one is chosen, that is the current feature.
         if (const QORIPrtContCCPManagement_var paste = container; paste && !paste->GetPasteDestination().target)

@@ -42,6 +42,9 @@ protected:
     /// Sets the agent up for a container. A part that was made for this instantiation stays while it is the
     /// destination, and the feature that was current before it all began is kept for a reset. `format` may be null.
     QORResult Restart(const QORIContainer_var& container, const QORFormat* format = nullptr);
+    /// Whether the copies made when the destination was set serve for the place of insertion in `container` as well,
+    /// so that they need not be made again. Those of a kind that sets its agent up in its own way never do.
+    virtual bool KeepsCopiesFor(const QORIContainer_var& container) const;
 
 private:
     /// The place that a mode means at a target; without a target when it means none.

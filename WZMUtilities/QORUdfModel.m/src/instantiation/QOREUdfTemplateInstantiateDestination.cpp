@@ -46,6 +46,12 @@ QORResult QOREUdfTemplateInstantiate::Restart(const QORIContainer_var& container
     return InitDuplicateAgent(container);
 }
 
+bool QOREUdfTemplateInstantiate::KeepsCopiesFor(const QORIContainer_var& container) const {
+    // The template may have been edited since: the copies must be of what it holds now.
+    return agent_ &&
+           agent_->CanKeepCopies(container, Agent::Route::CopyProtocol, QORListValQORISpecObject_var{Components()});
+}
+
 QORMmiDestination QOREUdfTemplateInstantiate::PlaceAt(const QORISpecObject_var& target,
                                                       QORMmiPositioning positioning) const {
     if (positioning == QORMmiPositioning::None) return {};
@@ -97,7 +103,7 @@ QORResult QOREUdfTemplateInstantiate::SetDestinationPathOfInsertion(const QORPat
     successor_ = QORIMechanicalFeature_var{place.target} ? QORIMechanicalFeature_var {
         place.target
         } -> GetNext() : nullptr;
-    const QORResult restarted = Restart(container);
+    const QORResult restarted = KeepsCopiesFor(container) ? QORResult::Ok : Restart(container);
     if (Succeeded(restarted)) QORIPrtManagement_var(destination_.part)->SetCurrentFeature(target);
     return restarted;
 }

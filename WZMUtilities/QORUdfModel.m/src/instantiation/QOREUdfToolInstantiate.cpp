@@ -90,6 +90,8 @@ private:
     }
 
     /// Unlike a template's, a tool's agent keeps the format that the user has chosen.
+    bool KeepsCopiesFor(const QORIContainer_var&) const override { return false; }
+
     QORResult InitDuplicateAgent(const QORIContainer_var& container) override {
         if (!agent_) agent_ = std::make_unique<Agent>();
         agent_->Reset();

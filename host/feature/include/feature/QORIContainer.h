@@ -19,6 +19,8 @@ public:
     virtual QORISpecObject_var FindByTag(QORTag tag) const = 0;
     /// The features of that display name, in the order of their tags.
     virtual QORListValQORISpecObject_var FindByName(const QORUnicodeString& name) const = 0;
+    /// The features whose late type is or derives from `lateType`, in the order of their tags. It looks at no other.
+    virtual QORListValQORISpecObject_var FindByType(std::string_view lateType) const = 0;
     /// A display name that no feature has: `stem`, a full stop and a number.
     virtual QORUnicodeString MakeUniqueName(const QORUnicodeString& stem) = 0;
 

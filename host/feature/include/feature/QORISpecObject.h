@@ -72,6 +72,9 @@ QORTag QORMfGetDiezele(const QORBaseUnknown_var& object);
 /// When an attribute of a feature was last written, on a clock that counts the changes made since the process began.
 /// Fails for what is no feature.
 QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time);
+/// The latest time stamp among the features and all under them; what is no feature counts for nothing. The clock only
+/// goes forward, so a later change anywhere among them gives a later answer.
+std::uint64_t QORLatestChangeUnder(const QORListValQORBaseUnknown_var& features);
 
 /// Deletes an object in the way that its type asks for, so that what surrounds it stays sound.
 class LifeCycleObject : public QORInterface {
