@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "runtime/QORFaultSwitch.h"
+#include "runtime/QORScopeExit.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
         throw QORError{kBadTag(QORUnicodeString::FromNumber(tag))};
     OpenCatalog(startUp.GetCatalog());
     const auto feature = QORMake<Feature>(*this, startUp, tag, name);
-    features_.emplace_hint(features_.end(), tag, feature);
-    SetMaxContainerSharpTag(tag);
+    // Indexed first, so that a failure on the way leaves neither a member that no name finds nor a name of nothing.
     Reindex(*feature);
+    QORScopeExit unindex{[&] { Unindex(*feature); }};
+    features_.emplace_hint(features_.end(), tag, feature);
+    unindex.Dismiss();
+    SetMaxContainerSharpTag(tag);
     MarkModified();
     return *feature;
 }
@@ -52,10 +56,16 @@ void Container::Forget(Feature& feature) {
 }
 
 void Container::Reindex(Feature& feature) {
+    // The new entry is made before the old one goes, so that a failure leaves the feature found under its old name.
+    const auto entry = tagsByName_.try_emplace(feature.GetDisplayName()).first;
+    if (feature.indexedName == &entry->first) return;
+    QORScopeExit dropEmpty{[&] {
+        if (entry->second.empty()) tagsByName_.erase(entry);
+    }};
+    entry->second.insert(entry->second.end(), feature.tag);
+    dropEmpty.Dismiss();
     Unindex(feature);
-    auto& [name, tags] = *tagsByName_.try_emplace(feature.GetDisplayName()).first;
-    tags.insert(tags.end(), feature.tag);
-    feature.indexedName = &name;
+    feature.indexedName = &entry->first;
 }
 
 bool Container::IsNameOfAnother(const Feature& feature) const {

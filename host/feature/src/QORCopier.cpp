@@ -4,12 +4,19 @@
 #include "runtime/QORScopeExit.h"
 
 void QORBaseUnknown_Associations::Associate(const QORBaseUnknown_var& source, const QORBaseUnknown_var& copy) {
-    const auto [entry, isNew] = bySource_.try_emplace(source.Identity(), Size() + 1);
-    if (isNew) pairs_.Append({source, nullptr});
+    // Each step that may fail comes before the steps that it would leave pointing at nothing.
+    auto entry = bySource_.find(source.Identity());
+    if (entry == bySource_.end()) {
+        pairs_.Append({source, nullptr});
+        QORScopeExit dropPair{[&] { pairs_.RemovePosition(Size()); }};
+        entry = bySource_.emplace(source.Identity(), Size()).first;
+        dropPair.Dismiss();
+    }
     Pair& pair = pairs_[entry->second];
+    if (pair.copy.Identity() == copy.Identity()) return;
+    if (copy) byCopy_[copy.Identity()] = entry->second;
     if (pair.copy.Identity()) byCopy_.erase(pair.copy.Identity());
     pair.copy = copy;
-    if (copy) byCopy_[copy.Identity()] = entry->second;
 }
 
 QORBaseUnknown_var QORBaseUnknown_Associations::IsAssociatedTo(const QORBaseUnknown_var& source) const {
@@ -46,6 +53,8 @@ private:
     void CloneTree(Feature& root) {
         for (Feature* source : root.Tree()) {
             if (!cloned_.insert(source).second) continue;
+            // Room for the copy is made first, so that every copy made is one that `RemoveCopies` finds.
+            clones_.reserve(clones_.size() + 1);
             Feature& copy = destination_.Create(*source->startUp, source->name);
             clones_.emplace_back(source, &copy);
             copy.attributes.clear();
