@@ -4,6 +4,8 @@
 #include "mechanical/QORPartModeller.h"
 #include "robustness/AllocationTrial.h"
 #include "robustness/TemplateKinds.h"
+#include "support/SampleModels.h"
+#include "support/Snapshot.h"
 
 namespace {
 
@@ -69,9 +71,8 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
 
 /// The kinds whose placement a failed allocation still leaves half done; their trial is disabled until it is mended.
 bool HasOpenFaults(const TemplateKind& kind) {
-    static const std::set<std::string> open{
-        "Copy",         "LinkedCopy",       "UserFeature", "Duplicator",  "DocumentTemplate", "NewerUserFeature",
-        "NewerOutputs", "MetaInputsHelper", "PatternItem", "PatternRerun"};
+    static const std::set<std::string> open{"UserFeature",  "Duplicator",       "DocumentTemplate", "NewerUserFeature",
+                                            "NewerOutputs", "MetaInputsHelper", "PatternItem",      "PatternRerun"};
     return open.contains(kind.name);
 }
 
@@ -94,15 +95,17 @@ namespace {
 
 /// For each allocation of `action`: `prepare`, then `action` with that allocation failing, then `check`.
 void ForEachFailingAllocation(const std::function<void()>& prepare, const std::function<void()>& action,
-                              const std::function<void()>& check) {
+                              const std::function<void(Outcome)>& check) {
+    // The first run fills what the process keeps once it is made.
+    prepare();
+    action();
     prepare();
     const std::int64_t count = AllocationsOf(action);
     ASSERT_GT(count, 0);
     for (std::int64_t n = 1; n <= count; ++n) {
         SCOPED_TRACE(testing::Message() << "allocation " << n << " of " << count << " fails");
         prepare();
-        FailingAllocation(n, action);
-        check();
+        check(FailingAllocation(n, action));
     }
 }
 
@@ -115,7 +118,7 @@ TEST(AllocationTrial, AFeatureThatCannotBeMadeIsNeitherAMemberNorANameOfTheConta
     };
     ForEachFailingAllocation(
         removeProbe, [&] { QORCreateFeature(container, kMechanicalCatalog, kLine, "Probe"); },
-        [&] {
+        [&](Outcome) {
             const auto made = container->FindByName("Probe").Size();
             EXPECT_EQ(container->ListMembers().Size(), members + made);
             EXPECT_EQ(made, static_cast<int>(container->ListMembers().Size() - members));
@@ -134,7 +137,7 @@ TEST(AllocationTrial, AnAssociationThatCannotBeMadeLeavesTheTableAsItWas) {
             table.Associate(first, second);
         },
         [&] { table.Associate(second, first); },
-        [&] {
+        [&](Outcome) {
             EXPECT_EQ(table.IsAssociatedTo(first), second);
             EXPECT_EQ(table.WasAssociatedTo(second), first);
             // The source may be known by then, but only ever with its copy or with none.
@@ -143,6 +146,43 @@ TEST(AllocationTrial, AnAssociationThatCannotBeMadeLeavesTheTableAsItWas) {
             table.Associate(second, first);
             EXPECT_EQ(table.Size(), 2);
             EXPECT_EQ(table.WasAssociatedTo(first), second);
+        });
+}
+
+TEST(AllocationTrial, AFeatureThatCannotBeRemovedStaysWhole) {
+    const Plate plate;
+    QORISpecObject_var point;
+    std::string before;
+    ForEachFailingAllocation(
+        [&] {
+            if (point) return;
+            point = plate.PointAt(50, 50);
+            plate.AddPointBetween(point, plate.PointAt(60, 50), 0.5);
+            before = SnapshotOf(plate.Document());
+        },
+        [&] { point->Remove(); },
+        [&](Outcome) {
+            // A handle on a deleted feature reads as null.
+            if (point) {
+                EXPECT_EQ(SnapshotOf(plate.Document()), before);
+            }
+            EXPECT_TRUE(IsConsistent(plate.Document()));
+        });
+}
+
+TEST(AllocationTrial, ASelectionThatCannotBeMadeLeavesNothing) {
+    const Plate plate;
+    const auto members = plate.Container()->ListMembers().Size();
+    ForEachFailingAllocation(
+        [&] {
+            for (const auto& feature : plate.Container()->ListMembers()) {
+                if (feature.IsAKindOf(kFace)) LifeCycleObject_var(feature)->remove();
+            }
+        },
+        [&] { plate.TopFace()->Featurize(plate.Container()); },
+        [&](Outcome outcome) {
+            EXPECT_EQ(plate.Container()->ListMembers().Size(), members + (outcome == Outcome::Ran ? 1 : 0));
+            EXPECT_TRUE(IsConsistent(plate.Document()));
         });
 }
 
