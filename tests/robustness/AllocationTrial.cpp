@@ -6,6 +6,11 @@
 #include <iostream>
 #include <string_view>
 
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "build/PlacedFeatures.h"
+#include "robustness/TemplateKinds.h"
+#include "support/Snapshot.h"
+
 namespace {
 
 /// So many allocations of each operation fail in an ordinary run of the tests.
@@ -58,4 +63,59 @@ std::int64_t AllocationsOf(const std::function<void()>& action) {
     const AllocationFault counting{0};
     action();
     return counting.Count();
+}
+
+void ExpectWholeOrNotBegun(const Operation& operation) {
+    const auto wholeRun = [&] {
+        QORDocumentServices::CloseAll();
+        const auto document = operation.make();
+        const std::int64_t count = AllocationsOf(operation.run);
+        operation.check();
+        return std::pair{count, SnapshotOf(document)};
+    };
+    // The first run fills what the process keeps once it is made.
+    wholeRun();
+    const auto [count, whole] = wholeRun();
+    const auto failing = AllocationsToFail(count);
+    ReportSweep(count, failing);
+    for (const std::int64_t n : failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n << " of " << count << " fails");
+        QORDocumentServices::CloseAll();
+        const auto document = operation.make();
+        const std::string before = SnapshotOf(document);
+        FailingAllocation(n, operation.run);
+        const std::string after = SnapshotOf(document);
+        EXPECT_TRUE(after == before || after == whole) << "half done:\n" << after << "\nbefore:\n" << before;
+        EXPECT_TRUE(IsConsistent(document));
+        ExpectNothingLeftOpen();
+
+        operation.run();
+        operation.check();
+        EXPECT_TRUE(IsConsistent(document));
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+Operation CheckAndClean(const std::function<void(const QORSpecAttribute& table)>& damage) {
+    const auto plate = std::make_shared<std::unique_ptr<Plate>>();
+    return {.make =
+                [=] {
+                    const auto reference = BossFeature();
+                    *plate = std::make_unique<Plate>();
+                    damage({PlaceBoss(reference, **plate), strUdfInputsRoleTable});
+                    return (*plate)->Document();
+                },
+            .run =
+                [=] {
+                    QORCleanerReport report;
+                    report.Check((*plate)->Document());
+                    report.Clean();
+                },
+            .check =
+                [=] {
+                    QORCleanerReport report;
+                    report.Check((*plate)->Document());
+                    EXPECT_TRUE(report.GetFindings().empty());
+                    EXPECT_NEAR((*plate)->Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+                }};
 }

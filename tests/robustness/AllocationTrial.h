@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "cleaner/QORCleaner.h"
 #include "support/AllocationFault.h"
 #include "support/Checks.h"
 
@@ -23,3 +24,19 @@ Outcome FailingAllocation(std::int64_t n, const std::function<void()>& action);
 
 /// Counts the allocations of `action`.
 std::int64_t AllocationsOf(const std::function<void()>& action);
+
+/// An operation on a fresh model.
+struct Operation {
+    /// Makes a fresh model and answers the document to watch.
+    std::function<QORDocument_var()> make;
+    std::function<void()> run;
+    /// Checks what a run gave.
+    std::function<void()> check;
+};
+
+/// Makes the operation fail at each chosen allocation: after it, the model must be as before or as after the whole
+/// operation, consistent, with nothing left open; and then the operation, run again, must succeed.
+void ExpectWholeOrNotBegun(const Operation& operation);
+
+/// A check and clean of a placed boss whose role table `damage` has spoilt.
+Operation CheckAndClean(const std::function<void(const QORSpecAttribute& table)>& damage);
