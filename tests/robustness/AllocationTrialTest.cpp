@@ -1,5 +1,6 @@
 #include "feature/QORCopier.h"
 #include "feature/QORStartUp.h"
+#include "knowledge/QORICkeParm.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORPartModeller.h"
 #include "robustness/AllocationTrial.h"
@@ -71,8 +72,8 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
 
 /// The kinds whose placement a failed allocation still leaves half done; their trial is disabled until it is mended.
 bool HasOpenFaults(const TemplateKind& kind) {
-    static const std::set<std::string> open{"UserFeature",  "Duplicator",       "DocumentTemplate", "NewerUserFeature",
-                                            "NewerOutputs", "MetaInputsHelper", "PatternItem",      "PatternRerun"};
+    static const std::set<std::string> open{"Duplicator",       "DocumentTemplate", "NewerUserFeature", "NewerOutputs",
+                                            "MetaInputsHelper", "PatternItem",      "PatternRerun"};
     return open.contains(kind.name);
 }
 
@@ -183,6 +184,20 @@ TEST(AllocationTrial, ASelectionThatCannotBeMadeLeavesNothing) {
         [&](Outcome outcome) {
             EXPECT_EQ(plate.Container()->ListMembers().Size(), members + (outcome == Outcome::Ran ? 1 : 0));
             EXPECT_TRUE(IsConsistent(plate.Document()));
+        });
+}
+
+TEST(AllocationTrial, AParameterThatCannotBeMadeLeavesNothing) {
+    const QORPartModeller part;
+    const auto members = part.Container()->ListMembers().Size();
+    const auto removeProbe = [&] {
+        for (const auto& probe : part.Container()->FindByName("Probe")) LifeCycleObject_var(probe)->remove();
+    };
+    ForEachFailingAllocation(
+        removeProbe, [&] { QORICkeParmFactory_var(part.Container())->CreateLiteral("Probe", 1.0); },
+        [&](Outcome outcome) {
+            EXPECT_EQ(part.Container()->ListMembers().Size(), members + (outcome == Outcome::Ran ? 1 : 0));
+            EXPECT_TRUE(IsConsistent(part.Document()));
         });
 }
 

@@ -35,7 +35,8 @@ class Copier {
 public:
     Copier(Container& destination, QORBaseUnknown_Associations& table) : destination_{destination}, table_{table} {}
 
-    void Copy(const QORListValQORISpecObject_var& features) {
+    /// Answers the copy of each feature, in their order.
+    QORListValQORISpecObject_var Copy(const QORListValQORISpecObject_var& features) {
         QORScopeExit undo{[this] { RemoveCopies(); }};
         for (const auto& feature : features) {
             if (feature) CloneTree(Feature::Of(feature));
@@ -46,7 +47,10 @@ public:
         for (const auto& clone : clones_) {
             if (const QORIParmRestore_var copy{*clone.second}) copy->Restore();
         }
+        QORListValQORISpecObject_var copies;
+        for (const auto& feature : features) copies.Append(table_.IsAssociatedTo(feature));
         undo.Dismiss();
+        return copies;
     }
 
 private:
@@ -105,8 +109,5 @@ private:
 
 QORListValQORISpecObject_var QORCopyFeatures(const QORListValQORISpecObject_var& features,
                                              const QORIContainer_var& destination, QORBaseUnknown_Associations& table) {
-    Copier{Container::Of(destination), table}.Copy(features);
-    QORListValQORISpecObject_var copies;
-    for (const auto& feature : features) copies.Append(table.IsAssociatedTo(feature));
-    return copies;
+    return Copier{Container::Of(destination), table}.Copy(features);
 }

@@ -167,7 +167,9 @@ QORISpecObject_var QORUserServicesInstanciate::MechanicalInstanciateForCopy(cons
                                                                             const QORIContainer_var& container) {
     QORBaseUnknown_Associations table;
     QORISpecObject_var instance = QORCopyFeatures({reference}, container, table)[1];
+    QORScopeExit unmake{[&] { instance->Remove(); }};
     instance->SetName(container->MakeUniqueName(reference->GetName()));
+    unmake.Dismiss();
     return instance;
 }
 
