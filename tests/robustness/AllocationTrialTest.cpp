@@ -72,8 +72,7 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
 
 /// The kinds whose placement a failed allocation still leaves half done; their trial is disabled until it is mended.
 bool HasOpenFaults(const TemplateKind& kind) {
-    static const std::set<std::string> open{"Duplicator",       "DocumentTemplate", "NewerUserFeature", "NewerOutputs",
-                                            "MetaInputsHelper", "PatternItem",      "PatternRerun"};
+    static const std::set<std::string> open{"NewerOutputs", "PatternItem", "PatternRerun"};
     return open.contains(kind.name);
 }
 

@@ -4,6 +4,7 @@
 #include "feature/QORStartUp.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORMsgCatalog.h"
+#include "runtime/QORScopeExit.h"
 #include "view/QORPathElement.h"
 
 namespace {
@@ -90,9 +91,12 @@ public:
         const auto container = QORISpecObject_var(holder)->GetFeatContainer();
         const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
                                                container->MakeUniqueName(reference->GetPartNumber()));
+        QORScopeExit unmake{[&] { instance->Remove(); }};
         QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
         OfReference(strComponents).SetSpecObject(instance);
-        return instance;
+        QORIProduct_var added = instance;
+        unmake.Dismiss();
+        return added;
     }
 
     QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {

@@ -305,8 +305,10 @@ QORResult QORUserServicesInstanciate::InstApplicativeOutputs(const QORISpecObjec
         made.Append(output);
         QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.SetSpecObject(internals[number]);
     }
+    QORListValQORISpecObject_var all = outputs;
+    all.AppendAll(made);
     undo.Dismiss();
-    for (const auto& output : made) outputs.Append(output);
+    outputs = std::move(all);
     return QORResult::Ok;
 }
 

@@ -12,6 +12,7 @@
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORLevelFlags.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfKeys.h"
@@ -244,7 +245,12 @@ private:
         for (const QORICkeParm_var parameter : QOROrEmpty(Common{instance_}.GetParameters())) {
             QORUnicodeString role;
             Common{instance_}.GetParameterRole(parameter, role);
-            if (const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value())) held.SetSpecObject(copy);
+            const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value());
+            if (!copy) continue;
+            const QORISpecObject_var made = copy;
+            QORScopeExit unmake{[&] { made->Remove(); }};
+            held.SetSpecObject(copy);
+            unmake.Dismiss();
         }
     }
 
