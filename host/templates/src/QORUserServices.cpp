@@ -302,7 +302,9 @@ QORResult QORUserServicesInstanciate::InstApplicativeOutputs(const QORISpecObjec
     for (int number = 2; number <= internals.Size(); ++number) {
         QORBaseUnknown_var output;
         if (Failed(builder->CreateApplicativeUserFeatureOutput(container, output)) || !output) return QORResult::Fail;
+        QORScopeExit unmakeThis{[&] { QORISpecObject_var(output)->Remove(); }};
         made.Append(output);
+        unmakeThis.Dismiss();
         QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.SetSpecObject(internals[number]);
     }
     QORListValQORISpecObject_var all = outputs;

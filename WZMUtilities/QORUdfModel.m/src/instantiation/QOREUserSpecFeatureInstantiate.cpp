@@ -222,7 +222,16 @@ private:
         if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs)))
             return QORResult::Fail;
         const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureOutputs};
-        for (const auto& output : outputs) held.SetSpecObject(output);
+        // The outputs that the result does not hold yet go with a failure; those that it holds go with it.
+        int kept = 0;
+        QORScopeExit unmake{[&] {
+            for (int number = kept + 1; number <= outputs.Size(); ++number) outputs[number]->Remove();
+        }};
+        for (const auto& output : outputs) {
+            held.SetSpecObject(output);
+            ++kept;
+        }
+        unmake.Dismiss();
         auto roles = QORSpecAttribute{instance_, strUdfOutputsRole}.GetStrings();
         if (roles.Size() < 2) return QORResult::Ok;
         roles.RemovePosition(1);
