@@ -70,9 +70,11 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
     }
 }
 
-/// The kinds whose placement a failed allocation still leaves half done; their trial is disabled until it is mended.
+/// The kinds whose trial still fails, disabled until it is mended: a pattern's rerun is left half done by a failure
+/// late in its replacement, and a failed allocation inside the modelling kernel, as a pattern item's pad is swept,
+/// leaks the kernel's memory.
 bool HasOpenFaults(const TemplateKind& kind) {
-    static const std::set<std::string> open{"NewerOutputs", "PatternItem", "PatternRerun"};
+    static const std::set<std::string> open{"PatternItem", "PatternRerun"};
     return open.contains(kind.name);
 }
 

@@ -44,15 +44,23 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
 }
 
 void Container::Forget(Feature& feature) {
+    GiveBackNumberOf(feature);
     Unindex(feature);
-    // A feature that is made and taken back at once does not use up a number.
-    const int dot = feature.name.SearchLastSubString(".");
-    const auto last = dot > 0 ? lastNumberByStem_.find(feature.name.SubString(0, dot)) : lastNumberByStem_.end();
-    if (last != lastNumberByStem_.end() && last->second > 0 &&
-        last->second == feature.name.SubString(dot + 1).LeadingNumber())
-        --last->second;
     features_.erase(feature.tag);
     MarkModified();
+}
+
+void Container::GiveBackNumberOf(const Feature& feature) noexcept {
+    // A feature that is made and taken back at once does not use up a number. That is a nicety: a number that cannot
+    // be given back for want of memory stays used, and the feature goes all the same.
+    try {
+        const int dot = feature.name.SearchLastSubString(".");
+        const auto last = dot > 0 ? lastNumberByStem_.find(feature.name.SubString(0, dot)) : lastNumberByStem_.end();
+        if (last != lastNumberByStem_.end() && last->second > 0 &&
+            last->second == feature.name.SubString(dot + 1).LeadingNumber())
+            --last->second;
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void Container::Reindex(Feature& feature) {

@@ -83,8 +83,8 @@ QORILqePatternItemInstance_var QORLqePattern::MakeItem(const QORBaseUnknown_var&
     }
     Require(maker->InstantiateItem(item), reference);
     if (!item) throw QORError{kPatternStepFailed(GetUdfSpecDisplayName(reference))};
-    reset.Dismiss();
     item->SetPatternIdAndVersion(version, id_);
+    reset.Dismiss();
     return item;
 }
 
