@@ -2,6 +2,7 @@
 #include "runtime/QOREvents.h"
 #include "runtime/QORLevelFlags.h"
 #include "runtime/QORMsgCatalog.h"
+#include "runtime/QORScopeExit.h"
 #include "support/Checks.h"
 
 namespace {
@@ -63,6 +64,17 @@ TEST(Dictionary, AnExtensionIsSharedAndDiesWithItsLastHandleUnlessKept) {
 
     cat->MarkDeleted();
     EXPECT_FALSE(counter);
+}
+
+TEST(ThenAlways, RunsItsSecondStepHoweverTheFirstEndsAndLetsAnErrorOfTheSecondPass) {
+    int after = 0;
+    EXPECT_EQ(QORThenAlways([] { return 7; }, [&] { ++after; }), 7);
+    EXPECT_THROW(QORThenAlways([]() -> int { throw QORError{"first"}; }, [&] { ++after; }), QORError);
+    EXPECT_EQ(after, 2);
+    // An error of the second step, with or without one of the first, is the one that goes on: nothing terminates.
+    EXPECT_EQ(ErrorOf([] { QORThenAlways([] {}, [] { throw QORError{"second"}; }); }), "second");
+    EXPECT_EQ(ErrorOf([] { QORThenAlways([] { throw QORError{"first"}; }, [] { throw QORError{"second"}; }); }),
+              "second");
 }
 
 TEST(Events, SubscriptionsMayEndDuringDispatch) {

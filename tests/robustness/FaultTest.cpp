@@ -1,5 +1,4 @@
 #include "document/QORDocumentServices.h"
-#include "knowledge/QORLqeServices.h"
 #include "robustness/TemplateKinds.h"
 #include "runtime/QORFaultSwitch.h"
 #include "support/Checks.h"
@@ -9,17 +8,6 @@
 namespace {
 
 using Site = QORFaultSite;
-
-std::string SnapshotOf(const std::vector<QORDocument_var>& documents) {
-    std::string text = std::to_string(QORDocumentServices::ListDocuments().Size()) + " documents\n";
-    for (const auto& document : documents) text += ::SnapshotOf(document);
-    return text;
-}
-
-void ExpectNothingLeftOpen() {
-    EXPECT_LE(QORLqeServices::GetPhase(), QORLqePhase::Idle);
-    for (const auto& document : QORDocumentServices::ListDocuments()) EXPECT_FALSE(document->IsLocked());
-}
 
 /// Runs a placement to its end; answers how many operations at `site` it began.
 int OperationsOfAPlacement(const TemplateKind& kind, Site site) {
@@ -48,16 +36,9 @@ TEST_P(FailureAtEveryStep, IsUndoneByResetAndThenThePlacementSucceeds) {
             QORTry([&] { trial.place(); });
             EXPECT_TRUE(fault.HasFailed());
         }
-        trial.reset();
-        EXPECT_EQ(SnapshotOf(trial.watched), before);
-        for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
-        ExpectNothingLeftOpen();
-
-        ASSERT_EQ(trial.place(), QORResult::Ok);
-        trial.endAndCheck();
-        ExpectNothingLeftOpen();
-        for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
+        ExpectUndoneByResetAndThenPlaced(trial, before);
         QORDocumentServices::CloseAll();
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -5,9 +5,12 @@
 #include "document/QORDocumentServices.h"
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
+#include "knowledge/QORLqeServices.h"
 #include "own_feature/OwnFeatureTypes.h"
 #include "product/QORIProduct.h"
+#include "support/Checks.h"
 #include "support/DocumentTemplates.h"
+#include "support/Snapshot.h"
 #include "templates/QORIMetaInputs.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORLqePattern.h"
@@ -343,4 +346,27 @@ const std::vector<TemplateKind>& TemplateKinds() {
         {"PatternRerun", [] { return PatternTrial(true); }, {QORFaultSite::FeatureCreation, QORFaultSite::Replacement}},
     };
     return kinds;
+}
+
+std::string SnapshotOf(const std::vector<QORDocument_var>& documents) {
+    std::string text = std::to_string(QORDocumentServices::ListDocuments().Size()) + " documents\n";
+    for (const auto& document : documents) text += SnapshotOf(document);
+    return text;
+}
+
+void ExpectNothingLeftOpen() {
+    EXPECT_LE(QORLqeServices::GetPhase(), QORLqePhase::Idle);
+    for (const auto& document : QORDocumentServices::ListDocuments()) EXPECT_FALSE(document->IsLocked());
+}
+
+void ExpectUndoneByResetAndThenPlaced(const Trial& trial, const std::string& before) {
+    trial.reset();
+    EXPECT_EQ(SnapshotOf(trial.watched), before);
+    for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
+    ExpectNothingLeftOpen();
+
+    ASSERT_EQ(trial.place(), QORResult::Ok);
+    trial.endAndCheck();
+    ExpectNothingLeftOpen();
+    for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
 }

@@ -35,3 +35,13 @@ struct TemplateKind {
 };
 
 const std::vector<TemplateKind>& TemplateKinds();
+
+/// The number of open documents, then the snapshot of each of `documents`.
+std::string SnapshotOf(const std::vector<QORDocument_var>& documents);
+
+/// No knowledge phase is open and no document is locked.
+void ExpectNothingLeftOpen();
+
+/// Resets a placement that failed part-way and checks that the watched documents are as `before`, consistent, with
+/// nothing left open; then places again, to its end.
+void ExpectUndoneByResetAndThenPlaced(const Trial& trial, const std::string& before);

@@ -94,8 +94,15 @@ QORResult DocumentPlacement::SetDestination(const QORPathElement& pick) {
     if (contexts.LacksContext()) return Refuse(msg::kSafeSaveInput());
     if (const auto refusal = RefusalOfRenewal(pick)) return Refuse(*refusal);
 
+    // A beginning that fails part-way is taken back whole, so that the next placement can begin afresh.
+    try {
+        BeginInstanciate(pick, std::move(inputs), std::move(contexts));
+    } catch (...) {
+        Cancel();
+        stage_ = Stage::NotBegun;
+        throw;
+    }
     undo.Dismiss();
-    BeginInstanciate(pick, std::move(inputs), std::move(contexts));
     return QORResult::Ok;
 }
 

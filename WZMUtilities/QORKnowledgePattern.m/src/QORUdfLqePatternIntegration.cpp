@@ -4,6 +4,7 @@
 #include "feature/QORIAlias.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "mechanical/QORIPrtPart.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORITemplateInstanceReplace.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfTypes.h"
@@ -44,13 +45,20 @@ public:
             savedCurrentFeature_ = part->GetCurrentFeature();
             if (savedCurrentFeature_ != destinationFeature) MakeCurrent(part, destinationFeature);
         }
+        // However the preparation ends, the part's current feature is the one it had. On an error that is done while
+        // unwinding; else outside it, where an error of its own may pass.
+        const auto restoreCurrentFeature = [&] {
+            if (part && savedCurrentFeature_) MakeCurrent(part, savedCurrentFeature_);
+        };
+        QORScopeExit onError{restoreCurrentFeature};
         const QORIUdfInstantiate_var instantiate = Self();
         QORPathElement handedBack;
         QORBaseUnknown_var found;
         const QORResult result =
             instantiate ? instantiate->SetDestinationPath(path, handedBack, found) : QORResult::Fail;
         item = instantiate ? instantiate->GetInstantiated(Self()) : nullptr;
-        if (part && savedCurrentFeature_) MakeCurrent(part, savedCurrentFeature_);
+        onError.Dismiss();
+        restoreCurrentFeature();
         return result;
     }
 
@@ -65,13 +73,21 @@ public:
         const auto restoreCurrentFeature = [&] {
             if (part && savedCurrentFeature_) MakeCurrent(part, savedCurrentFeature_);
         };
+        // An error takes back what the placement had made, and gives the part its current feature again.
+        QORScopeExit onError{[&] {
+            item = nullptr;
+            instantiate->Reset();
+            restoreCurrentFeature();
+        }};
         if (part && destination_ && savedCurrentFeature_ != destination_) MakeCurrent(part, destination_);
         if (const QORResult placed = instantiate->Instantiate(destination_); Failed(placed)) {
+            onError.Dismiss();
             restoreCurrentFeature();
             return placed;
         }
         item = instantiate->GetInstantiated(Self());
         const QORResult ended = instantiate->EndInstantiate();
+        onError.Dismiss();
         instantiate->Reset();
         restoreCurrentFeature();
         if (Failed(ended)) return ended;

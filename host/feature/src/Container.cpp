@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "runtime/QORFaultSwitch.h"
+#include "runtime/QORScopeExit.h"
 
 namespace {
 
@@ -32,34 +33,54 @@ Feature& Container::Add(const QORStartUp& startUp, QORTag tag, const QORUnicodeS
         throw QORError{kBadTag(QORUnicodeString::FromNumber(tag))};
     OpenCatalog(startUp.GetCatalog());
     const auto feature = QORMake<Feature>(*this, startUp, tag, name);
-    features_.emplace_hint(features_.end(), tag, feature);
+    // Indexed first, so that a failure on the way leaves neither a member that no name finds nor a name of nothing.
+    Reindex(*feature);
+    QORScopeExit unindex{[&] {
+        Unindex(*feature);
+        for (auto& [type, tags] : tagsByType_) tags.erase(tag);
+    }};
     for (auto& [type, tags] : tagsByType_) {
         if (startUp.GetLateType().IsAKindOf(type)) tags.insert(tag);
     }
+    features_.emplace_hint(features_.end(), tag, feature);
+    unindex.Dismiss();
     SetMaxContainerSharpTag(tag);
-    Reindex(*feature);
     MarkModified();
     return *feature;
 }
 
 void Container::Forget(Feature& feature) {
+    GiveBackNumberOf(feature);
     Unindex(feature);
-    // A feature that is made and taken back at once does not use up a number.
-    const int dot = feature.name.SearchLastSubString(".");
-    const auto last = dot > 0 ? lastNumberByStem_.find(feature.name.SubString(0, dot)) : lastNumberByStem_.end();
-    if (last != lastNumberByStem_.end() && last->second > 0 &&
-        last->second == feature.name.SubString(dot + 1).LeadingNumber())
-        --last->second;
     for (auto& [type, tags] : tagsByType_) tags.erase(feature.tag);
     features_.erase(feature.tag);
     MarkModified();
 }
 
+void Container::GiveBackNumberOf(const Feature& feature) noexcept {
+    // A feature that is made and taken back at once does not use up a number. That is a nicety: a number that cannot
+    // be given back for want of memory stays used, and the feature goes all the same.
+    try {
+        const int dot = feature.name.SearchLastSubString(".");
+        const auto last = dot > 0 ? lastNumberByStem_.find(feature.name.SubString(0, dot)) : lastNumberByStem_.end();
+        if (last != lastNumberByStem_.end() && last->second > 0 &&
+            last->second == feature.name.SubString(dot + 1).LeadingNumber())
+            --last->second;
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 void Container::Reindex(Feature& feature) {
+    // The new entry is made before the old one goes, so that a failure leaves the feature found under its old name.
+    const auto entry = tagsByName_.try_emplace(feature.GetDisplayName()).first;
+    if (feature.indexedName == &entry->first) return;
+    QORScopeExit dropEmpty{[&] {
+        if (entry->second.empty()) tagsByName_.erase(entry);
+    }};
+    entry->second.insert(entry->second.end(), feature.tag);
+    dropEmpty.Dismiss();
     Unindex(feature);
-    auto& [name, tags] = *tagsByName_.try_emplace(feature.GetDisplayName()).first;
-    tags.insert(tags.end(), feature.tag);
-    feature.indexedName = &name;
+    feature.indexedName = &entry->first;
 }
 
 bool Container::IsNameOfAnother(const Feature& feature) const {
@@ -97,11 +118,13 @@ QORListValQORISpecObject_var Container::FindByName(const QORUnicodeString& name)
 QORListValQORISpecObject_var Container::FindByType(std::string_view lateType) const {
     auto ofType = tagsByType_.find(lateType);
     if (ofType == tagsByType_.end()) {
-        // The first time a type is looked for, its features are found once; from then on they are kept.
-        ofType = tagsByType_.emplace(std::string{lateType}, std::set<QORTag>{}).first;
+        // The first time a type is looked for, its features are found once; from then on they are kept. They are
+        // kept only once all are found, so that a failure on the way leaves no list that lacks some.
+        std::set<QORTag> tags;
         for (const auto& [tag, feature] : features_) {
-            if (feature.IsAKindOf(lateType)) ofType->second.insert(ofType->second.end(), tag);
+            if (feature.IsAKindOf(lateType)) tags.insert(tags.end(), tag);
         }
+        ofType = tagsByType_.emplace(std::string{lateType}, std::move(tags)).first;
     }
     QORListValQORISpecObject_var found;
     for (const QORTag tag : ofType->second) found.Append(FindByTag(tag));

@@ -21,6 +21,7 @@ public:
     Feature& Create(const QORStartUp& startUp, const QORUnicodeString& name);
     void Forget(Feature& feature);
     /// To be called when the display name of a feature may have changed.
+    void GiveBackNumberOf(const Feature& feature) noexcept;
     void Reindex(Feature& feature);
     bool IsNameOfAnother(const Feature& feature) const;
 

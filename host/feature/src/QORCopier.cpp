@@ -4,12 +4,19 @@
 #include "runtime/QORScopeExit.h"
 
 void QORBaseUnknown_Associations::Associate(const QORBaseUnknown_var& source, const QORBaseUnknown_var& copy) {
-    const auto [entry, isNew] = bySource_.try_emplace(source.Identity(), Size() + 1);
-    if (isNew) pairs_.Append({source, nullptr});
+    // Each step that may fail comes before the steps that it would leave pointing at nothing.
+    auto entry = bySource_.find(source.Identity());
+    if (entry == bySource_.end()) {
+        pairs_.Append({source, nullptr});
+        QORScopeExit dropPair{[&] { pairs_.RemovePosition(Size()); }};
+        entry = bySource_.emplace(source.Identity(), Size()).first;
+        dropPair.Dismiss();
+    }
     Pair& pair = pairs_[entry->second];
+    if (pair.copy.Identity() == copy.Identity()) return;
+    if (copy) byCopy_[copy.Identity()] = entry->second;
     if (pair.copy.Identity()) byCopy_.erase(pair.copy.Identity());
     pair.copy = copy;
-    if (copy) byCopy_[copy.Identity()] = entry->second;
 }
 
 QORBaseUnknown_var QORBaseUnknown_Associations::IsAssociatedTo(const QORBaseUnknown_var& source) const {
@@ -28,7 +35,8 @@ class Copier {
 public:
     Copier(Container& destination, QORBaseUnknown_Associations& table) : destination_{destination}, table_{table} {}
 
-    void Copy(const QORListValQORISpecObject_var& features) {
+    /// Answers the copy of each feature, in their order.
+    QORListValQORISpecObject_var Copy(const QORListValQORISpecObject_var& features) {
         QORScopeExit undo{[this] { RemoveCopies(); }};
         for (const auto& feature : features) {
             if (feature) CloneTree(Feature::Of(feature));
@@ -39,13 +47,18 @@ public:
         for (const auto& clone : clones_) {
             if (const QORIParmRestore_var copy{*clone.second}) copy->Restore();
         }
+        QORListValQORISpecObject_var copies;
+        for (const auto& feature : features) copies.Append(table_.IsAssociatedTo(feature));
         undo.Dismiss();
+        return copies;
     }
 
 private:
     void CloneTree(Feature& root) {
         for (Feature* source : root.Tree()) {
             if (!cloned_.insert(source).second) continue;
+            // Room for the copy is made first, so that every copy made is one that `RemoveCopies` finds.
+            clones_.reserve(clones_.size() + 1);
             Feature& copy = destination_.Create(*source->startUp, source->name);
             clones_.emplace_back(source, &copy);
             copy.attributes.clear();
@@ -96,8 +109,5 @@ private:
 
 QORListValQORISpecObject_var QORCopyFeatures(const QORListValQORISpecObject_var& features,
                                              const QORIContainer_var& destination, QORBaseUnknown_Associations& table) {
-    Copier{Container::Of(destination), table}.Copy(features);
-    QORListValQORISpecObject_var copies;
-    for (const auto& feature : features) copies.Append(table.IsAssociatedTo(feature));
-    return copies;
+    return Copier{Container::Of(destination), table}.Copy(features);
 }

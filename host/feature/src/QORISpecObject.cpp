@@ -42,13 +42,29 @@ QORSpecAttributes Holders(const Chain<Link>& links) {
     return holders;
 }
 
-void CutLinksTo(Feature& feature) {
-    for (Link* link : feature.pointingLinks.Snapshot()) {
-        link->Aim(nullptr);
-        link->owner->Changed(link->key);
+/// What leads to a feature that is to go from outside the tree that goes with it, taken before anything changes.
+struct LinksTo {
+    LinksTo(const Feature& feature, const std::unordered_set<const Feature*>& tree) {
+        // The link from the father goes as the feature leaves it.
+        for (Link* link : feature.pointingLinks.Snapshot()) {
+            if (link != feature.fatherLink && !tree.contains(link->owner)) pointing.push_back(link);
+        }
+        for (const Link& link : feature.designations) {
+            if (!tree.contains(link.owner)) designating.Append(AttributeAccess::Make(*link.owner, link.key));
+        }
     }
-    for (const auto& designating : Holders(feature.designations)) designating.SetSpecObject(nullptr);
-}
+
+    void Cut() const {
+        for (Link* link : pointing) {
+            link->Aim(nullptr);
+            link->owner->Changed(link->key);
+        }
+        for (const auto& holder : designating) holder.SetSpecObject(nullptr);
+    }
+
+    std::vector<Link*> pointing;
+    QORSpecAttributes designating;
+};
 
 const QORUnicodeString strProperties = "Properties";
 
@@ -195,6 +211,11 @@ void QORISpecObject::Remove() {
     const std::vector<Feature*> tree = root.Tree();
     QORListValQORBaseUnknown_var keptUntilTheEnd;
     for (const Feature* feature : tree) keptUntilTheEnd.Append(feature->Handle());
+    // What may fail to be had comes first, so that a failure leaves the tree whole.
+    const std::unordered_set<const Feature*> members{tree.begin(), tree.end()};
+    std::vector<LinksTo> cuts;
+    cuts.reserve(tree.size());
+    for (const Feature* feature : tree) cuts.emplace_back(*feature, members);
 
     root.LeaveFather();
     // Fathers come before their components, so none is left with a null among them.
@@ -205,7 +226,7 @@ void QORISpecObject::Remove() {
             attribute.designation.reset();
         }
     }
-    for (Feature* feature : tree) CutLinksTo(*feature);
+    for (const LinksTo& cut : cuts) cut.Cut();
     for (Feature* feature : tree) feature->container->Forget(*feature);
     for (Feature* feature : tree) feature->Dispose();
 }

@@ -6,6 +6,7 @@
 #include "feature/QORIAlias.h"
 #include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
+#include "runtime/QORScopeExit.h"
 #include "view/QORIVisProperties.h"
 
 namespace {
@@ -228,8 +229,11 @@ public:
     QORICkeParm_var CreateLiteral(const QORUnicodeString& name, const QORCkeValue& value) override {
         if (!std::isfinite(NumberIn(value).value_or(0))) throw QORError{kNotNumeric(name)};
         const auto parameter = QORCreateFeature(Self(), kLiteralsCatalog, kParameterTypes[value.index()], name);
+        QORScopeExit unmake{[&] { parameter->Remove(); }};
         QORSpecAttribute{parameter, strValue}.SetValue(Stored(value));
-        return parameter;
+        QORICkeParm_var made = parameter;
+        unmake.Dismiss();
+        return made;
     }
 };
 

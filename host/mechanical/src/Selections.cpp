@@ -3,6 +3,7 @@
 #include "document/QORDocument.h"
 #include "feature/QORStartUp.h"
 #include "mechanical/QORIMfBRep.h"
+#include "runtime/QORScopeExit.h"
 #include "view/QORPathElement.h"
 
 namespace {
@@ -26,9 +27,12 @@ public:
 
     QORISpecObject_var Featurize(const QORIContainer_var& container) const override {
         auto selection = QORCreateFeature(container, kMechanicalCatalog, kTypesByDimension[GetDimension()]);
+        // A selection that cannot be given its whole address is none.
+        QORScopeExit unmake{[&] { LifeCycleObject_var(selection)->remove(); }};
         QORSpecAttribute{selection, strSupport}.SetSpecObject(GetSupport());
         for (const auto& maker : Makers()) QORSpecAttribute{selection, strMakers}.SetSpecObject(maker);
         for (const auto& name : GetAddress()) QORSpecAttribute{selection, strRoles}.SetString(name.role);
+        unmake.Dismiss();
         return selection;
     }
 

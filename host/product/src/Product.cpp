@@ -127,9 +127,12 @@ private:
         const auto container = QORISpecObject_var(holder)->GetFeatContainer();
         const auto instance = QORCreateFeature(container, kProductsCatalog, kProduct,
                                                container->MakeUniqueName(reference->GetPartNumber()));
+        QORScopeExit unmake{[&] { instance->Remove(); }};
         QORSpecAttribute{instance, strReference}.SetSpecObject(reference);
         OfReference(strComponents).InsertSpecObject(instance, position);
-        return instance;
+        QORIProduct_var added = instance;
+        unmake.Dismiss();
+        return added;
     }
 
     /// Removes a component, and the document that was made for it when nothing else needs that.

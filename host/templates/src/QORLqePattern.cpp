@@ -39,12 +39,19 @@ QORListValQORBaseUnknown_var QORLqePattern::Run(const QORBaseUnknown_var& refere
     // former item, and those after it, as they were.
     QORList<QORILqePatternItemInstance_var> made;
     int placed = 0;
-    QORScopeExit undo{[&] {
+    QORScopeExit undo{[&, current = part->GetCurrentFeature()] {
         for (int rank = placed + 1; rank <= made.Size(); ++rank) {
             if (made[rank]) made[rank]->DeleteItem();
         }
+        if (current) QORIPrtManagement_var(part)->SetCurrentFeature(current);
     }};
-    for (const Inputs& inputs : items) made.Append(MakeItem(reference, part, destinationFeature, inputs, version + 1));
+    for (const Inputs& inputs : items) {
+        // The place is there before the item, so that no item is made that the undoing cannot find.
+        made.Append(nullptr);
+        made[made.Size()] = MakeItem(reference, part, destinationFeature, inputs, version + 1);
+    }
+    QORListValQORBaseUnknown_var answer;
+    for (const auto& item : made) answer.Append(item);
 
     for (int rank = 1; rank <= former.Size(); ++rank) {
         const auto& item = former[rank];
@@ -52,8 +59,6 @@ QORListValQORBaseUnknown_var QORLqePattern::Run(const QORBaseUnknown_var& refere
         placed = std::min(rank, made.Size());
     }
     undo.Dismiss();
-    QORListValQORBaseUnknown_var answer;
-    for (const auto& item : made) answer.Append(item);
     return answer;
 }
 
@@ -78,8 +83,8 @@ QORILqePatternItemInstance_var QORLqePattern::MakeItem(const QORBaseUnknown_var&
     }
     Require(maker->InstantiateItem(item), reference);
     if (!item) throw QORError{kPatternStepFailed(GetUdfSpecDisplayName(reference))};
-    reset.Dismiss();
     item->SetPatternIdAndVersion(version, id_);
+    reset.Dismiss();
     return item;
 }
 

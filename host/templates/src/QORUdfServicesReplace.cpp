@@ -8,6 +8,7 @@
 #include "mechanical/QORMechanicalTypes.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORFaultSwitch.h"
+#include "runtime/QORScopeExit.h"
 
 namespace {
 
@@ -23,7 +24,15 @@ public:
 
 const auto registration = QORRegister<QOREProvisional>("QOREProvisional").On(kGeometricalElement).As<QORIProvisional>();
 
-QORBaseUnknown_var Provisional(const QORHandle<QORIProvisional>& feature) { return feature; }
+/// A stand-in just made, as what it provides; one that cannot be had so goes again.
+QORBaseUnknown_var Provisional(const QORISpecObject_var& made) {
+    QORScopeExit unmake{[&] {
+        if (made) made->Remove();
+    }};
+    QORBaseUnknown_var provisional = QORHandle<QORIProvisional>{made};
+    unmake.Dismiss();
+    return provisional;
+}
 
 QORBaseUnknown_var StandIn(const QORPathElement& pick, const QORIContainer_var& container) {
     const QORBaseUnknown_var candidate = pick.GetLeaf();

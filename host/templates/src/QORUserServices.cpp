@@ -167,7 +167,9 @@ QORISpecObject_var QORUserServicesInstanciate::MechanicalInstanciateForCopy(cons
                                                                             const QORIContainer_var& container) {
     QORBaseUnknown_Associations table;
     QORISpecObject_var instance = QORCopyFeatures({reference}, container, table)[1];
+    QORScopeExit unmake{[&] { instance->Remove(); }};
     instance->SetName(container->MakeUniqueName(reference->GetName()));
+    unmake.Dismiss();
     return instance;
 }
 
@@ -300,11 +302,15 @@ QORResult QORUserServicesInstanciate::InstApplicativeOutputs(const QORISpecObjec
     for (int number = 2; number <= internals.Size(); ++number) {
         QORBaseUnknown_var output;
         if (Failed(builder->CreateApplicativeUserFeatureOutput(container, output)) || !output) return QORResult::Fail;
+        QORScopeExit unmakeThis{[&] { QORISpecObject_var(output)->Remove(); }};
         made.Append(output);
+        unmakeThis.Dismiss();
         QORSpecAttribute{output, QORUdfKeys::strUserFeatureComponent}.SetSpecObject(internals[number]);
     }
+    QORListValQORISpecObject_var all = outputs;
+    all.AppendAll(made);
     undo.Dismiss();
-    for (const auto& output : made) outputs.Append(output);
+    outputs = std::move(all);
     return QORResult::Ok;
 }
 

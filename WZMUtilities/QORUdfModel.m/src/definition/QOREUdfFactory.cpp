@@ -7,6 +7,7 @@
 #include "mechanical/QORIPrtPart.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORLevelFlags.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORUdfTypes.h"
 
 namespace {
@@ -50,6 +51,11 @@ public:
         if (!reference) return QORResult::Fail;
         QORISpecObject_var feature;
         QORResult result = QORResult::Fail;
+        // Whatever ends the creation, a framework error or any other, the half-made instance goes.
+        QORScopeExit takeBack{[&] {
+            if (feature) RemoveWithOwnCopies(feature, duplicate);
+            instance = nullptr;
+        }};
         const bool ranThrough = QORTry([&] {
             feature = Create(kDesignCatalog, kUdfTemplateInstance);
             const QORIUdfClonsetInstance_var built = feature;
@@ -59,9 +65,7 @@ public:
             // The handle keeps alive the object that built the instance, and with it what that object prepared.
             instance = built;
         });
-        if (ranThrough && Succeeded(result)) return result;
-        if (feature) RemoveWithOwnCopies(feature, duplicate);
-        instance = nullptr;
+        if (ranThrough && Succeeded(result)) takeBack.Dismiss();
         return ranThrough ? result : QORResult::Fail;
     }
 

@@ -9,6 +9,7 @@
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfTypes.h"
 
@@ -114,9 +115,14 @@ void QOREUdfFeatureCommon::CreateActivity(bool active) const {
     const QORSpecAttribute holder = Attribute(strUdfActivity);
     const QORICkeParmFactory_var factory = holder ? feature_->GetFeatContainer() : nullptr;
     if (!factory) return;
-    if (const auto former = holder.GetSpecObject()) former->Remove();
+    // The former parameter goes once the new one holds its place, so that a failure leaves the former.
+    const auto former = holder.GetSpecObject();
     const QORICkeParm_var activity = factory->CreateLiteral(msg::kActivity(), true);
+    const QORISpecObject_var made = activity;
+    QORScopeExit unmake{[&] { made->Remove(); }};
     holder.SetSpecObject(activity);
+    unmake.Dismiss();
+    if (former) former->Remove();
     if (const QORIMfActivityRestore_var restore = feature_) restore->RestoreActivity();
     activity->Valuate(active);
 }

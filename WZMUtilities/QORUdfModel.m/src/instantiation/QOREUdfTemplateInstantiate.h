@@ -47,6 +47,8 @@ protected:
     virtual bool KeepsCopiesFor(const QORIContainer_var& container) const;
 
 private:
+    /// Tells the agent what its reset takes back: the feature that was current, and the part made for the placement.
+    void PrepareReset(const QORIContainer_var& container, bool isNewPart);
     /// The place that a mode means at a target; without a target when it means none.
     QORMmiDestination PlaceAt(const QORISpecObject_var& target, QORMmiPositioning positioning) const;
     Inclusion TestPlace(const QORMmiDestination& place, const QORISpecObject_var& target) const;

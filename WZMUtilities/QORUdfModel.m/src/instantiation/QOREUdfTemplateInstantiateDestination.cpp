@@ -38,12 +38,23 @@ QORResult QOREUdfTemplateInstantiate::Restart(const QORIContainer_var& container
         agent_->Reset();
         agent_->SetCurrentFormat(format);
     }
-    const QORScopeExit prepareReset{[&] {
-        if (!agent_) return;
-        if (const auto part = QORPartOf(container)) agent_->SetCurrentForReset(part->GetCurrentFeature());
-        if (isNewPart) agent_->SetProductToDeleteDuringReset(destination_.fatherProduct, destination_.product);
-    }};
-    return InitDuplicateAgent(container);
+    // Whatever the set-up gives, even an error, a reset must find what to take back; that is told after it, outside
+    // any unwinding, where an error of its own would end the process.
+    QORResult result = QORResult::Fail;
+    try {
+        result = InitDuplicateAgent(container);
+    } catch (...) {
+        PrepareReset(container, isNewPart);
+        throw;
+    }
+    PrepareReset(container, isNewPart);
+    return result;
+}
+
+void QOREUdfTemplateInstantiate::PrepareReset(const QORIContainer_var& container, bool isNewPart) {
+    if (!agent_) return;
+    if (const auto part = QORPartOf(container)) agent_->SetCurrentForReset(part->GetCurrentFeature());
+    if (isNewPart) agent_->SetProductToDeleteDuringReset(destination_.fatherProduct, destination_.product);
 }
 
 bool QOREUdfTemplateInstantiate::KeepsCopiesFor(const QORIContainer_var& container) const {

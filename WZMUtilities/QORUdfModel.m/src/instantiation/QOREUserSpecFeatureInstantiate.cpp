@@ -14,6 +14,7 @@
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "runtime/QORLevelFlags.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "templates/QORUdfInstantiationError.h"
@@ -241,7 +242,16 @@ private:
         if (Failed(QORUserServicesInstanciate::InstApplicativeOutputs(instance_, container, outputs)))
             return QORResult::Fail;
         const QORSpecAttribute held{result_, QORUdfKeys::strUserFeatureOutputs};
-        for (const auto& output : outputs) held.SetSpecObject(output);
+        // The outputs that the result does not hold yet go with a failure; those that it holds go with it.
+        int kept = 0;
+        QORScopeExit unmake{[&] {
+            for (int number = kept + 1; number <= outputs.Size(); ++number) outputs[number]->Remove();
+        }};
+        for (const auto& output : outputs) {
+            held.SetSpecObject(output);
+            ++kept;
+        }
+        unmake.Dismiss();
         auto roles = QORSpecAttribute{instance_, strUdfOutputsRole}.GetStrings();
         if (roles.Size() < 2) return QORResult::Ok;
         roles.RemovePosition(1);
@@ -268,8 +278,11 @@ private:
             Common{instance_}.GetParameterRole(parameter, role);
             const QORICkeParm_var copy = factory->CreateLiteral(role, parameter->Value());
             if (!copy) continue;
+            const QORISpecObject_var made = copy;
+            QORScopeExit unmake{[&] { made->Remove(); }};
             CopyTypedLiteral(parameter, copy);
             held.SetSpecObject(copy);
+            unmake.Dismiss();
         }
     }
 

@@ -90,6 +90,8 @@ private:
     Features Copies() const;
     QORISpecObject_var LookUpInTable(const QORISpecObject_var& feature, QORUdfSide from) const;
 
+    /// Fills the instance from its reference, leaving the part's current feature to its caller.
+    QORResult Build(const QORBaseUnknown_var& reference, bool duplicate);
     QORResult Duplicate(const QORIUdfFeature_var& reference);
     void RecordPairs(const Objects& sources, const Objects& copies) const;
     Objects CreateInputAttributes(const QORUdfDuplicateAgentFormat& agent) const;

@@ -31,10 +31,13 @@ QORResult QOREUdfTemplateInstance::BuildFromReference(const QORBaseUnknown_var& 
     if (!reference.Answers<QORIUdfFeature>()) return QORResult::Fail;
     const QORIPrtPart_var part = QORPartOf(Self());
     const QORISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
-    const QORScopeExit restoreCurrent{[&] {
-        if (current) QORIPrtManagement_var(part)->SetCurrentFeature(current);
-    }};
+    return QORThenAlways([&] { return Build(reference, duplicate); },
+                         [&] {
+                             if (current) QORIPrtManagement_var(part)->SetCurrentFeature(current);
+                         });
+}
 
+QORResult QOREUdfTemplateInstance::Build(const QORBaseUnknown_var& reference, bool duplicate) {
     QORUnicodeString iconName = "I_Template";
     if (const QORIIcon_var icon = reference) icon->GetIconName(iconName);
     QORIIcon_var(Self())->SetIconName(iconName);

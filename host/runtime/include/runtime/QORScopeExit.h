@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 /// Runs an action when its scope ends, however it ends, unless it was dismissed.
@@ -19,3 +20,30 @@ private:
     Action action_;
     bool armed_ = true;
 };
+
+/// Runs `body`, then `after`, however `body` ends, and answers what `body` answers. Unlike a scope guard's action,
+/// `after` may fail: after an error of `body` it runs before that error goes on, and an error of its own takes that
+/// error's place.
+template <class Body, class After>
+auto QORThenAlways(Body&& body, After&& after) -> decltype(body()) {
+    if constexpr (std::is_void_v<decltype(body())>) {
+        try {
+            body();
+        } catch (...) {
+            after();
+            throw;
+        }
+        after();
+    } else {
+        auto result = [&] {
+            try {
+                return body();
+            } catch (...) {
+                after();
+                throw;
+            }
+        }();
+        after();
+        return result;
+    }
+}

@@ -1,0 +1,121 @@
+#include "robustness/AllocationTrial.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "WZMUtilities/QORUdfAttributeKeys.h"
+#include "build/PlacedFeatures.h"
+#include "robustness/TemplateKinds.h"
+#include "support/Snapshot.h"
+
+namespace {
+
+/// So many allocations of each operation fail in an ordinary run of the tests.
+constexpr std::int64_t kTriedByDefault = 400;
+
+std::int64_t StrideFor(std::int64_t count) {
+    if (const char* text = std::getenv("QOR_ALLOCATION_STRIDE")) {
+        const std::string_view digits{text};
+        std::int64_t stride = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), stride);
+        if (error == std::errc{} && end == digits.data() + digits.size() && stride > 0) return stride;
+    }
+    return std::max<std::int64_t>(1, count / kTriedByDefault);
+}
+
+}  // namespace
+
+std::vector<std::int64_t> AllocationsToFail(std::int64_t count) {
+    std::vector<std::int64_t> failing;
+    const std::int64_t stride = StrideFor(count);
+    for (std::int64_t n = 1; n <= count; n += stride) failing.push_back(n);
+    if (count > 0 && failing.back() != count) failing.push_back(count);
+    return failing;
+}
+
+void ReportSweep(std::int64_t count, const std::vector<std::int64_t>& failing) {
+    testing::Test::RecordProperty("allocations", std::to_string(count));
+    testing::Test::RecordProperty("tried", std::to_string(failing.size()));
+    std::cout << "allocations of one run: " << count << ", made to fail: " << failing.size() << '\n';
+}
+
+Outcome FailingAllocation(std::int64_t n, const std::function<void()>& action) {
+    Outcome outcome = Outcome::Threw;
+    bool struck = false;
+    {
+        const AllocationFault fault{n};
+        try {
+            action();
+            outcome = Outcome::Ran;
+        } catch (const std::bad_alloc&) {
+        } catch (const QORError&) {
+        }
+        struck = fault.HasFailed();
+    }
+    EXPECT_TRUE(struck) << "a run made fewer allocations than the one counted";
+    return outcome;
+}
+
+std::int64_t AllocationsOf(const std::function<void()>& action) {
+    const AllocationFault counting{0};
+    action();
+    return counting.Count();
+}
+
+void ExpectWholeOrNotBegun(const Operation& operation) {
+    const auto wholeRun = [&] {
+        QORDocumentServices::CloseAll();
+        const auto document = operation.make();
+        const std::int64_t count = AllocationsOf(operation.run);
+        operation.check();
+        return std::pair{count, SnapshotOf(document)};
+    };
+    // The first run fills what the process keeps once it is made.
+    wholeRun();
+    const auto [count, whole] = wholeRun();
+    const auto failing = AllocationsToFail(count);
+    ReportSweep(count, failing);
+    for (const std::int64_t n : failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n << " of " << count << " fails");
+        QORDocumentServices::CloseAll();
+        const auto document = operation.make();
+        const std::string before = SnapshotOf(document);
+        FailingAllocation(n, operation.run);
+        const std::string after = SnapshotOf(document);
+        EXPECT_TRUE(after == before || after == whole) << "half done:\n" << after << "\nbefore:\n" << before;
+        EXPECT_TRUE(IsConsistent(document));
+        ExpectNothingLeftOpen();
+
+        operation.run();
+        operation.check();
+        EXPECT_TRUE(IsConsistent(document));
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+Operation CheckAndClean(const std::function<void(const QORSpecAttribute& table)>& damage) {
+    const auto plate = std::make_shared<std::unique_ptr<Plate>>();
+    return {.make =
+                [=] {
+                    const auto reference = BossFeature();
+                    *plate = std::make_unique<Plate>();
+                    damage({PlaceBoss(reference, **plate), strUdfInputsRoleTable});
+                    return (*plate)->Document();
+                },
+            .run =
+                [=] {
+                    QORCleanerReport report;
+                    report.Check((*plate)->Document());
+                    report.Clean();
+                },
+            .check =
+                [=] {
+                    QORCleanerReport report;
+                    report.Check((*plate)->Document());
+                    EXPECT_TRUE(report.GetFindings().empty());
+                    EXPECT_NEAR((*plate)->Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
+                }};
+}
