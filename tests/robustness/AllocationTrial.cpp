@@ -65,6 +65,18 @@ std::int64_t AllocationsOf(const std::function<void()>& action) {
     return counting.Count();
 }
 
+std::int64_t SteadyAllocations(const std::function<std::int64_t()>& countOnce) {
+    constexpr int kMostRuns = 6;
+    std::int64_t count = countOnce();
+    for (int run = 1; run < kMostRuns; ++run) {
+        const std::int64_t next = countOnce();
+        if (next == count) return count;
+        count = next;
+    }
+    ADD_FAILURE() << "the allocations of one run never settle";
+    return count;
+}
+
 void ExpectWholeOrNotBegun(const Operation& operation) {
     const auto wholeRun = [&] {
         QORDocumentServices::CloseAll();
@@ -73,8 +85,7 @@ void ExpectWholeOrNotBegun(const Operation& operation) {
         operation.check();
         return std::pair{count, SnapshotOf(document)};
     };
-    // The first run fills what the process keeps once it is made.
-    wholeRun();
+    SteadyAllocations([&] { return wholeRun().first; });
     const auto [count, whole] = wholeRun();
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);

@@ -25,6 +25,11 @@ Outcome FailingAllocation(std::int64_t n, const std::function<void()>& action);
 /// Counts the allocations of `action`.
 std::int64_t AllocationsOf(const std::function<void()>& action);
 
+/// Runs `countOnce`, which answers the allocations of one run on a fresh model, until two runs in a row answer the
+/// same, and answers that. What the process keeps once it is made (a cache filled at a first or second use) is then
+/// made before any allocation is made to fail.
+std::int64_t SteadyAllocations(const std::function<std::int64_t()>& countOnce);
+
 /// An operation on a fresh model.
 struct Operation {
     /// Makes a fresh model and answers the document to watch.

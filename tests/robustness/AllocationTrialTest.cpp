@@ -47,9 +47,7 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         QORDocumentServices::CloseAll();
         return counted;
     };
-    // The first run fills what the process keeps once it is made.
-    countOne();
-    const std::int64_t count = countOne();
+    const std::int64_t count = SteadyAllocations(countOne);
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {
@@ -98,11 +96,10 @@ namespace {
 /// For each allocation of `action`: `prepare`, then `action` with that allocation failing, then `check`.
 void ForEachFailingAllocation(const std::function<void()>& prepare, const std::function<void()>& action,
                               const std::function<void(Outcome)>& check) {
-    // The first run fills what the process keeps once it is made.
-    prepare();
-    action();
-    prepare();
-    const std::int64_t count = AllocationsOf(action);
+    const std::int64_t count = SteadyAllocations([&] {
+        prepare();
+        return AllocationsOf(action);
+    });
     ASSERT_GT(count, 0);
     for (std::int64_t n = 1; n <= count; ++n) {
         SCOPED_TRACE(testing::Message() << "allocation " << n << " of " << count << " fails");

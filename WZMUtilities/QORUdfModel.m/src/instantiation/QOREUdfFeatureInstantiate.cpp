@@ -174,13 +174,22 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
     for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
-    instanceMadeAt_ = QORLatestChangeUnder({instance_, Reference()});
+    instanceMadeAt_ = LatestChangeOfInstanceAndReference();
     return QORResult::Ok;
 }
 
 bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
     return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
-           instanceMadeAt_ == QORLatestChangeUnder({instance_, Reference()});
+           instanceMadeAt_ == LatestChangeOfInstanceAndReference();
+}
+
+std::uint64_t QOREUdfFeatureInstantiate::LatestChangeOfInstanceAndReference() const {
+    // Appended one by one: GCC 12 destroys the elements of a braced list twice when an allocation fails while the
+    // list is made of them.
+    QORListValQORBaseUnknown_var features;
+    features.Append(instance_);
+    features.Append(Reference());
+    return QORLatestChangeUnder(features);
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {

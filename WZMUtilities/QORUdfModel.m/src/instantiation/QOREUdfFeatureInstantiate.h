@@ -61,6 +61,7 @@ protected:
     /// Whether the instance that was made for the destination serves as it is for a place in `part`: it is the
     /// part's, and nothing has been changed in it or in the reference since it was made.
     bool KeepsInstanceFor(const QORIPrtPart_var& part) const;
+    std::uint64_t LatestChangeOfInstanceAndReference() const;
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
     /// Reports an output whose internal feature was deleted from the template: it cannot be placed until it is
