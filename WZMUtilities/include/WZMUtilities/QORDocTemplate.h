@@ -114,6 +114,17 @@ public:
     }
     /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
     void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
+    /// Whether any of `inputs` lies in the document of `part`: those that do, and how many of them have links of the
+    /// reference kind, which need no design context.
+    bool PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs, int& references,
+                           int& count, QORListValQORBaseUnknown_var& inPart) const;
+    /// Whether the document is that of a part designed in the context of an assembly: `outside` when that assembly is
+    /// none of the template's documents (or cannot be told, not being loaded), `loaded` when it is loaded.
+    bool IsAContextualPart(const QORDocument_var& document, bool& outside, bool& loaded);
+    /// The same for the document of an object.
+    bool IsAContextualPart(const QORISpecObject_var& object, bool& outside, bool& loaded) {
+        return IsAContextualPart(QORDocumentOf(object), outside, loaded);
+    }
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;
