@@ -123,6 +123,16 @@ void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mo
     ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
 }
 
+QORISpecObject_var QORDocTemplate::VerifyReplace(int number, const QORPathElement& pick,
+                                                 const QORISpecObject_var& replaced,
+                                                 const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
+                                                 QORPathElement& path, QORUnicodeString& message, bool reversed) {
+    const DocumentInput* input = placement_->FindInput(number);
+    return input ? placement_->VerifyReplace(*input, pick, replaced, replacing, doReplace, byPath, path, message,
+                                             reversed)
+                 : nullptr;
+}
+
 bool QORDocTemplate::PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
                                        int& references, int& count, QORListValQORBaseUnknown_var& inPart) const {
     const QORDocument_var document = QORDocumentOf(part);
