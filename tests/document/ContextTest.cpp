@@ -3,6 +3,7 @@
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIPrdObjectPublisher.h"
 #include "support/Checks.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORTemplatePlacement.h"
 
@@ -121,6 +122,49 @@ TEST(DesignContext, WithTheContextSettingOffThePartGetsNoContext) {
         if (const QORIExternalLink_var link = import) link->GetLinkName(linkName);
         EXPECT_NE(linkName, QORLinkNames::kContextualImport);
     }
+}
+
+TEST(DesignContext, TheExportedTemplateTellsTheInputsOfAPartAndWhetherItIsDesignedInContext) {
+    const TemporaryFolder folder;
+    const BracketInContext bracket{folder};
+    const QORISpecObject_var feature = bracket.Open();
+    const QORIDocumentTemplate_var held = feature;
+    QORDocTemplate& documentTemplate = ExportedClassOf(held);
+    const QORDocument_var part = QORDocumentOf(feature);
+    const QORDocument_var skeleton = QORDocumentServices::Open(folder / "Skeleton.QORPart");
+
+    // The bracket imports the skeleton's point through the design assembly, which is none of the template's documents.
+    bool outside = false;
+    bool loaded = false;
+    EXPECT_TRUE(documentTemplate.IsAContextualPart(part, outside, loaded));
+    EXPECT_TRUE(outside);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(documentTemplate.IsAContextualPart(feature, outside, loaded));
+    for (const QORDocument_var& other :
+         {skeleton, QORDocumentOf(PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument))),
+          QORDocument_var{}}) {
+        outside = true;
+        EXPECT_FALSE(documentTemplate.IsAContextualPart(other, outside, loaded));
+        EXPECT_FALSE(outside);
+    }
+
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    ASSERT_EQ(QORIUdfInstantiate_var(feature)->GetOldInputs(inputs, roles), QORResult::Ok);
+    ASSERT_EQ(inputs->Size(), 1);
+    const QORListValQORBaseUnknown_var all{(*inputs)[1], skeleton->GetRoots()[1]};
+    int references = -1;
+    int count = -1;
+    QORListValQORBaseUnknown_var inPart;
+    EXPECT_TRUE(documentTemplate.PartContainsInput(feature, all, references, count, inPart));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(references, 0) << "an import needs a context";
+    EXPECT_EQ(inPart, QORListValQORBaseUnknown_var{(*inputs)[1]});
+    inPart = {};
+    EXPECT_FALSE(
+        documentTemplate.PartContainsInput(skeleton->GetRoots()[1], {(*inputs)[1]}, references, count, inPart));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(inPart.IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "catalog/QORICatalogChapter.h"
 #include "document/QORDocumentServices.h"
+#include "document/QORIExternalLink.h"
 #include "knowledge/QORICkeParm.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/DocumentTemplates.h"
@@ -26,6 +27,31 @@ struct PlacedBracket {
     QORISpecObject_var anchor = assembly.Publish("Anchor1", {100, 50, 0});
     DocumentSteps steps{bracket.Open()};
 };
+
+TEST(DocumentReset, BeforeTheEndLeavesTheLinksOfTheDestinationEvenOfTheElementPicked) {
+    // Of an assembly template too, where breaking every link of the documents of the picks would cut the user's own.
+    for (const bool isAssembly : {false, true}) {
+        SCOPED_TRACE(isAssembly ? "an assembly" : "a part");
+        const BracketTemplate bracket;
+        const UnitTemplate unit;
+        const BracketAssembly assembly;
+        const QORPartModeller source;
+        QORIAProducts_var(assembly.assembly)->AddComponent(PrdGiveDocRootProduct(source.Document()));
+        const QORIBreak_var picked = assembly.frame.AddImport(assembly.PathTo(source.AddPoint({100, 50, 0})));
+        const QORIBreak_var other = assembly.frame.AddImport(assembly.PathTo(source.AddPoint({0, 0, 0})));
+        ASSERT_TRUE(picked && other);
+        {
+            DocumentSteps steps{isAssembly ? unit.Open() : bracket.Open()};
+            ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok) << steps.Message();
+            ASSERT_EQ(steps.instantiate->SetNewInput(1, assembly.PathTo(picked)), QORResult::Ok);
+            ASSERT_EQ(steps.instantiate->Instantiate(steps.destination), QORResult::Ok);
+            EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+        }
+        EXPECT_EQ(picked->GetBreakStatus(), QORIBreak::Status::Linked);
+        EXPECT_EQ(other->GetBreakStatus(), QORIBreak::Status::Linked);
+        EXPECT_TRUE(IsConsistent(assembly.frame.Document()));
+    }
+}
 
 TEST(DocumentReset, BeforeTheEndTakesTheNewComponentOutAgain) {
     const PlacedBracket placed;

@@ -147,3 +147,9 @@ int DocumentSteps::InputNumber(const QORUnicodeString& role) const {
     }
     return 0;
 }
+
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
+    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    if (!documentTemplate) throw std::logic_error{"no document template"};
+    return *documentTemplate;
+}

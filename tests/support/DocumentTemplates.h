@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WZMUtilities/QORDocTemplate.h"
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIProduct.h"
 #include "support/Checks.h"
@@ -103,3 +104,6 @@ struct DocumentSteps {
     QORPathElement path;
     QORBaseUnknown_var destination;
 };
+
+/// The exported class behind a document template, as another library reaches it.
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held);

@@ -31,6 +31,12 @@ QORIProduct_var GetOptimalContext(const QORIProduct_var& root, const QORIPrtPart
 
 }  // namespace
 
+bool IsRefRef(const QORIExternalLink_var& link) {
+    QORUnicodeString name;
+    if (link) link->GetLinkName(name);
+    return name == QORLinkNames::kReferenceImport || name == QORLinkNames::kReferenceValue;
+}
+
 void Isolate(const QORListValQORBaseUnknown_var& objects, IsolationMode mode) {
     if (mode == IsolationMode::Objects) {
         for (const auto& link : QORThoseAnswering<QORIBreak>(objects)) link->Break();

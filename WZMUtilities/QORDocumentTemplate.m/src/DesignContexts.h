@@ -3,6 +3,9 @@
 #include "DocumentSet.h"
 #include "product/QORIPrdContext.h"
 
+/// Whether an input's link is of the reference kind, which needs no design context.
+bool IsRefRef(const QORIExternalLink_var& link);
+
 /// One input of a document template while it is being placed.
 struct DocumentInput {
     QORISpecObject_var old;

@@ -31,6 +31,13 @@ public:
     DocumentInput* FindInput(int number);
     QORResult FilterInput(const DocumentInput& input, const QORPathElement& pick, QORPathElement& filtered) const;
     QORResult SetNewInput(DocumentInput& input, const QORPathElement& pick);
+    /// The replacement step of an input on its own, without the input's bookkeeping: only whether the leaf of `pick`
+    /// can stand for `replaced`, or the replacement by `pick`, or by `replacing` turned as `reversed` says. Answers
+    /// what then stands for the input, with its path; null with the reason in `message` when nothing does.
+    QORISpecObject_var VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
+                                     const QORISpecObject_var& replaced, const QORBaseUnknown_var& replacing,
+                                     bool doReplace, bool byPath, QORPathElement& path, QORUnicodeString& message,
+                                     bool reversed);
     void UseIdenticalName();
 
     void Preview();
@@ -74,7 +81,7 @@ private:
 
     bool ForcesReferenceLink(const DocumentInput& input) const;
     bool LiesInContextOf(const DocumentInput& input, const QORPathElement& pick) const;
-    QORMcoReplaceObject ReplaceObjectOf(const DocumentInput& input) const;
+    QORMcoReplaceObject ReplaceObjectOf(const QORISpecObject_var& element) const;
     bool Match(DocumentInput& input, const QORPathElement& candidate);
     void MatchPublications();
     void MatchAliases();

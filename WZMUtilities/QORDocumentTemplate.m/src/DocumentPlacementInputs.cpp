@@ -57,8 +57,8 @@ bool DocumentPlacement::LiesInContextOf(const DocumentInput& input, const QORPat
                                [&](const auto& product) { return product->GetReferenceProduct() == context.root; });
 }
 
-QORMcoReplaceObject DocumentPlacement::ReplaceObjectOf(const DocumentInput& input) const {
-    QORMcoReplaceObject object{input.Current()};
+QORMcoReplaceObject DocumentPlacement::ReplaceObjectOf(const QORISpecObject_var& element) const {
+    QORMcoReplaceObject object{element};
     object.RemovePointingsBelongingTo({owner_.Feature()});
     object.NameChildren();
     return object;
@@ -78,7 +78,7 @@ QORResult DocumentPlacement::FilterInput(const DocumentInput& input, const QORPa
         (Underway().wasPreviewed && std::ranges::any_of(Underway().inputs, wasPicked)) || !LiesInContextOf(input, pick))
         return QORResult::Fail;
 
-    if (ReplaceObjectOf(input).CanBeReplacedBy(candidate))
+    if (ReplaceObjectOf(input.Current()).CanBeReplacedBy(candidate))
         filtered = QORUdfPathAnalyse::FromElemToPath(candidate, pick);
     return QORResult::Ok;
 }
@@ -91,7 +91,7 @@ QORResult DocumentPlacement::SetNewInput(DocumentInput& input, const QORPathElem
         return QORResult::Fail;
     }
 
-    QORMcoReplaceObject object = ReplaceObjectOf(input);
+    QORMcoReplaceObject object = ReplaceObjectOf(input.Current());
     const QORIOrientationFlag_var orientation = pick.GetLeaf();
     if (orientation) object.SetReversed(orientation->IsReversed());
     // Picking the same again can only turn it round.
@@ -112,6 +112,36 @@ QORResult DocumentPlacement::SetNewInput(DocumentInput& input, const QORPathElem
     input.pick = pick;
     Underway().reroute.Reroute(replaced, replacing);
     return QORResult::Ok;
+}
+
+QORISpecObject_var DocumentPlacement::VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
+                                                    const QORISpecObject_var& replaced,
+                                                    const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
+                                                    QORPathElement& path, QORUnicodeString& message, bool reversed) {
+    if (!replaced || !owner_.GetTemplateProduct()) return nullptr;
+    // What the replacement makes in a part goes after the element that it replaces.
+    const QORIPrtPart_var part = QORPartOf(replaced);
+    const QORISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
+    const QORScopeExit putBack{[&] {
+        if (current) QORIPrtManagement_var(part)->SetCurrentFeature(current);
+    }};
+    if (part && !replaced.Answers<QORICkeParm>()) QORIPrtManagement_var(part)->SetCurrentFeature(replaced);
+
+    QORMcoReplaceObject object = ReplaceObjectOf(replaced);
+    QORISpecObject_var result;
+    if (!doReplace) {
+        const QORBaseUnknown_var candidate = replacing ? replacing : pick.GetLeaf();
+        if (object.CanBeReplacedBy(candidate)) result = candidate;
+    } else {
+        path = byPath ? pick : Services::BuildPathFromProductToObject(RootProduct(), replacing);
+        if (!byPath) object.SetReversed(reversed);
+        object.SetForReplacePath(path);
+        QORMmuPartInfrastructureSettings settings = Underway().contexts.Settings();
+        settings.prefersReferenceLinks = ForcesReferenceLink(input);
+        result = object.Replace(settings);
+    }
+    if (!result) message = object.GetMessage();
+    return result;
 }
 
 bool DocumentPlacement::Match(DocumentInput& input, const QORPathElement& candidate) {

@@ -123,6 +123,44 @@ void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mo
     ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
 }
 
+QORISpecObject_var QORDocTemplate::VerifyReplace(int number, const QORPathElement& pick,
+                                                 const QORISpecObject_var& replaced,
+                                                 const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
+                                                 QORPathElement& path, QORUnicodeString& message, bool reversed) {
+    const DocumentInput* input = placement_->FindInput(number);
+    return input ? placement_->VerifyReplace(*input, pick, replaced, replacing, doReplace, byPath, path, message,
+                                             reversed)
+                 : nullptr;
+}
+
+bool QORDocTemplate::PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
+                                       int& references, int& count, QORListValQORBaseUnknown_var& inPart) const {
+    const QORDocument_var document = QORDocumentOf(part);
+    if (!document) return false;
+    references = count = 0;
+    for (const auto& input : inputs) {
+        if (QORDocumentOf(input) != document) continue;
+        ++count;
+        inPart.Append(input);
+        if (IsRefRef(input)) ++references;
+    }
+    return count > 0;
+}
+
+bool QORDocTemplate::IsAContextualPart(const QORDocument_var& document, bool& outside, bool& loaded) {
+    outside = loaded = false;
+    if (!document || document->GetType() != kPartDocument) return false;
+    const QORListPtrQORDocument own = documents_->OfStructure();
+    QORIPrdContext::Context context;
+    const QORResult found =
+        QORDocTemplateServices::GetContext(PrdGiveDocRootProduct(document), context, QORLinkAccess::LoadedOnly);
+    if (Failed(found)) return false;
+    loaded = found == QORResult::Ok;
+    const QORDocument_var contextDocument = QORDocumentOf(context.root);
+    outside = contextDocument ? !own.Contains(contextDocument) : !loaded;
+    return true;
+}
+
 QORResult QORDocTemplate::SetAutoRenamePartNumbers(bool rename) {
     return Store(Attribute(dteAutoRenamePartNumbers), rename);
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-class QORDteLifeCycleObjectExt final : public QORExtension<LifeCycleObject> {
+/// Removes a document template, after telling the tree.
+class QORDteLifeCycleObjectExt : public QORExtension<LifeCycleObject> {
 public:
     void remove() override {
         QORRedraw(Self());
@@ -13,8 +14,12 @@ public:
     }
 };
 
-const auto registration = QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt")
-                              .On(kDocTemplate, kExternalView)
-                              .As<LifeCycleObject>();
+/// An external view goes the same way.
+class QORExtViewLifeCycleObjectExt final : public QORDteLifeCycleObjectExt {};
+
+const auto registration =
+    QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt").On(kDocTemplate).As<LifeCycleObject>();
+const auto viewRegistration =
+    QORRegister<QORExtViewLifeCycleObjectExt>("QORExtViewLifeCycleObjectExt").On(kExternalView).As<LifeCycleObject>();
 
 }  // namespace

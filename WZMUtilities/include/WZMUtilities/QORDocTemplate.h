@@ -114,6 +114,25 @@ public:
     }
     /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
     void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
+    /// The step by which input `number` is replaced, on its own: with `doReplace` false only whether the leaf of
+    /// `pick` (or `replacing`) can stand for `replaced`; else the replacement by `pick` (`byPath`) or by `replacing`,
+    /// turned as `reversed` says, whose path is handed out. Answers what then stands for the input; null, with the
+    /// reason in `message`, when nothing does or no instantiation is under way. Unlike `SetNewInput`, it records
+    /// nothing.
+    QORISpecObject_var VerifyReplace(int number, const QORPathElement& pick, const QORISpecObject_var& replaced,
+                                     const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
+                                     QORPathElement& path, QORUnicodeString& message, bool reversed);
+    /// Whether any of `inputs` lies in the document of `part`: those that do, and how many of them have links of the
+    /// reference kind, which need no design context.
+    bool PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs, int& references,
+                           int& count, QORListValQORBaseUnknown_var& inPart) const;
+    /// Whether the document is that of a part designed in the context of an assembly: `outside` when that assembly is
+    /// none of the template's documents (or cannot be told, not being loaded), `loaded` when it is loaded.
+    bool IsAContextualPart(const QORDocument_var& document, bool& outside, bool& loaded);
+    /// The same for the document of an object.
+    bool IsAContextualPart(const QORISpecObject_var& object, bool& outside, bool& loaded) {
+        return IsAContextualPart(QORDocumentOf(object), outside, loaded);
+    }
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;
