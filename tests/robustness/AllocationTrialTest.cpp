@@ -188,6 +188,17 @@ TEST(AllocationTrial, ASelectionThatCannotBeMadeLeavesNothing) {
         });
 }
 
+TEST(AllocationTrial, ADocumentThatCannotBeMadeIsNotOpenAndLeavesNothingDangling) {
+    for (const std::string_view type : {kPartDocument, kProductDocument}) {
+        SCOPED_TRACE(type);
+        ForEachFailingAllocation([] { QORDocumentServices::CloseAll(); }, [&] { QORDocumentServices::New(type); },
+                                 [](Outcome outcome) {
+                                     EXPECT_EQ(QORDocumentServices::ListDocuments().Size(),
+                                               outcome == Outcome::Ran ? 1 : 0);
+                                 });
+    }
+}
+
 TEST(AllocationTrial, AParameterThatCannotBeMadeLeavesNothing) {
     const QORPartModeller part;
     const auto members = part.Container()->ListMembers().Size();

@@ -106,8 +106,7 @@ QORDocument_var QORDocumentServices::New(std::string_view type) {
     QORScopeExit undo{[&] { document->Free(); }};
     QORInit_var(document)->Init();
     undo.Dismiss();
-    OpenDocuments().Append(document);
-    return document;
+    return ListAsOpen(document);
 }
 
 QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
@@ -123,11 +122,17 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
     return document;
 }
 
+QORDocument_var QORDocumentServices::ListAsOpen(const QORDocument_var& document) {
+    QORScopeExit free{[&] { document->Free(); }};
+    OpenDocuments().Append(document);
+    free.Dismiss();
+    return document;
+}
+
 QORDocument_var QORDocumentServices::Open(const std::filesystem::path& file) {
     const auto path = Resolved(file);
     if (auto open = OpenDocumentIn(path)) return open;
-    OpenDocuments().Append(Read(path));
-    return OpenDocuments().Last();
+    return ListAsOpen(Read(path));
 }
 
 QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, const std::filesystem::path& file) {
@@ -138,10 +143,7 @@ QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, con
 
     QORDocument_var read;
     if (!inFile && !path.empty() && QORTry([&] { read = Read(path); })) {
-        if (read->GetIdentity() == identity) {
-            OpenDocuments().Append(read);
-            return read;
-        }
+        if (read->GetIdentity() == identity) return ListAsOpen(read);
         read->Free();
     }
     for (const auto& document : OpenDocuments()) {
