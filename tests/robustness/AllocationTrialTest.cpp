@@ -6,7 +6,9 @@
 #include "robustness/AllocationTrial.h"
 #include "robustness/TemplateKinds.h"
 #include "support/SampleModels.h"
+#include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
+#include "templates/QORIMetaInputs.h"
 
 namespace {
 
@@ -197,6 +199,63 @@ TEST(AllocationTrial, ADocumentThatCannotBeMadeIsNotOpenAndLeavesNothingDangling
                                                outcome == Outcome::Ran ? 1 : 0);
                                  });
     }
+}
+
+/// The meta-inputs of a template.
+QORListValQORBaseUnknown_var MetaInputsOf(const QORIMetaInputs_var& owner) {
+    QOROptionalObjects metaInputs;
+    QOROptionalTexts roles;
+    owner->GetMetaInputs(metaInputs, roles, /*all=*/true);
+    return QOROrEmpty(metaInputs);
+}
+
+void RemoveMetaInputsOf(const QORIMetaInputs_var& owner) {
+    for (const auto& metaInput : MetaInputsOf(owner)) {
+        owner->DeleteMetaInput(metaInput);
+        QORISpecObject_var(metaInput)->Remove();
+    }
+}
+
+TEST(AllocationTrial, AMetaInputThatCannotBeMadeLeavesNothing) {
+    const Chain chain;
+    const QORIMetaInputs_var owner = ChainFeature(chain);
+    const auto container = QORISpecObject_var(owner)->GetFeatContainer();
+    const auto members = container->ListMembers().Size();
+    ForEachFailingAllocation([&] { RemoveMetaInputsOf(owner); },
+                             [&] {
+                                 QORBaseUnknown_var made;
+                                 owner->AddMetaInput("Ends", made);
+                             },
+                             [&](Outcome outcome) {
+                                 EXPECT_EQ(MetaInputsOf(owner).Size(), outcome == Outcome::Ran ? 1 : 0);
+                                 EXPECT_EQ(container->ListMembers().Size(), members + MetaInputsOf(owner).Size());
+                                 EXPECT_TRUE(IsConsistent(chain.part.Document()));
+                             });
+}
+
+TEST(AllocationTrial, MetaInputsThatCannotBeCopiedOntoAnotherLeaveNoneApart) {
+    const Chain chain;
+    const QORIMetaInputs_var source = ChainFeature(chain);
+    QORBaseUnknown_var made;
+    ASSERT_EQ(source->AddMetaInput("Ends", made), QORResult::Ok);
+    QORIMetaInput_var(made)->AddSubInput(chain.start);
+    QORIMetaInput_var(made)->AddSubInput(chain.end);
+    const QORIMetaInputs_var target = ChainFeature(chain);
+    const auto container = QORISpecObject_var(target)->GetFeatContainer();
+    // Every member beside the target's meta-inputs; each of those that is made or kept must be one of them.
+    std::optional<int> others;
+    ForEachFailingAllocation(
+        [&] {
+            RemoveMetaInputsOf(target);
+            others = container->ListMembers().Size();
+            QORBaseUnknown_var former;
+            target->AddMetaInput("Former", former);
+        },
+        [&] { QORTemplateServices::CopyMetaInputsOnInstance(source, target); },
+        [&](Outcome) {
+            EXPECT_EQ(container->ListMembers().Size(), *others + MetaInputsOf(target).Size());
+            EXPECT_TRUE(IsConsistent(chain.part.Document()));
+        });
 }
 
 TEST(AllocationTrial, AParameterThatCannotBeMadeLeavesNothing) {
