@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "feature/QORCopier.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORICkeParm.h"
@@ -38,6 +40,13 @@ TEST(AllocationFault, FailsTheNthAllocationAloneAndCountsAll) {
     EXPECT_EQ(new (std::nothrow) int{5}, nullptr);
 }
 
+/// A snapshot whose names have lost their numbers: a failed allocation may keep a number used up that a feature
+/// taken back would have given back, which is a nicety and no part of a whole placement.
+std::string WithoutNameNumbers(const std::string& snapshot) {
+    static const std::regex number{R"(\.[0-9]+(?=\s))"};
+    return std::regex_replace(snapshot, number, "");
+}
+
 class AllocationTrialOfAPlacement : public testing::TestWithParam<TemplateKind> {};
 
 TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSucceeds) {
@@ -46,12 +55,13 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         const Trial trial = kind.make();
         const std::int64_t counted = AllocationsOf([&] { EXPECT_EQ(trial.place(), QORResult::Ok); });
         trial.endAndCheck();
+        const std::string ended = SnapshotOf(trial.watched);
         QORDocumentServices::CloseAll();
-        return counted;
+        return std::pair{counted, ended};
     };
     // The first run fills what the process keeps once it is made.
     countOne();
-    const std::int64_t count = countOne();
+    const auto [count, whole] = countOne();
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {
@@ -60,8 +70,10 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         const std::string before = SnapshotOf(trial.watched);
         QORResult placed = QORResult::Fail;
         if (FailingAllocation(n, [&] { placed = trial.place(); }) == Outcome::Ran && Succeeded(placed)) {
-            // The failure was absorbed: then the placement must be whole.
+            // The failure was absorbed: then the placement must be the whole one, to its last attribute.
             trial.endAndCheck();
+            EXPECT_EQ(WithoutNameNumbers(SnapshotOf(trial.watched)), WithoutNameNumbers(whole))
+                << "a placement that answered success is not whole";
             ExpectNothingLeftOpen();
             for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
         } else {
