@@ -5,6 +5,7 @@
 #include "knowledge/QORICkeParm.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORPartModeller.h"
+#include "product/QORIProduct.h"
 #include "robustness/AllocationTrial.h"
 #include "robustness/TemplateKinds.h"
 #include "support/SampleModels.h"
@@ -211,6 +212,22 @@ TEST(AllocationTrial, ADocumentThatCannotBeMadeIsNotOpenAndLeavesNothingDangling
                                                outcome == Outcome::Ran ? 1 : 0);
                                  });
     }
+}
+
+TEST(AllocationTrial, ANewComponentThatCannotBeMadeLeavesNeitherComponentNorDocument) {
+    QORIProduct_var root;
+    ForEachFailingAllocation(
+        [&] {
+            QORDocumentServices::CloseAll();
+            root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+        },
+        [&] { QORIAProducts_var(root)->AddNewComponent("Part", "P1"); },
+        [&](Outcome) {
+            const int components = root->GetChildren().Size();
+            EXPECT_LE(components, 1);
+            EXPECT_EQ(QORDocumentServices::ListDocuments().Size(), 1 + components);
+            for (const auto& document : QORDocumentServices::ListDocuments()) EXPECT_TRUE(IsConsistent(document));
+        });
 }
 
 /// The meta-inputs of a template.

@@ -101,13 +101,18 @@ public:
 
     QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
         if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
-        const auto reference =
-            PrdGiveDocRootProduct(QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument));
+        const auto document = QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument);
+        // The document made for a component that cannot be made whole goes with it.
+        QORScopeExit close{[&] { QORDocumentServices::Close(document); }};
+        const auto reference = PrdGiveDocRootProduct(document);
         if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
         QORIProduct_var instance = AddComponent(reference);
+        QORScopeExit unmake{[&] { QORISpecObject_var(instance)->Remove(); }};
         const QORHandle<QOREProduct> made = instance;
         made->ownsItsDocument_ = true;
         made->KeepWithImpl();
+        unmake.Dismiss();
+        close.Dismiss();
         return instance;
     }
 
