@@ -85,6 +85,47 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
     }
 }
 
+class AllocationTrialOfTheEnd : public testing::TestWithParam<TemplateKind> {};
+
+TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
+    const TemplateKind& kind = GetParam();
+    if (!kind.make().end) GTEST_SKIP() << "the placement has no end of its own";
+    QORDocumentServices::CloseAll();
+    const auto endOne = [&] {
+        const Trial trial = kind.make();
+        EXPECT_EQ(trial.place(), QORResult::Ok);
+        const std::int64_t counted = AllocationsOf([&] { EXPECT_EQ(trial.end(), QORResult::Ok); });
+        const std::string ended = SnapshotOf(trial.watched);
+        QORDocumentServices::CloseAll();
+        return std::pair{counted, ended};
+    };
+    // The first run fills what the process keeps once it is made.
+    endOne();
+    const auto [count, whole] = endOne();
+    const auto failing = AllocationsToFail(count);
+    ReportSweep(count, failing);
+    for (const std::int64_t n : failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n << " of the end's " << count << " fails");
+        const Trial trial = kind.make();
+        const std::string before = SnapshotOf(trial.watched);
+        ASSERT_EQ(trial.place(), QORResult::Ok);
+        QORResult ended = QORResult::Fail;
+        const Outcome outcome = FailingAllocation(n, [&] { ended = trial.end(); });
+        const bool isWhole = WithoutNameNumbers(SnapshotOf(trial.watched)) == WithoutNameNumbers(whole);
+        if (outcome == Outcome::Ran && Succeeded(ended)) {
+            EXPECT_TRUE(isWhole) << "an end that answered success is not whole";
+        } else if (!isWhole) {
+            // The dialog cancels an end that failed part-way: then nothing of the placement may stay.
+            trial.reset();
+            EXPECT_EQ(SnapshotOf(trial.watched), before);
+        }
+        for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
+        ExpectNothingLeftOpen();
+        QORDocumentServices::CloseAll();
+        if (HasFatalFailure()) return;
+    }
+}
+
 /// The kinds whose trial still fails, disabled until it is mended: a pattern's rerun is left half done by a failure
 /// late in its replacement, and a failed allocation inside the modelling kernel, as a pattern item's pad is swept,
 /// leaks the kernel's memory.
@@ -103,6 +144,20 @@ std::vector<TemplateKind> KindsWhere(bool open) {
 std::string NameOf(const testing::TestParamInfo<TemplateKind>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(false)), NameOf);
+/// The kinds whose end passes the failure through the modelling kernel, which then leaks some of its memory: their
+/// documents come through whole, but LeakSanitizer fails the test. Disabled until the kernel is kept out of it.
+bool EndsThroughTheKernel(const TemplateKind& kind) { return kind.name == "Copy" || kind.name == "DocumentTemplate"; }
+
+std::vector<TemplateKind> EndingKindsWhere(bool throughTheKernel) {
+    std::vector<TemplateKind> kinds;
+    std::ranges::copy_if(KindsWhere(false), std::back_inserter(kinds),
+                         [&](const TemplateKind& kind) { return EndsThroughTheKernel(kind) == throughTheKernel; });
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfTheEnd, testing::ValuesIn(EndingKindsWhere(false)), NameOf);
+INSTANTIATE_TEST_SUITE_P(DISABLED_KindsThroughTheKernel, AllocationTrialOfTheEnd,
+                         testing::ValuesIn(EndingKindsWhere(true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(DISABLED_KindsWithOpenFaults, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(true)),
                          NameOf);
 
