@@ -1,12 +1,17 @@
+#include <regex>
+
 #include "feature/QORCopier.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORICkeParm.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORPartModeller.h"
+#include "product/QORIProduct.h"
 #include "robustness/AllocationTrial.h"
 #include "robustness/TemplateKinds.h"
 #include "support/SampleModels.h"
+#include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
+#include "templates/QORIMetaInputs.h"
 
 namespace {
 
@@ -36,6 +41,13 @@ TEST(AllocationFault, FailsTheNthAllocationAloneAndCountsAll) {
     EXPECT_EQ(new (std::nothrow) int{5}, nullptr);
 }
 
+/// A snapshot whose names have lost their numbers: a failed allocation may keep a number used up that a feature
+/// taken back would have given back, which is a nicety and no part of a whole placement.
+std::string WithoutNameNumbers(const std::string& snapshot) {
+    static const std::regex number{R"(\.[0-9]+(?=\s))"};
+    return std::regex_replace(snapshot, number, "");
+}
+
 class AllocationTrialOfAPlacement : public testing::TestWithParam<TemplateKind> {};
 
 TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSucceeds) {
@@ -44,10 +56,12 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         const Trial trial = kind.make();
         const std::int64_t counted = AllocationsOf([&] { EXPECT_EQ(trial.place(), QORResult::Ok); });
         trial.endAndCheck();
+        const std::string ended = SnapshotOf(trial.watched);
         QORDocumentServices::CloseAll();
-        return counted;
+        return std::pair{counted, ended};
     };
-    const std::int64_t count = SteadyAllocations(countOne);
+    SteadyAllocations([&] { return countOne().first; });
+    const auto [count, whole] = countOne();
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {
@@ -56,13 +70,55 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         const std::string before = SnapshotOf(trial.watched);
         QORResult placed = QORResult::Fail;
         if (FailingAllocation(n, [&] { placed = trial.place(); }) == Outcome::Ran && Succeeded(placed)) {
-            // The failure was absorbed: then the placement must be whole.
+            // The failure was absorbed: then the placement must be the whole one, to its last attribute.
             trial.endAndCheck();
+            EXPECT_EQ(WithoutNameNumbers(SnapshotOf(trial.watched)), WithoutNameNumbers(whole))
+                << "a placement that answered success is not whole";
             ExpectNothingLeftOpen();
             for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
         } else {
             ExpectUndoneByResetAndThenPlaced(trial, before);
         }
+        QORDocumentServices::CloseAll();
+        if (HasFatalFailure()) return;
+    }
+}
+
+class AllocationTrialOfTheEnd : public testing::TestWithParam<TemplateKind> {};
+
+TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
+    const TemplateKind& kind = GetParam();
+    if (!kind.make().end) GTEST_SKIP() << "the placement has no end of its own";
+    QORDocumentServices::CloseAll();
+    const auto endOne = [&] {
+        const Trial trial = kind.make();
+        EXPECT_EQ(trial.place(), QORResult::Ok);
+        const std::int64_t counted = AllocationsOf([&] { EXPECT_EQ(trial.end(), QORResult::Ok); });
+        const std::string ended = SnapshotOf(trial.watched);
+        QORDocumentServices::CloseAll();
+        return std::pair{counted, ended};
+    };
+    SteadyAllocations([&] { return endOne().first; });
+    const auto [count, whole] = endOne();
+    const auto failing = AllocationsToFail(count);
+    ReportSweep(count, failing);
+    for (const std::int64_t n : failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n << " of the end's " << count << " fails");
+        const Trial trial = kind.make();
+        const std::string before = SnapshotOf(trial.watched);
+        ASSERT_EQ(trial.place(), QORResult::Ok);
+        QORResult ended = QORResult::Fail;
+        const Outcome outcome = FailingAllocation(n, [&] { ended = trial.end(); });
+        const bool isWhole = WithoutNameNumbers(SnapshotOf(trial.watched)) == WithoutNameNumbers(whole);
+        if (outcome == Outcome::Ran && Succeeded(ended)) {
+            EXPECT_TRUE(isWhole) << "an end that answered success is not whole";
+        } else if (!isWhole) {
+            // The dialog cancels an end that failed part-way: then nothing of the placement may stay.
+            trial.reset();
+            EXPECT_EQ(SnapshotOf(trial.watched), before);
+        }
+        for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
+        ExpectNothingLeftOpen();
         QORDocumentServices::CloseAll();
         if (HasFatalFailure()) return;
     }
@@ -86,6 +142,20 @@ std::vector<TemplateKind> KindsWhere(bool open) {
 std::string NameOf(const testing::TestParamInfo<TemplateKind>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(false)), NameOf);
+/// The kinds whose end passes the failure through the modelling kernel, which then leaks some of its memory: their
+/// documents come through whole, but LeakSanitizer fails the test. Disabled until the kernel is kept out of it.
+bool EndsThroughTheKernel(const TemplateKind& kind) { return kind.name == "Copy" || kind.name == "DocumentTemplate"; }
+
+std::vector<TemplateKind> EndingKindsWhere(bool throughTheKernel) {
+    std::vector<TemplateKind> kinds;
+    std::ranges::copy_if(KindsWhere(false), std::back_inserter(kinds),
+                         [&](const TemplateKind& kind) { return EndsThroughTheKernel(kind) == throughTheKernel; });
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfTheEnd, testing::ValuesIn(EndingKindsWhere(false)), NameOf);
+INSTANTIATE_TEST_SUITE_P(DISABLED_KindsThroughTheKernel, AllocationTrialOfTheEnd,
+                         testing::ValuesIn(EndingKindsWhere(true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(DISABLED_KindsWithOpenFaults, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(true)),
                          NameOf);
 
@@ -182,6 +252,90 @@ TEST(AllocationTrial, ASelectionThatCannotBeMadeLeavesNothing) {
         [&](Outcome outcome) {
             EXPECT_EQ(plate.Container()->ListMembers().Size(), members + (outcome == Outcome::Ran ? 1 : 0));
             EXPECT_TRUE(IsConsistent(plate.Document()));
+        });
+}
+
+TEST(AllocationTrial, ADocumentThatCannotBeMadeIsNotOpenAndLeavesNothingDangling) {
+    for (const std::string_view type : {kPartDocument, kProductDocument}) {
+        SCOPED_TRACE(type);
+        ForEachFailingAllocation([] { QORDocumentServices::CloseAll(); }, [&] { QORDocumentServices::New(type); },
+                                 [](Outcome outcome) {
+                                     EXPECT_EQ(QORDocumentServices::ListDocuments().Size(),
+                                               outcome == Outcome::Ran ? 1 : 0);
+                                 });
+    }
+}
+
+TEST(AllocationTrial, ANewComponentThatCannotBeMadeLeavesNeitherComponentNorDocument) {
+    QORIProduct_var root;
+    ForEachFailingAllocation(
+        [&] {
+            QORDocumentServices::CloseAll();
+            root = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+        },
+        [&] { QORIAProducts_var(root)->AddNewComponent("Part", "P1"); },
+        [&](Outcome) {
+            const int components = root->GetChildren().Size();
+            EXPECT_LE(components, 1);
+            EXPECT_EQ(QORDocumentServices::ListDocuments().Size(), 1 + components);
+            for (const auto& document : QORDocumentServices::ListDocuments()) EXPECT_TRUE(IsConsistent(document));
+        });
+}
+
+/// The meta-inputs of a template.
+QORListValQORBaseUnknown_var MetaInputsOf(const QORIMetaInputs_var& owner) {
+    QOROptionalObjects metaInputs;
+    QOROptionalTexts roles;
+    owner->GetMetaInputs(metaInputs, roles, /*all=*/true);
+    return QOROrEmpty(metaInputs);
+}
+
+void RemoveMetaInputsOf(const QORIMetaInputs_var& owner) {
+    for (const auto& metaInput : MetaInputsOf(owner)) {
+        owner->DeleteMetaInput(metaInput);
+        QORISpecObject_var(metaInput)->Remove();
+    }
+}
+
+TEST(AllocationTrial, AMetaInputThatCannotBeMadeLeavesNothing) {
+    const Chain chain;
+    const QORIMetaInputs_var owner = ChainFeature(chain);
+    const auto container = QORISpecObject_var(owner)->GetFeatContainer();
+    const auto members = container->ListMembers().Size();
+    ForEachFailingAllocation([&] { RemoveMetaInputsOf(owner); },
+                             [&] {
+                                 QORBaseUnknown_var made;
+                                 owner->AddMetaInput("Ends", made);
+                             },
+                             [&](Outcome outcome) {
+                                 EXPECT_EQ(MetaInputsOf(owner).Size(), outcome == Outcome::Ran ? 1 : 0);
+                                 EXPECT_EQ(container->ListMembers().Size(), members + MetaInputsOf(owner).Size());
+                                 EXPECT_TRUE(IsConsistent(chain.part.Document()));
+                             });
+}
+
+TEST(AllocationTrial, MetaInputsThatCannotBeCopiedOntoAnotherLeaveNoneApart) {
+    const Chain chain;
+    const QORIMetaInputs_var source = ChainFeature(chain);
+    QORBaseUnknown_var made;
+    ASSERT_EQ(source->AddMetaInput("Ends", made), QORResult::Ok);
+    QORIMetaInput_var(made)->AddSubInput(chain.start);
+    QORIMetaInput_var(made)->AddSubInput(chain.end);
+    const QORIMetaInputs_var target = ChainFeature(chain);
+    const auto container = QORISpecObject_var(target)->GetFeatContainer();
+    // Every member beside the target's meta-inputs; each of those that is made or kept must be one of them.
+    std::optional<int> others;
+    ForEachFailingAllocation(
+        [&] {
+            RemoveMetaInputsOf(target);
+            others = container->ListMembers().Size();
+            QORBaseUnknown_var former;
+            target->AddMetaInput("Former", former);
+        },
+        [&] { QORTemplateServices::CopyMetaInputsOnInstance(source, target); },
+        [&](Outcome) {
+            EXPECT_EQ(container->ListMembers().Size(), *others + MetaInputsOf(target).Size());
+            EXPECT_TRUE(IsConsistent(chain.part.Document()));
         });
 }
 

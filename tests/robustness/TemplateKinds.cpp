@@ -73,7 +73,8 @@ Trial DialogTrial(std::vector<QORDocument_var> watched, const std::shared_ptr<St
     return {.watched = std::move(watched),
             .place = [=] { return place(*steps); },
             .reset = [=] { EXPECT_EQ(steps->object->Reset(), Ok); },
-            .endAndCheck = [=] { check(*steps, [&] { ASSERT_EQ(steps->object->EndInstantiate(), Ok); }); }};
+            .endAndCheck = [=] { check(*steps, [&] { ASSERT_EQ(steps->object->EndInstantiate(), Ok); }); },
+            .end = [=] { return steps->object->EndInstantiate(); }};
 }
 
 /// The boss on a plate, as a copy or as a user feature.
@@ -213,7 +214,8 @@ Trial DocumentTrial() {
                     ASSERT_EQ((*steps)->instantiate->EndInstantiate(), Ok);
                     ASSERT_EQ(assembly->Placed().Size(), 1);
                     EXPECT_THAT(BracketAssembly::CentreOf(assembly->Placed()[1]), IsAt(100, 50, 5));
-                }};
+                },
+            .end = [=] { return (*steps)->instantiate->EndInstantiate(); }};
 }
 
 /// The boss as a user feature of the newer kind: a result of the application's solid type, beside its specification.

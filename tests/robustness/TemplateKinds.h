@@ -22,6 +22,8 @@ struct Trial {
     std::function<void()> reset;
     /// Ends a placement that `place` ran through, and checks what it gave.
     std::function<void()> endAndCheck;
+    /// Only ends a placement that `place` ran through; null for a kind whose placement has no end of its own.
+    std::function<QORResult()> end = nullptr;
     /// What the template needs for as long as the trial lives, such as a level flag that it was defined under.
     std::shared_ptr<const void> held = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "WZMUtilities/QORDocTemplateKeys.h"
 #include "WZMUtilities/QOREUserResultMetaInputs.h"
 #include "feature/QORStartUp.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfTypes.h"
 #include "templates/QORUserServices.h"
@@ -87,6 +88,8 @@ QORResult QORMetaInputs::AddMetaInput(const QORUnicodeString& name, QORBaseUnkno
     const QORStartUp* startUp = FindStartUp(container, kGenericCatalog, kMetaInput);
     if (!startUp) return QORResult::Fail;
     const QORISpecObject_var made = startUp->Instanciate({}, container);
+    // A meta-input that cannot be listed and named goes again, so that none is left apart or without its role.
+    QORScopeExit unmake{[&] { made->Remove(); }};
     const QORSpecAttribute list = Added(miMetaInputs, QORISpecAttrKey::ListOf(miMetaInputs, QORAttrKind::Component));
     if (!list) return QORResult::Fail;
     list.SetSpecObject(made);
@@ -94,6 +97,7 @@ QORResult QORMetaInputs::AddMetaInput(const QORUnicodeString& name, QORBaseUnkno
     const QORIMetaInput_var added = made;
     added->SetRole(name.IsEmpty() ? "MetaInput" + QORUnicodeString::FromNumber(list.GetListSize()) : name);
     metaInput = made;
+    unmake.Dismiss();
     return QORResult::Ok;
 }
 

@@ -108,8 +108,7 @@ QORDocument_var QORDocumentServices::New(std::string_view type) {
     QORInit_var(document)->Init();
     undo.Dismiss();
     document->openedByCaller_ = true;
-    OpenDocuments().Append(document);
-    return document;
+    return ListAsOpen(document);
 }
 
 QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
@@ -126,13 +125,17 @@ QORDocument_var QORDocumentServices::Read(const std::filesystem::path& file) {
     return document;
 }
 
+QORDocument_var QORDocumentServices::ListAsOpen(const QORDocument_var& document) {
+    QORScopeExit free{[&] { document->Free(); }};
+    OpenDocuments().Append(document);
+    free.Dismiss();
+    return document;
+}
+
 QORDocument_var QORDocumentServices::Open(const std::filesystem::path& file) {
     const auto path = Resolved(file);
     QORDocument_var document = OpenDocumentIn(path);
-    if (!document) {
-        document = Read(path);
-        OpenDocuments().Append(document);
-    }
+    if (!document) document = ListAsOpen(Read(path));
     document->openedByCaller_ = true;
     return document;
 }
@@ -145,10 +148,7 @@ QORDocument_var QORDocumentServices::FindOrOpen(const std::string& identity, con
 
     QORDocument_var read;
     if (!inFile && !path.empty() && QORTry([&] { read = Read(path); })) {
-        if (read->GetIdentity() == identity) {
-            OpenDocuments().Append(read);
-            return read;
-        }
+        if (read->GetIdentity() == identity) return ListAsOpen(read);
         read->Free();
     }
     for (const auto& document : OpenDocuments()) {

@@ -88,14 +88,17 @@ public:
     QORIProduct_var AddNewComponent(std::string_view type, const QORUnicodeString& partNumber) override {
         if ((type != "Part" && type != "Product") || !GetReferenceProduct()) return nullptr;
         const QORDocument_var document = QORDocumentServices::New(type == "Part" ? kPartDocument : kProductDocument);
+        // The document made for a component that cannot be made whole goes with it.
         QORScopeExit closeUnused{[&] { QORTry([&] { QORDocumentServices::Close(document); }); }};
         const auto reference = PrdGiveDocRootProduct(document);
         if (!partNumber.IsEmpty()) reference->SetPartNumber(partNumber);
         QORIProduct_var instance = AddComponent(reference);
-        closeUnused.Dismiss();
+        QORScopeExit unmake{[&] { QORISpecObject_var(instance)->Remove(); }};
         const QORHandle<QOREProduct> made = instance;
         made->ownsItsDocument_ = true;
         made->KeepWithImpl();
+        unmake.Dismiss();
+        closeUnused.Dismiss();
         return instance;
     }
 

@@ -9,8 +9,13 @@ void DropMetaInputs(const QORIMetaInputs_var& owner) {
     QOROptionalTexts roles;
     owner->GetMetaInputs(metaInputs, roles, /*all=*/true);
     for (const auto& metaInput : QOROrEmpty(metaInputs)) {
-        owner->DeleteMetaInput(metaInput);
-        if (const QORISpecObject_var feature = metaInput) feature->Remove();
+        // A removal takes the meta-input out of its owner's list with it, whole or not at all; a meta-input taken out
+        // first and then not removed would be left apart from everything.
+        if (const QORISpecObject_var feature = metaInput) {
+            feature->Remove();
+        } else {
+            owner->DeleteMetaInput(metaInput);
+        }
     }
 }
 

@@ -51,4 +51,7 @@ private:
     static void CheckSavable(const QORDocument_var& document, const std::filesystem::path& file);
     /// Reads a file into a document that is not yet part of the session.
     static QORDocument_var Read(const std::filesystem::path& file);
+    /// Makes a document part of the session. One that cannot be made so is freed, as a document must be before it goes:
+    /// dropped without that, it would take its features apart in no order, links into those gone already among them.
+    static QORDocument_var ListAsOpen(const QORDocument_var& document);
 };
