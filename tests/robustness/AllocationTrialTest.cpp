@@ -112,10 +112,13 @@ TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
         const bool isWhole = WithoutNameNumbers(SnapshotOf(trial.watched)) == WithoutNameNumbers(whole);
         if (outcome == Outcome::Ran && Succeeded(ended)) {
             EXPECT_TRUE(isWhole) << "an end that answered success is not whole";
-        } else if (!isWhole) {
-            // The dialog cancels an end that failed part-way: then nothing of the placement may stay.
+        } else {
+            // The dialog cancels an end that failed: the placement is still under way until then, and holds its
+            // template's document. After an end that failed part-way, nothing of the placement may stay.
             trial.reset();
-            EXPECT_EQ(SnapshotOf(trial.watched), before);
+            if (!isWhole) {
+                EXPECT_EQ(SnapshotOf(trial.watched), before);
+            }
         }
         for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
         ExpectNothingLeftOpen();
