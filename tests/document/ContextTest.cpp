@@ -2,7 +2,7 @@
 #include "document/QORIExternalLink.h"
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIPrdObjectPublisher.h"
-#include "support/Checks.h"
+#include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORTemplatePlacement.h"
 
@@ -121,6 +121,53 @@ TEST(DesignContext, WithTheContextSettingOffThePartGetsNoContext) {
         if (const QORIExternalLink_var link = import) link->GetLinkName(linkName);
         EXPECT_NE(linkName, QORLinkNames::kContextualImport);
     }
+}
+
+TEST(DesignContext, TheTemplateTellsWhichPartIsDesignedOutsideItAndHoldsItsInputs) {
+    const TemporaryFolder folder;
+    const BracketInContext bracket{folder};
+    const QORISpecObject_var feature = bracket.Open();
+    const QORIDocumentTemplate_var held = feature;
+    QORDocTemplate& documentTemplate = ExportedClassOf(held);
+    const QORDocument_var document = QORDocumentOf(feature);
+    QORIPrdContext::Context context;
+    ASSERT_EQ(Services::GetContext(PrdGiveDocRootProduct(document), context, QORLinkAccess::Load), QORResult::Ok);
+
+    // The document, or any object in it.
+    for (const QORBaseUnknown_var& asked : {QORBaseUnknown_var{document}, QORBaseUnknown_var{feature}}) {
+        bool outside = false;
+        bool contextIsLoaded = false;
+        EXPECT_TRUE(documentTemplate.IsAContextualPart(asked, outside, contextIsLoaded));
+        EXPECT_TRUE(outside);
+        EXPECT_TRUE(contextIsLoaded);
+    }
+    const QORPartModeller alone;
+    for (const QORDocument_var& other : {alone.Document(), QORDocumentOf(context.root), QORDocument_var{}}) {
+        bool outside = true;
+        bool contextIsLoaded = true;
+        EXPECT_FALSE(documentTemplate.IsAContextualPart(other, outside, contextIsLoaded));
+        EXPECT_FALSE(outside || contextIsLoaded);
+    }
+
+    QOROptionalObjects inputs;
+    QOROptionalTexts roles;
+    ASSERT_EQ(QORIUdfInstantiate_var(feature)->GetOldInputs(inputs, roles), QORResult::Ok);
+    const QORIPrtPart_var part = Services::GetProductPart(PrdGiveDocRootProduct(document));
+    int references = -1;
+    int count = -1;
+    QORListValQORBaseUnknown_var own;
+    EXPECT_TRUE(documentTemplate.PartContainsInput(part, *inputs, references, count, own));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(references, 0);
+    EXPECT_EQ(own, *inputs);
+    QORListValQORBaseUnknown_var none;
+    EXPECT_FALSE(documentTemplate.PartContainsInput(Services::GetProductPart(PrdGiveDocRootProduct(alone.Document())),
+                                                    *inputs, references, count, none));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(none.IsEmpty());
+    QORListValQORBaseUnknown_var withMissing = *inputs;
+    withMissing.Append(nullptr);
+    EXPECT_FALSE(documentTemplate.PartContainsInput(part, withMissing, references, count, none));
 }
 
 }  // namespace

@@ -150,13 +150,6 @@ TEST(DocumentTemplate, CountsItsAutomaticInputsFirstAndListsPartNumbersOnlyWhenI
     }
 }
 
-/// The exported class behind a document template, as another library reaches it.
-QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
-    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
-    if (!documentTemplate) throw std::logic_error{"no document template"};
-    return *documentTemplate;
-}
-
 TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLibraries) {
     const UnitTemplate unit;
     const QORISpecObject_var feature = unit.Open();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "WZMUtilities/QORDocTemplate.h"
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIProduct.h"
 #include "support/Checks.h"
 #include "templates/QORIDocumentTemplate.h"
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfInstantiationError.h"
+
+/// The exported class behind a document template, as another library reaches it; it lives as long as `held`.
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held);
 
 /// A part "Bracket", a block of 40 x 20 x 10 mm centred on a point that it imports from the published point "Anchor"
 /// of a part "Skeleton", made a document template with a part-number suffix. Both parts are saved in a folder of the

@@ -20,6 +20,17 @@ struct DocumentInput {
 };
 using DocumentInputs = QORList<DocumentInput>;
 
+/// Whether the link of an input is of the reference kind.
+bool IsRefRef(const QORBaseUnknown_var& input);
+
+/// The inputs that lie in the document of a part.
+struct InputsOfPart {
+    QORListValQORBaseUnknown_var inputs;
+    /// How many of them have a link of the reference kind.
+    int references = 0;
+};
+InputsOfPart FindInputsOfPart(const QORBaseUnknown_var& part, const DocumentInputs& inputs);
+
 /// Gives the parts of a placed template their design contexts in the destination.
 class DesignContexts {
 public:

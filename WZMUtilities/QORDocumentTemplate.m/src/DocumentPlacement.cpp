@@ -28,12 +28,6 @@ QORResult Refuse(const QORUnicodeString& reason) {
     return QORResult::Fail;
 }
 
-bool IsRefRef(const QORIExternalLink_var& link) {
-    QORUnicodeString name;
-    if (link) link->GetLinkName(name);
-    return name == QORLinkNames::kReferenceImport || name == QORLinkNames::kReferenceValue;
-}
-
 /// A parameter that belongs to a feature goes only with that feature.
 bool IsPieceOfAFeature(const QORICkeParm_var& parameter) {
     const QORISpecObject_var father = parameter ? QORCke_GetFather(parameter) : nullptr;

@@ -29,6 +29,11 @@ public:
 
     /// Null outside an instantiation, and for a number that no input has.
     DocumentInput* FindInput(int number);
+    /// The replacement step that the filter and the setter share; see `QORDocTemplate::VerifyReplace`.
+    QORBaseUnknown_var VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
+                                     const QORISpecObject_var& replaced, const QORBaseUnknown_var& replacing,
+                                     QORDocTemplate::Replacement how, QORPathElement& path, QORUnicodeString& message,
+                                     bool reversed = false) const;
     QORResult FilterInput(const DocumentInput& input, const QORPathElement& pick, QORPathElement& filtered) const;
     QORResult SetNewInput(DocumentInput& input, const QORPathElement& pick);
     void UseIdenticalName();
@@ -74,7 +79,7 @@ private:
 
     bool ForcesReferenceLink(const DocumentInput& input) const;
     bool LiesInContextOf(const DocumentInput& input, const QORPathElement& pick) const;
-    QORMcoReplaceObject ReplaceObjectOf(const DocumentInput& input) const;
+    QORMcoReplaceObject ReplaceObjectOf(const QORISpecObject_var& replaced) const;
     bool Match(DocumentInput& input, const QORPathElement& candidate);
     void MatchPublications();
     void MatchAliases();

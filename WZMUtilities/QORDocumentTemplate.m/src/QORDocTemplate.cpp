@@ -119,6 +119,35 @@ QORResult QORDocTemplate::SetExternalDocuments(const QORList<QORDocId>& ids) {
 
 bool QORDocTemplate::ForceGlobalLoadForAllDocs(QORUnicodeString& failedPath) { return documents_->Load(failedPath); }
 
+QORBaseUnknown_var QORDocTemplate::VerifyReplace(int number, const QORPathElement& pick,
+                                                 const QORBaseUnknown_var& replaced,
+                                                 const QORBaseUnknown_var& replacing, Replacement how,
+                                                 QORPathElement& path, QORUnicodeString& message, bool reversed) {
+    const DocumentInput* input = placement_->FindInput(number);
+    return input ? placement_->VerifyReplace(*input, pick, replaced, replacing, how, path, message, reversed) : nullptr;
+}
+
+bool QORDocTemplate::IsAContextualPart(const QORBaseUnknown_var& documentOrObject, bool& outside,
+                                       bool& contextIsLoaded) {
+    QORDocument_var document = documentOrObject;
+    if (!document) document = QORDocumentOf(documentOrObject);
+    return documents_->IsAContextualPart(document, outside, contextIsLoaded);
+}
+
+bool QORDocTemplate::PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
+                                       int& referenceCount, int& inputCount, QORListValQORBaseUnknown_var& partInputs) {
+    referenceCount = 0;
+    inputCount = 0;
+    if (!part || std::ranges::any_of(inputs, [](const auto& input) { return !input; })) return false;
+    DocumentInputs described;
+    for (const QORISpecObject_var input : inputs) described.Append({input, {}, IsRefRef(input)});
+    InputsOfPart found = FindInputsOfPart(part, described);
+    referenceCount = found.references;
+    inputCount = found.inputs.Size();
+    partInputs = std::move(found.inputs);
+    return inputCount > 0;
+}
+
 void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mode) {
     ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
 }

@@ -112,6 +112,30 @@ public:
         valid = true;
         return QORResult::Ok;
     }
+    /// How `VerifyReplace` goes about it.
+    enum class Replacement {
+        /// Asks only whether `replacing` may take the place; nothing changes.
+        CheckOnly,
+        /// Puts the leaf of the picked path in its place, the way round that its orientation says.
+        ByPath,
+        /// Puts `replacing` in its place, turned round when `reversed` and it has an orientation.
+        ByElement,
+    };
+    /// The replacement of `replaced`, which stands for input `number` in the new documents, as the filter and the
+    /// setter of new inputs make it; a replacement changes the new documents but not what the instantiation records
+    /// of the input. Answers what takes the place, and `path` from the destination's root to it; null, with the reason
+    /// in `message`, when it is refused, when nothing is to be replaced, and outside an instantiation.
+    QORBaseUnknown_var VerifyReplace(int number, const QORPathElement& pick, const QORBaseUnknown_var& replaced,
+                                     const QORBaseUnknown_var& replacing, Replacement how, QORPathElement& path,
+                                     QORUnicodeString& message, bool reversed = false);
+    /// Whether the document, or the document of the object, is a part that is designed in an assembly: `outside` tells
+    /// whether that assembly is none of the template's documents (as one that is not loaded), `contextIsLoaded`
+    /// whether it is loaded.
+    bool IsAContextualPart(const QORBaseUnknown_var& documentOrObject, bool& outside, bool& contextIsLoaded);
+    /// Whether any of `inputs` lies in the document of `part`. Those are handed out in `partInputs` and counted, and
+    /// those of them whose link is of the reference kind counted apart. False when the part or an input is missing.
+    bool PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
+                           int& referenceCount, int& inputCount, QORListValQORBaseUnknown_var& partInputs);
     /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
     void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
     /// Its lists keep naming the old inputs, whatever replaces those.
