@@ -263,10 +263,19 @@ void DocumentPlacement::Reset() {
 /// The renewed documents stay loaded, without a name and without any hold on the destination, as long as this object.
 void DocumentPlacement::Cancel() {
     if (!work_) return;
+    bool renamesAll = false;
+    owner_.GetAutoRenamePartNumbers(renamesAll);
+    if (!renamesAll) work_->partNumbers.Restore();
+
+    QORListValQORBaseUnknown_var chosen;
     for (const DocumentInput& input : work_->inputs) {
-        if (input.chosen) Isolate({input.chosen});
+        if (input.chosen) chosen.Append(input.chosen);
     }
-    for (const auto& object : work_->obsolete) Isolate({object});
+    chosen.AppendAll(work_->obsolete);
+    // The new documents of an assembly keep no link at all, so that none of them holds the destination or another
+    // document; a part keeps those that it had before it was placed.
+    const bool rootIsPart = Services::GetProductPart(owner_.GetTemplateProduct()) != nullptr;
+    Isolate(chosen, rootIsPart ? IsolationMode::Objects : IsolationMode::WholeDocuments);
     for (const auto& part : QOROrEmpty(Services::GetAllParts(newInstance_)))
         if (documents_.HasOutsideContext(part))
             QORIPrdContext_var(PrdGiveDocRootProduct(QORDocumentOf(part)))->SetContext(std::nullopt);
