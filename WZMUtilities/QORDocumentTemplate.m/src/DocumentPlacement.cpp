@@ -161,6 +161,8 @@ void DocumentPlacement::BeginInstanciate(const QORPathElement& pick, DocumentInp
                        std::move(contexts),
                        {QOROrEmpty(partNumbers), RootProduct()},
                        QORDteRerouteHelper{product}});
+    // A part assembles nothing, so it holds no constraints.
+    if (!Services::GetProductPart(product)) work_->reroute.GatherBlocs(product);
     RenamePartNumbers(Pass::First);
 
     newInstance_ = QORIAProducts_var(Destination())->AddComponent(product);
@@ -298,6 +300,7 @@ void DocumentPlacement::RemoveTemplates() const {
 }
 
 void DocumentPlacement::Clean() {
+    if (work_) work_->reroute.Clear();
     work_.reset();
     documents_.Clean();
 }
