@@ -5,7 +5,8 @@
 
 namespace {
 
-class QORDteLifeCycleObjectExt final : public QORExtension<LifeCycleObject> {
+/// Tells the tree before the feature goes.
+class RemovalSeenInTheTree : public QORExtension<LifeCycleObject> {
 public:
     void remove() override {
         QORRedraw(Self());
@@ -13,8 +14,12 @@ public:
     }
 };
 
-const auto registration = QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt")
-                              .On(kDocTemplate, kExternalView)
-                              .As<LifeCycleObject>();
+class QORDteLifeCycleObjectExt final : public RemovalSeenInTheTree {};
+class QORExtViewLifeCycleObjectExt final : public RemovalSeenInTheTree {};
+
+const auto registration =
+    QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt").On(kDocTemplate).As<LifeCycleObject>();
+const auto viewRegistration =
+    QORRegister<QORExtViewLifeCycleObjectExt>("QORExtViewLifeCycleObjectExt").On(kExternalView).As<LifeCycleObject>();
 
 }  // namespace
