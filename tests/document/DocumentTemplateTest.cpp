@@ -7,6 +7,7 @@
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFeature.h"
 #include "view/QORINavigateObject.h"
+#include "view/QORModelEvents.h"
 
 namespace {
 
@@ -172,6 +173,22 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
         EXPECT_EQ(documentTemplate->IsElementValidForReplace("", element, message, valid, {}), QORResult::Ok);
         EXPECT_TRUE(valid);
         EXPECT_EQ(message, "");
+    }
+}
+
+TEST(DocumentTemplate, TellsTheTreeOfItsRemovalUnlessTheCallerSaysItNeedNot) {
+    const BracketTemplate bracket;
+    for (const auto& [notice, told] : {std::pair{QORRemovalNotice::Tell, 1}, {QORRemovalNotice::Untold, 0}}) {
+        SCOPED_TRACE(told);
+        const QORISpecObject_var feature = bracket.Open();
+        int redrawn = 0;
+        const auto subscription = QOREvents::Subscribe(feature, kRedraw, [&](const QORBaseUnknown_var&) { ++redrawn; });
+        const QORDocument_var document = QORDocumentOf(feature);
+        LifeCycleObject_var(feature)->remove(notice);
+        EXPECT_EQ(redrawn, told);
+        EXPECT_FALSE(feature);
+        // The next one is loaded afresh.
+        QORDocumentServices::Close(document);
     }
 }
 

@@ -33,7 +33,7 @@ const auto registration = QORRegister<Fragile>("Fragile").On(kEmptyElement).As<Q
 /// Tells the designer when an empty element named "Noisy" goes.
 class Noisy final : public QORExtension<LifeCycleObject> {
 public:
-    void remove() override {
+    void remove(QORRemovalNotice) override {
         if (QORAliasOf(Self()) == "Noisy")
             QORCkeDelayedMessage{QORCkeDelayedMessage::Kind::Warning, "Noisy", "Removed", "Noisy is gone"}.Post();
         QORISpecObject_var(Self())->Remove();

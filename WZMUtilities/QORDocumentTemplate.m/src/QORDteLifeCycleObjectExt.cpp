@@ -5,11 +5,11 @@
 
 namespace {
 
-/// Tells the tree before the feature goes.
+/// Tells the tree before the feature goes, unless the caller says that it need not.
 class RemovalSeenInTheTree : public QORExtension<LifeCycleObject> {
 public:
-    void remove() override {
-        QORRedraw(Self());
+    void remove(QORRemovalNotice notice) override {
+        if (notice == QORRemovalNotice::Tell) QORRedraw(Self());
         QORISpecObject_var(Self())->Remove();
     }
 };
