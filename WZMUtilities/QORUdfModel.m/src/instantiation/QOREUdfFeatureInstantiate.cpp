@@ -174,13 +174,21 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
     const QORBaseUnknown_Associations table = FillWholeList(Reference(), instance_);
     UpdateLinks(instance_, table);
     for (const auto& [source, copy] : table) QORUserServices::TransferProperties(source, copy);
-    instanceMadeAt_ = QORLatestChangeUnder({instance_, Reference()});
+    instanceMadeAt_ = LatestChangeOfInstance();
     return QORResult::Ok;
 }
 
 bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
     return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
-           instanceMadeAt_ == QORLatestChangeUnder({instance_, Reference()});
+           instanceMadeAt_ == LatestChangeOfInstance();
+}
+
+std::uint64_t QOREUdfFeatureInstantiate::LatestChangeOfInstance() const {
+    // A named list: the compiler destroys the handles of a braced list twice when the list cannot be made.
+    QORListValQORBaseUnknown_var watched;
+    watched.Append(instance_);
+    watched.Append(Reference());
+    return QORLatestChangeUnder(watched);
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {

@@ -61,6 +61,8 @@ protected:
     /// Whether the instance that was made for the destination serves as it is for a place in `part`: it is the
     /// part's, and nothing has been changed in it or in the reference since it was made.
     bool KeepsInstanceFor(const QORIPrtPart_var& part) const;
+    /// The latest change to the instance and to the reference.
+    std::uint64_t LatestChangeOfInstance() const;
     /// Reports a refusal to copy the reference into the destination's document.
     bool CheckDocumentRights() const;
     /// Reports an output whose internal feature was deleted from the template: it cannot be placed until it is
