@@ -2,7 +2,6 @@
 #include "document/QORIExternalLink.h"
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIPrdObjectPublisher.h"
-#include "support/Checks.h"
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORTemplatePlacement.h"
@@ -124,47 +123,51 @@ TEST(DesignContext, WithTheContextSettingOffThePartGetsNoContext) {
     }
 }
 
-TEST(DesignContext, TheExportedTemplateTellsTheInputsOfAPartAndWhetherItIsDesignedInContext) {
+TEST(DesignContext, TheTemplateTellsWhichPartIsDesignedOutsideItAndHoldsItsInputs) {
     const TemporaryFolder folder;
     const BracketInContext bracket{folder};
     const QORISpecObject_var feature = bracket.Open();
     const QORIDocumentTemplate_var held = feature;
     QORDocTemplate& documentTemplate = ExportedClassOf(held);
-    const QORDocument_var part = QORDocumentOf(feature);
-    const QORDocument_var skeleton = QORDocumentServices::Open(folder / "Skeleton.QORPart");
+    const QORDocument_var document = QORDocumentOf(feature);
+    QORIPrdContext::Context context;
+    ASSERT_EQ(Services::GetContext(PrdGiveDocRootProduct(document), context, QORLinkAccess::Load), QORResult::Ok);
 
-    // The bracket imports the skeleton's point through the design assembly, which is none of the template's documents.
-    bool outside = false;
-    bool loaded = false;
-    EXPECT_TRUE(documentTemplate.IsAContextualPart(part, outside, loaded));
-    EXPECT_TRUE(outside);
-    EXPECT_TRUE(loaded);
-    EXPECT_TRUE(documentTemplate.IsAContextualPart(feature, outside, loaded));
-    for (const QORDocument_var& other :
-         {skeleton, QORDocumentOf(PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument))),
-          QORDocument_var{}}) {
-        outside = true;
-        EXPECT_FALSE(documentTemplate.IsAContextualPart(other, outside, loaded));
-        EXPECT_FALSE(outside);
+    // The document, or any object in it.
+    for (const QORBaseUnknown_var& asked : {QORBaseUnknown_var{document}, QORBaseUnknown_var{feature}}) {
+        bool outside = false;
+        bool contextIsLoaded = false;
+        EXPECT_TRUE(documentTemplate.IsAContextualPart(asked, outside, contextIsLoaded));
+        EXPECT_TRUE(outside);
+        EXPECT_TRUE(contextIsLoaded);
+    }
+    const QORPartModeller alone;
+    for (const QORDocument_var& other : {alone.Document(), QORDocumentOf(context.root), QORDocument_var{}}) {
+        bool outside = true;
+        bool contextIsLoaded = true;
+        EXPECT_FALSE(documentTemplate.IsAContextualPart(other, outside, contextIsLoaded));
+        EXPECT_FALSE(outside || contextIsLoaded);
     }
 
     QOROptionalObjects inputs;
     QOROptionalTexts roles;
     ASSERT_EQ(QORIUdfInstantiate_var(feature)->GetOldInputs(inputs, roles), QORResult::Ok);
-    ASSERT_EQ(inputs->Size(), 1);
-    const QORListValQORBaseUnknown_var all{(*inputs)[1], skeleton->GetRoots()[1]};
+    const QORIPrtPart_var part = Services::GetProductPart(PrdGiveDocRootProduct(document));
     int references = -1;
     int count = -1;
-    QORListValQORBaseUnknown_var inPart;
-    EXPECT_TRUE(documentTemplate.PartContainsInput(feature, all, references, count, inPart));
+    QORListValQORBaseUnknown_var own;
+    EXPECT_TRUE(documentTemplate.PartContainsInput(part, *inputs, references, count, own));
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(references, 0) << "an import needs a context";
-    EXPECT_EQ(inPart, QORListValQORBaseUnknown_var{(*inputs)[1]});
-    inPart = {};
-    EXPECT_FALSE(
-        documentTemplate.PartContainsInput(skeleton->GetRoots()[1], {(*inputs)[1]}, references, count, inPart));
+    EXPECT_EQ(references, 0);
+    EXPECT_EQ(own, *inputs);
+    QORListValQORBaseUnknown_var none;
+    EXPECT_FALSE(documentTemplate.PartContainsInput(Services::GetProductPart(PrdGiveDocRootProduct(alone.Document())),
+                                                    *inputs, references, count, none));
     EXPECT_EQ(count, 0);
-    EXPECT_TRUE(inPart.IsEmpty());
+    EXPECT_TRUE(none.IsEmpty());
+    QORListValQORBaseUnknown_var withMissing = *inputs;
+    withMissing.Append(nullptr);
+    EXPECT_FALSE(documentTemplate.PartContainsInput(part, withMissing, references, count, none));
 }
 
 }  // namespace

@@ -96,6 +96,46 @@ TEST(DocumentReset, BeforeTheEndLeavesNoRenewedDocumentOnceThePlacementIsGone) {
     }
 }
 
+/// None of the new documents keeps a link to the destination, not even one that stands for no input.
+TEST(DocumentReset, BeforeTheEndBreaksEveryLinkOfTheNewDocumentsOfAnAssembly) {
+    const UnitTemplate unit;
+    const BracketAssembly assembly;
+    const auto anchor = assembly.Publish("Anchor1", {100, 50, 0});
+    DocumentSteps steps{unit.Open()};
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    ASSERT_EQ(steps.SetInput("Anchor", assembly.PathTo(anchor)), QORResult::Ok);
+    const QORDocument_var base = QORDocumentOf(steps.instantiate->GetNewInput(1));
+    const QORIBreak_var further = QORPartModeller{base}.AddImport(QORPathOf(assembly.frame.AddPoint({0, 0, 0})));
+    ASSERT_EQ(further->GetBreakStatus(), QORIBreak::Status::Linked);
+
+    EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+    EXPECT_EQ(further->GetBreakStatus(), QORIBreak::Status::Broken);
+    QORListValQORBaseUnknown_var links;
+    ASSERT_EQ(QORIExternalLinks_var(base)->ListExternalLinks(links), QORResult::Ok);
+    for (const QORIBreak_var link : links) EXPECT_EQ(link->GetBreakStatus(), QORIBreak::Status::Broken);
+    EXPECT_TRUE(IsConsistent(assembly.document));
+}
+
+/// Part numbers that the template leaves to the user go back to what they were; those it renames itself stay renamed.
+TEST(DocumentReset, BeforeTheEndPutsBackThePartNumbersUnlessTheTemplateRenamesThemAll) {
+    for (const bool renamesAll : {false, true}) {
+        SCOPED_TRACE(renamesAll);
+        const BracketTemplate bracket{"P1", "-X"};
+        const BracketAssembly assembly;
+        assembly.AddPart("P1");
+        DocumentSteps steps{bracket.Open()};
+        steps.definition->SetAutoRenamePartNumbers(renamesAll);
+        QORBaseUnknown_var root;
+        ASSERT_EQ(steps.definition->GetRootOfTemplate(root), QORResult::Ok);
+        const QORIProduct_var product = PrdGiveDocRootProduct(QORDocumentOf(root));
+        ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+        ASSERT_EQ(product->GetPartNumber(), "P1-X");
+
+        EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
+        EXPECT_EQ(product->GetPartNumber(), renamesAll ? "P1-X" : "P1");
+    }
+}
+
 TEST(DocumentReset, BeforeAnyDestinationOnlyCleans) {
     const BracketTemplate bracket;
     DocumentSteps steps{bracket.Open()};

@@ -32,6 +32,8 @@ TEST(DocumentTemplateLinks, LeadToAnExternalDocumentThatOpensOnlyWhenAsked) {
     const auto links = LinksOf(feature);
     ASSERT_EQ(links.Size(), 1);
     const QORIExternalLink_var link = links[1];
+    // It belongs to no feature.
+    EXPECT_TRUE(links[1].IsAKindOf("QORnull"));
     EXPECT_EQ(QORIExternalLinkType_var(link)->GetLinkType(), QORLinkType::Reference);
     // The link is the template's own: it is not edited in place.
     EXPECT_EQ(link->BeginEdit(), QORResult::Fail);

@@ -1,6 +1,7 @@
 #include "WZMUtilities/QORDocTemplateServices.h"
 #include "feature/QORIAlias.h"
 #include "knowledge/QORICkeParm.h"
+#include "mechanical/QORMcoReplaceObject.h"
 #include "product/QORIPrdObjectPublisher.h"
 #include "support/DocumentTemplates.h"
 
@@ -109,6 +110,41 @@ TEST(DocumentInputs, ASecondChoiceReplacesTheFirst) {
     // The element of the first choice is gone from the new part.
     EXPECT_EQ(ErrorOf([&] { firstChoice->GetFather(); }), "An object that is missing or has been deleted was used.");
     EXPECT_TRUE(IsConsistent(renewed));
+}
+
+/// The step that the filter and the setter share changes the new documents, but records nothing of the input.
+TEST(DocumentInputs, TheReplacementStepChecksOrReplacesWithoutRecordingTheChoice) {
+    using enum QORDocTemplate::Replacement;
+    const BracketTemplate bracket;
+    const BracketAssembly assembly;
+    const auto point = assembly.Publish("Anchor1", {100, 50, 0});
+    DocumentSteps steps{bracket.Open()};
+    QORDocTemplate& documentTemplate = ExportedClassOf(steps.definition);
+    QORPathElement path;
+    QORUnicodeString message;
+    const QORBaseUnknown_var old = steps.instantiate->GetOldInput(1);
+    EXPECT_EQ(documentTemplate.VerifyReplace(1, assembly.PathTo(point), old, point, CheckOnly, path, message), nullptr);
+
+    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
+    const QORBaseUnknown_var renewed = steps.instantiate->GetOldInput(1);
+    EXPECT_EQ(documentTemplate.VerifyReplace(1, assembly.PathTo(point), renewed, point, CheckOnly, path, message),
+              point);
+    EXPECT_EQ(path, assembly.PathTo(point));
+    EXPECT_EQ(documentTemplate.VerifyReplace(1, assembly.PathTo(point), nullptr, point, CheckOnly, path, message),
+              nullptr);
+    EXPECT_EQ(documentTemplate.VerifyReplace(2, assembly.PathTo(point), renewed, point, CheckOnly, path, message),
+              nullptr);
+
+    const QORISpecObject_var replacing =
+        documentTemplate.VerifyReplace(1, {}, renewed, point, ByElement, path, message);
+    ASSERT_TRUE(replacing);
+    // What lies in another document is imported next to the element that it replaces.
+    EXPECT_EQ(QORDocumentOf(replacing), QORDocumentOf(renewed));
+    EXPECT_EQ(path.GetLeaf(), replacing);
+    EXPECT_EQ(steps.instantiate->GetNewInput(1), nullptr);
+    QORMcoReplaceObject pointings{replacing};
+    pointings.RemovePointingsBelongingTo({steps.definition});
+    EXPECT_FALSE(pointings.GetPointingObjects().IsEmpty());
 }
 
 /// Places the bracket with its thickness, a parameter of its part declared as an input, taken from the frame;

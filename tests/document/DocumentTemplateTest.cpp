@@ -7,6 +7,7 @@
 #include "support/DocumentTemplates.h"
 #include "templates/QORIUdfFeature.h"
 #include "view/QORINavigateObject.h"
+#include "view/QORModelEvents.h"
 
 namespace {
 
@@ -175,48 +176,20 @@ TEST(DocumentTemplate, HandsItsProductInstanceAndTheContainerOfItsRootToOtherLib
     }
 }
 
-TEST(DocumentTemplate, ReplacesAnInputOnItsOwnForOtherLibraries) {
+TEST(DocumentTemplate, TellsTheTreeOfItsRemovalUnlessTheCallerSaysItNeedNot) {
     const BracketTemplate bracket;
-    const BracketAssembly assembly;
-    const auto anchor = assembly.Publish("Anchor1", {100, 50, 0});
-    const QORPathElement pick = assembly.PathTo(anchor);
-    const QORISpecObject_var feature = bracket.Open();
-    const QORIDocumentTemplate_var held = feature;
-    QORDocTemplate& documentTemplate = ExportedClassOf(held);
-    QORPathElement path;
-    QORUnicodeString message;
-    EXPECT_FALSE(documentTemplate.VerifyReplace(1, pick, feature, nullptr, false, true, path, message, false))
-        << "no instantiation is under way";
-
-    DocumentSteps steps{feature};
-    ASSERT_EQ(steps.Pick(assembly.assembly), QORResult::Ok);
-    const QORISpecObject_var old = steps.instantiate->GetOldInput(1);
-    const QORIProduct_var placed = steps.instantiate->GetInstantiated(feature);
-    ASSERT_TRUE(old && placed);
-    EXPECT_FALSE(documentTemplate.VerifyReplace(1, pick, nullptr, nullptr, false, true, path, message, false));
-
-    // Asking changes nothing; a product cannot stand for a point, and says why.
-    EXPECT_EQ(documentTemplate.VerifyReplace(1, pick, old, nullptr, false, true, path, message, false), anchor);
-    EXPECT_FALSE(documentTemplate.VerifyReplace(1, QORPathOf(assembly.assembly), old, nullptr, false, true, path,
-                                                message, false));
-    EXPECT_NE(message, "");
-    EXPECT_THAT(BracketAssembly::CentreOf(placed), IsAt(0, 0, 5));
-
-    // Replacing moves the new part onto the pick, and records nothing for the input.
-    const QORISpecObject_var replacing =
-        documentTemplate.VerifyReplace(1, pick, old, nullptr, true, true, path, message, false);
-    ASSERT_TRUE(replacing);
-    EXPECT_NE(replacing, old);
-    EXPECT_EQ(path, pick);
-    EXPECT_THAT(BracketAssembly::CentreOf(placed), IsAt(100, 50, 5));
-    EXPECT_FALSE(steps.instantiate->GetNewInput(1));
-    // By the element itself, the path is made from the destination's root.
-    const auto further = assembly.Publish("Anchor2", {200, 50, 0});
-    EXPECT_TRUE(documentTemplate.VerifyReplace(1, {}, replacing, further, true, false, path, message, false));
-    EXPECT_EQ(path, assembly.PathTo(further));
-    EXPECT_THAT(BracketAssembly::CentreOf(placed), IsAt(200, 50, 5));
-    EXPECT_EQ(steps.instantiate->Reset(), QORResult::Ok);
-    EXPECT_TRUE(IsConsistent(assembly.document));
+    for (const auto& [notice, told] : {std::pair{QORRemovalNotice::Tell, 1}, {QORRemovalNotice::Untold, 0}}) {
+        SCOPED_TRACE(told);
+        const QORISpecObject_var feature = bracket.Open();
+        int redrawn = 0;
+        const auto subscription = QOREvents::Subscribe(feature, kRedraw, [&](const QORBaseUnknown_var&) { ++redrawn; });
+        const QORDocument_var document = QORDocumentOf(feature);
+        LifeCycleObject_var(feature)->remove(notice);
+        EXPECT_EQ(redrawn, told);
+        EXPECT_FALSE(feature);
+        // The next one is loaded afresh.
+        QORDocumentServices::Close(document);
+    }
 }
 
 TEST(DocumentTemplate, IsolatesTheLinksOfObjectsOrAllThoseOfTheirDocuments) {

@@ -12,6 +12,7 @@
 #include "templates/QORIUdfFactory.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORIUdfInstantiate.h"
+#include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORFrmEditor.h"
 #include "view/QORIContextualSubMenu.h"
@@ -269,6 +270,10 @@ TEST(ExternalView, AnswersAsAPlacedTemplateOverItsOwnAttributes) {
     QORICkeManageUndo_var(model.view)->BeforeUndo();
     QORICkeManageUndo_var(model.view)->AfterUndo();
     EXPECT_EQ(redrawn, 2);
+    // The tree hears of its removal before it goes.
+    RemoveUdfFeature(model.view);
+    EXPECT_EQ(redrawn, 3);
+    EXPECT_FALSE(model.view);
 }
 
 QORIValue_var ReferenceTo(const QORBaseUnknown_var& object) {

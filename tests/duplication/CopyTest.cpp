@@ -1,6 +1,7 @@
 #include "duplication/Duplication.h"
 #include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
+#include "knowledge/QORCkeDelayedMessage.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "product/QORIProduct.h"
 #include "runtime/QORDictionary.h"
@@ -8,6 +9,7 @@
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiationError.h"
+#include "templates/QORUdfServices.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORISelectionSet.h"
 
@@ -27,6 +29,18 @@ public:
 };
 
 const auto registration = QORRegister<Fragile>("Fragile").On(kEmptyElement).As<QORIMechanicalInstanciate>();
+
+/// Tells the designer when an empty element named "Noisy" goes.
+class Noisy final : public QORExtension<LifeCycleObject> {
+public:
+    void remove(QORRemovalNotice) override {
+        if (QORAliasOf(Self()) == "Noisy")
+            QORCkeDelayedMessage{QORCkeDelayedMessage::Kind::Warning, "Noisy", "Removed", "Noisy is gone"}.Post();
+        QORISpecObject_var(Self())->Remove();
+    }
+};
+
+const auto noisyRegistration = QORRegister<Noisy>("Noisy").On(kEmptyElement).As<LifeCycleObject>();
 
 QORISpecObject_var AddFragile(const QORPartModeller& part) {
     return QORCreateFeature(part.Container(), "QORUdfDesign.feat", kEmptyElement, "Fragile");
@@ -270,6 +284,22 @@ TEST(Duplication, ResetRemovesWhatAFailedCopyHasMade) {
     EXPECT_THROW(copy.Validate(), QORError);
     EXPECT_EQ(copy.Reset(), QORResult::Ok);
     EXPECT_EQ(SnapshotOf(target.Document()), before);
+}
+
+TEST(Duplication, ResetTellsTheDesignerNothingOfTheCopiesThatItTakesBack) {
+    const Chain chain;
+    const TwoPoints target;
+    const auto noisy = QORCreateFeature(chain.part.Container(), "QORUdfDesign.feat", kEmptyElement, "Noisy");
+    Duplication copy{{chain.Last(), noisy}, target};
+    ASSERT_EQ(copy.Validate(), QORResult::Ok);
+    ASSERT_EQ(copy.Duplicate(QORPathOf(target.set)), QORResult::Ok);
+    QORCkeDelayedMessage::TakeAll();
+
+    EXPECT_EQ(copy.Reset(), QORResult::Ok);
+    EXPECT_TRUE(QORCkeDelayedMessage::TakeAll().empty());
+    // Taken away by the designer, it speaks.
+    RemoveUdfFeature(noisy);
+    EXPECT_EQ(QORCkeDelayedMessage::TakeAll().size(), 1U);
 }
 
 TEST(MovableContents, EachFailureHasItsMessageAndLeavesNothingBehind) {

@@ -41,6 +41,12 @@ QORISpecObject_var BracketTemplate::Open() const {
     return factory->ListDocumentTemplates().value()[1];
 }
 
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
+    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
+    if (!documentTemplate) throw std::logic_error{"no document template"};
+    return *documentTemplate;
+}
+
 UnitTemplate::UnitTemplate(bool sharesCover) : file{folder / "Unit.QORProduct"}, coverFile{folder / "Cover.QORPart"} {
     const QORPartModeller skeleton;
     const QORPartModeller base;
@@ -146,10 +152,4 @@ int DocumentSteps::InputNumber(const QORUnicodeString& role) const {
         if ((*roles)[number] == role) return number;
     }
     return 0;
-}
-
-QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held) {
-    auto* const documentTemplate = dynamic_cast<QORDocTemplate*>(&*held);
-    if (!documentTemplate) throw std::logic_error{"no document template"};
-    return *documentTemplate;
 }

@@ -8,6 +8,9 @@
 #include "templates/QORIUdfInstantiate.h"
 #include "templates/QORUdfInstantiationError.h"
 
+/// The exported class behind a document template, as another library reaches it; it lives as long as `held`.
+QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held);
+
 /// A part "Bracket", a block of 40 x 20 x 10 mm centred on a point that it imports from the published point "Anchor"
 /// of a part "Skeleton", made a document template with a part-number suffix. Both parts are saved in a folder of the
 /// template's own; each `Open` loads the template afresh, as a placement uses up what it loads.
@@ -104,6 +107,3 @@ struct DocumentSteps {
     QORPathElement path;
     QORBaseUnknown_var destination;
 };
-
-/// The exported class behind a document template, as another library reaches it.
-QORDocTemplate& ExportedClassOf(const QORIDocumentTemplate_var& held);

@@ -1,6 +1,7 @@
 #include "DesignContexts.h"
 
 #include "WZMUtilities/QORDocTemplateServices.h"
+#include "document/QORIExternalLink.h"
 
 namespace {
 
@@ -31,10 +32,21 @@ QORIProduct_var GetOptimalContext(const QORIProduct_var& root, const QORIPrtPart
 
 }  // namespace
 
-bool IsRefRef(const QORIExternalLink_var& link) {
+bool IsRefRef(const QORBaseUnknown_var& input) {
     QORUnicodeString name;
-    if (link) link->GetLinkName(name);
+    if (const QORIExternalLink_var link = input) link->GetLinkName(name);
     return name == QORLinkNames::kReferenceImport || name == QORLinkNames::kReferenceValue;
+}
+
+InputsOfPart FindInputsOfPart(const QORBaseUnknown_var& part, const DocumentInputs& inputs) {
+    InputsOfPart found;
+    const QORDocument_var document = QORDocumentOf(part);
+    for (const DocumentInput& input : inputs) {
+        if (!document || QORDocumentOf(input.old) != document) continue;
+        found.inputs.Append(input.old);
+        if (input.isReference) ++found.references;
+    }
+    return found;
 }
 
 void Isolate(const QORListValQORBaseUnknown_var& objects, IsolationMode mode) {
@@ -61,11 +73,9 @@ DesignContexts::DesignContexts(const QORPathElement& destination, const QORIProd
     lacksContext_ = !context_ && settings_.keepsLinks && !inputs.IsEmpty();
 
     for (const auto& part : QOROrEmpty(Services::GetAllParts(templateProduct))) {
-        DocumentInputs own = inputs;
-        own.RemoveIf([&](const DocumentInput& input) { return QORDocumentOf(input.old) != QORDocumentOf(part); });
-        if (!std::ranges::all_of(own, &DocumentInput::isReference)) {
+        if (auto own = FindInputsOfPart(part, inputs); own.references != own.inputs.Size()) {
             partsWithInputs_.Append(part);
-            for (const DocumentInput& input : own) linksToIsolate_.Append(input.old);
+            linksToIsolate_.AppendAll(own.inputs);
         } else if (documents.HasOutsideContext(part)) {
             contextualParts_.Append(part);
         }

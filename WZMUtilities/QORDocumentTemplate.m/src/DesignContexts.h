@@ -3,9 +3,6 @@
 #include "DocumentSet.h"
 #include "product/QORIPrdContext.h"
 
-/// Whether an input's link is of the reference kind, which needs no design context.
-bool IsRefRef(const QORIExternalLink_var& link);
-
 /// One input of a document template while it is being placed.
 struct DocumentInput {
     QORISpecObject_var old;
@@ -22,6 +19,17 @@ struct DocumentInput {
     const QORISpecObject_var& Current() const { return chosen ? chosen : old; }
 };
 using DocumentInputs = QORList<DocumentInput>;
+
+/// Whether the link of an input is of the reference kind.
+bool IsRefRef(const QORBaseUnknown_var& input);
+
+/// The inputs that lie in the document of a part.
+struct InputsOfPart {
+    QORListValQORBaseUnknown_var inputs;
+    /// How many of them have a link of the reference kind.
+    int references = 0;
+};
+InputsOfPart FindInputsOfPart(const QORBaseUnknown_var& part, const DocumentInputs& inputs);
 
 /// Gives the parts of a placed template their design contexts in the destination.
 class DesignContexts {

@@ -66,6 +66,14 @@ QORUnicodeString StemOfExternal(const QORDocument_var& external, const QORListPt
     return name.SubString(0, dot) + "_" + (kind.StartsWith("QOR") ? kind.SubString(3) : kind);
 }
 
+/// Through the product that it belongs to, so that the product's own number follows.
+void SetPartNumber(const QORICkeParm_var& parameter, const QORUnicodeString& text) {
+    if (const QORIProduct_var product = QORCke_GetFather(parameter))
+        product->SetPartNumber(text);
+    else
+        parameter->Valuate(text);
+}
+
 }  // namespace
 
 PartNumberRenaming::PartNumberRenaming(const QORListValQORBaseUnknown_var& partNumbers,
@@ -91,12 +99,16 @@ void PartNumberRenaming::Rename(Which which, const QORUnicodeString& suffix, Pas
     for (const Entry& entry : entries_ | std::views::filter(changes)) {
         const auto& text = renamed.try_emplace(entry.former, FreePartNumber(entry.former, suffix, taken)).first->second;
         taken.insert(text);
-        if (const QORIProduct_var product = QORCke_GetFather(entry.parameter))
-            product->SetPartNumber(text);
-        else
-            entry.parameter->Valuate(text);
+        SetPartNumber(entry.parameter, text);
         if (entry.parameter->Relation())
             documents.Post(QORCkeDelayedMessage::Kind::Warning, msg::kPartNumberRelation(entry.former, text));
+    }
+}
+
+void PartNumberRenaming::Restore() const {
+    for (const Entry& entry : entries_) {
+        if (entry.parameter && entry.parameter->AsString() != entry.former)
+            SetPartNumber(entry.parameter, entry.former);
     }
 }
 

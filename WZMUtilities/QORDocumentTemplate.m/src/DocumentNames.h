@@ -13,6 +13,8 @@ public:
     /// Each pass starts again from the noted numbers. One that a relation computes is changed only by the first, and
     /// only when it clashes.
     void Rename(Which which, const QORUnicodeString& suffix, Pass pass, const DocumentSet& documents) const;
+    /// Puts back the noted part numbers that have changed since.
+    void Restore() const;
 
 private:
     struct Entry {

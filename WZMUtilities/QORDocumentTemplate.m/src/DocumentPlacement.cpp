@@ -161,6 +161,8 @@ void DocumentPlacement::BeginInstanciate(const QORPathElement& pick, DocumentInp
                        std::move(contexts),
                        {QOROrEmpty(partNumbers), RootProduct()},
                        QORDteRerouteHelper{product}});
+    // A part assembles nothing, so it holds no constraints.
+    if (!Services::GetProductPart(product)) work_->reroute.GatherBlocs(product);
     RenamePartNumbers(Pass::First);
 
     newInstance_ = QORIAProducts_var(Destination())->AddComponent(product);
@@ -263,10 +265,19 @@ void DocumentPlacement::Reset() {
 /// The renewed documents stay loaded, without a name and without any hold on the destination, as long as this object.
 void DocumentPlacement::Cancel() {
     if (!work_) return;
+    bool renamesAll = false;
+    owner_.GetAutoRenamePartNumbers(renamesAll);
+    if (!renamesAll) work_->partNumbers.Restore();
+
+    QORListValQORBaseUnknown_var chosen;
     for (const DocumentInput& input : work_->inputs) {
-        if (input.chosen) Isolate({input.chosen});
+        if (input.chosen) chosen.Append(input.chosen);
     }
-    for (const auto& object : work_->obsolete) Isolate({object});
+    chosen.AppendAll(work_->obsolete);
+    // The new documents of an assembly keep no link at all, so that none of them holds the destination or another
+    // document; a part keeps those that it had before it was placed.
+    const bool rootIsPart = Services::GetProductPart(owner_.GetTemplateProduct()) != nullptr;
+    Isolate(chosen, rootIsPart ? IsolationMode::Objects : IsolationMode::WholeDocuments);
     for (const auto& part : QOROrEmpty(Services::GetAllParts(newInstance_)))
         if (documents_.HasOutsideContext(part))
             QORIPrdContext_var(PrdGiveDocRootProduct(QORDocumentOf(part)))->SetContext(std::nullopt);
@@ -289,6 +300,7 @@ void DocumentPlacement::RemoveTemplates() const {
 }
 
 void DocumentPlacement::Clean() {
+    if (work_) work_->reroute.Clear();
     work_.reset();
     documents_.Clean();
 }

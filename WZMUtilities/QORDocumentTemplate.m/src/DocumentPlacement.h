@@ -29,15 +29,13 @@ public:
 
     /// Null outside an instantiation, and for a number that no input has.
     DocumentInput* FindInput(int number);
+    /// The replacement step that the filter and the setter share; see `QORDocTemplate::VerifyReplace`.
+    QORBaseUnknown_var VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
+                                     const QORISpecObject_var& replaced, const QORBaseUnknown_var& replacing,
+                                     QORDocTemplate::Replacement how, QORPathElement& path, QORUnicodeString& message,
+                                     bool reversed = false) const;
     QORResult FilterInput(const DocumentInput& input, const QORPathElement& pick, QORPathElement& filtered) const;
     QORResult SetNewInput(DocumentInput& input, const QORPathElement& pick);
-    /// The replacement step of an input on its own, without the input's bookkeeping: only whether the leaf of `pick`
-    /// can stand for `replaced`, or the replacement by `pick`, or by `replacing` turned as `reversed` says. Answers
-    /// what then stands for the input, with its path; null with the reason in `message` when nothing does.
-    QORISpecObject_var VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
-                                     const QORISpecObject_var& replaced, const QORBaseUnknown_var& replacing,
-                                     bool doReplace, bool byPath, QORPathElement& path, QORUnicodeString& message,
-                                     bool reversed);
     void UseIdenticalName();
 
     void Preview();
@@ -81,7 +79,7 @@ private:
 
     bool ForcesReferenceLink(const DocumentInput& input) const;
     bool LiesInContextOf(const DocumentInput& input, const QORPathElement& pick) const;
-    QORMcoReplaceObject ReplaceObjectOf(const QORISpecObject_var& element) const;
+    QORMcoReplaceObject ReplaceObjectOf(const QORISpecObject_var& replaced) const;
     bool Match(DocumentInput& input, const QORPathElement& candidate);
     void MatchPublications();
     void MatchAliases();

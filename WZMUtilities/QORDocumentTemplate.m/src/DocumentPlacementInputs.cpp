@@ -57,11 +57,40 @@ bool DocumentPlacement::LiesInContextOf(const DocumentInput& input, const QORPat
                                [&](const auto& product) { return product->GetReferenceProduct() == context.root; });
 }
 
-QORMcoReplaceObject DocumentPlacement::ReplaceObjectOf(const QORISpecObject_var& element) const {
-    QORMcoReplaceObject object{element};
+QORMcoReplaceObject DocumentPlacement::ReplaceObjectOf(const QORISpecObject_var& replaced) const {
+    QORMcoReplaceObject object{replaced};
     object.RemovePointingsBelongingTo({owner_.Feature()});
     object.NameChildren();
     return object;
+}
+
+QORBaseUnknown_var DocumentPlacement::VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
+                                                    const QORISpecObject_var& replaced,
+                                                    const QORBaseUnknown_var& replacing,
+                                                    QORDocTemplate::Replacement how, QORPathElement& path,
+                                                    QORUnicodeString& message, bool reversed) const {
+    using enum QORDocTemplate::Replacement;
+    if (!replaced) return nullptr;
+    QORMcoReplaceObject object = ReplaceObjectOf(replaced);
+    QORBaseUnknown_var result;
+    if (how == CheckOnly) {
+        if (object.CanBeReplacedBy(replacing)) result = replacing;
+    } else {
+        object.SetForReplacePath(how == ByPath ? pick
+                                               : Services::BuildPathFromProductToObject(RootProduct(), replacing));
+        if (const QORIOrientationFlag_var orientation = how == ByPath ? pick.GetLeaf() : replacing)
+            object.SetReversed(how == ByPath ? orientation->IsReversed() : reversed);
+        QORMmuPartInfrastructureSettings settings = Underway().contexts.Settings();
+        settings.prefersReferenceLinks = ForcesReferenceLink(input);
+        result = object.Replace(settings);
+    }
+    if (!result) {
+        message = object.GetMessage();
+        return nullptr;
+    }
+    path = how == CheckOnly ? QORUdfPathAnalyse::FromElemToPath(result, pick)
+                            : Services::BuildPathFromProductToObject(RootProduct(), result);
+    return result;
 }
 
 QORResult DocumentPlacement::FilterInput(const DocumentInput& input, const QORPathElement& pick,
@@ -78,8 +107,8 @@ QORResult DocumentPlacement::FilterInput(const DocumentInput& input, const QORPa
         (Underway().wasPreviewed && std::ranges::any_of(Underway().inputs, wasPicked)) || !LiesInContextOf(input, pick))
         return QORResult::Fail;
 
-    if (ReplaceObjectOf(input.Current()).CanBeReplacedBy(candidate))
-        filtered = QORUdfPathAnalyse::FromElemToPath(candidate, pick);
+    QORUnicodeString message;
+    VerifyReplace(input, pick, input.Current(), candidate, QORDocTemplate::Replacement::CheckOnly, filtered, message);
     return QORResult::Ok;
 }
 
@@ -91,57 +120,30 @@ QORResult DocumentPlacement::SetNewInput(DocumentInput& input, const QORPathElem
         return QORResult::Fail;
     }
 
-    QORMcoReplaceObject object = ReplaceObjectOf(input.Current());
     const QORIOrientationFlag_var orientation = pick.GetLeaf();
-    if (orientation) object.SetReversed(orientation->IsReversed());
     // Picking the same again can only turn it round.
-    if (input.chosen && input.pick == pick) return orientation ? object.ReplaceBy(input.chosen) : QORResult::Ok;
+    if (input.chosen && input.pick == pick) {
+        if (!orientation) return QORResult::Ok;
+        QORMcoReplaceObject object = ReplaceObjectOf(input.chosen);
+        object.SetReversed(orientation->IsReversed());
+        return object.ReplaceBy(input.chosen);
+    }
 
-    QORMmuPartInfrastructureSettings settings = Underway().contexts.Settings();
-    settings.prefersReferenceLinks = ForcesReferenceLink(input);
-    object.SetForReplacePath(pick);
     const QORISpecObject_var replaced = input.Current();
-    const QORISpecObject_var replacing = object.Replace(settings);
+    QORPathElement chosenPath;
+    QORUnicodeString message;
+    const QORISpecObject_var replacing =
+        VerifyReplace(input, pick, replaced, pick.GetLeaf(), QORDocTemplate::Replacement::ByPath, chosenPath, message);
     if (!replacing) return QORResult::Fail;
 
     if (input.chosen) Underway().obsolete.Append(input.chosen);
     if (const QORICkeParm_var parameter = replacing; parameter && !noRenameOnInputParms.IsSet())
         parameter->SetUserName(input.role);
     input.chosen = replacing;
-    input.chosenPath = Services::BuildPathFromProductToObject(RootProduct(), replacing);
+    input.chosenPath = std::move(chosenPath);
     input.pick = pick;
     Underway().reroute.Reroute(replaced, replacing);
     return QORResult::Ok;
-}
-
-QORISpecObject_var DocumentPlacement::VerifyReplace(const DocumentInput& input, const QORPathElement& pick,
-                                                    const QORISpecObject_var& replaced,
-                                                    const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
-                                                    QORPathElement& path, QORUnicodeString& message, bool reversed) {
-    if (!replaced || !owner_.GetTemplateProduct()) return nullptr;
-    // What the replacement makes in a part goes after the element that it replaces.
-    const QORIPrtPart_var part = QORPartOf(replaced);
-    const QORISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
-    const QORScopeExit putBack{[&] {
-        if (current) QORIPrtManagement_var(part)->SetCurrentFeature(current);
-    }};
-    if (part && !replaced.Answers<QORICkeParm>()) QORIPrtManagement_var(part)->SetCurrentFeature(replaced);
-
-    QORMcoReplaceObject object = ReplaceObjectOf(replaced);
-    QORISpecObject_var result;
-    if (!doReplace) {
-        const QORBaseUnknown_var candidate = replacing ? replacing : pick.GetLeaf();
-        if (object.CanBeReplacedBy(candidate)) result = candidate;
-    } else {
-        path = byPath ? pick : Services::BuildPathFromProductToObject(RootProduct(), replacing);
-        if (!byPath) object.SetReversed(reversed);
-        object.SetForReplacePath(path);
-        QORMmuPartInfrastructureSettings settings = Underway().contexts.Settings();
-        settings.prefersReferenceLinks = ForcesReferenceLink(input);
-        result = object.Replace(settings);
-    }
-    if (!result) message = object.GetMessage();
-    return result;
 }
 
 bool DocumentPlacement::Match(DocumentInput& input, const QORPathElement& candidate) {

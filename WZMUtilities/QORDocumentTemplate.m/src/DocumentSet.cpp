@@ -98,10 +98,22 @@ Documents DocumentSet::GetDocumentsToRegenerate() const {
     return documents;
 }
 
-bool DocumentSet::HasOutsideContext(const QORBaseUnknown_var& part) const {
+bool DocumentSet::IsAContextualPart(const QORDocument_var& document, bool& outside, bool& contextIsLoaded) const {
+    outside = false;
+    contextIsLoaded = false;
+    if (!document.IsAKindOf(kPartDocument)) return false;
     QORIPrdContext::Context context;
-    return Succeeded(Services::GetContext(part, context, QORLinkAccess::Load)) &&
-           !OfStructure().Contains(QORDocumentOf(context.root));
+    const QORResult found = Services::GetContext(PrdGiveDocRootProduct(document), context, QORLinkAccess::Load);
+    if (Failed(found)) return false;
+    contextIsLoaded = found == QORResult::Ok;
+    outside = !OfStructure().Contains(QORDocumentOf(context.root));
+    return true;
+}
+
+bool DocumentSet::HasOutsideContext(const QORBaseUnknown_var& part) const {
+    bool outside = false;
+    bool contextIsLoaded = false;
+    return IsAContextualPart(QORDocumentOf(part), outside, contextIsLoaded) && outside;
 }
 
 bool DocumentSet::WholeTemplateFileBased() const {

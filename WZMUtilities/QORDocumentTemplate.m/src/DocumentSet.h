@@ -34,6 +34,9 @@ public:
     Documents GetDocumentsToRegenerate() const;
     const Documents& Added() const { return added_; }
     const Documents& External() const { return external_; }
+    /// Whether the document is a part that is designed in an assembly. `outside` tells whether that assembly is none of
+    /// the template's documents (one that is not loaded is none of them), `contextIsLoaded` whether it is loaded.
+    bool IsAContextualPart(const QORDocument_var& document, bool& outside, bool& contextIsLoaded) const;
     /// Whether the part has a design context that is none of the template's documents.
     bool HasOutsideContext(const QORBaseUnknown_var& part) const;
     bool WholeTemplateFileBased() const;

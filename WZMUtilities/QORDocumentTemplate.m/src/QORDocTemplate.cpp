@@ -119,46 +119,37 @@ QORResult QORDocTemplate::SetExternalDocuments(const QORList<QORDocId>& ids) {
 
 bool QORDocTemplate::ForceGlobalLoadForAllDocs(QORUnicodeString& failedPath) { return documents_->Load(failedPath); }
 
-void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mode) {
-    ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
-}
-
-QORISpecObject_var QORDocTemplate::VerifyReplace(int number, const QORPathElement& pick,
-                                                 const QORISpecObject_var& replaced,
-                                                 const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
+QORBaseUnknown_var QORDocTemplate::VerifyReplace(int number, const QORPathElement& pick,
+                                                 const QORBaseUnknown_var& replaced,
+                                                 const QORBaseUnknown_var& replacing, Replacement how,
                                                  QORPathElement& path, QORUnicodeString& message, bool reversed) {
     const DocumentInput* input = placement_->FindInput(number);
-    return input ? placement_->VerifyReplace(*input, pick, replaced, replacing, doReplace, byPath, path, message,
-                                             reversed)
-                 : nullptr;
+    return input ? placement_->VerifyReplace(*input, pick, replaced, replacing, how, path, message, reversed) : nullptr;
+}
+
+bool QORDocTemplate::IsAContextualPart(const QORBaseUnknown_var& documentOrObject, bool& outside,
+                                       bool& contextIsLoaded) {
+    QORDocument_var document = documentOrObject;
+    if (!document) document = QORDocumentOf(documentOrObject);
+    return documents_->IsAContextualPart(document, outside, contextIsLoaded);
 }
 
 bool QORDocTemplate::PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
-                                       int& references, int& count, QORListValQORBaseUnknown_var& inPart) const {
-    const QORDocument_var document = QORDocumentOf(part);
-    if (!document) return false;
-    references = count = 0;
-    for (const auto& input : inputs) {
-        if (QORDocumentOf(input) != document) continue;
-        ++count;
-        inPart.Append(input);
-        if (IsRefRef(input)) ++references;
-    }
-    return count > 0;
+                                       int& referenceCount, int& inputCount, QORListValQORBaseUnknown_var& partInputs) {
+    referenceCount = 0;
+    inputCount = 0;
+    if (!part || std::ranges::any_of(inputs, [](const auto& input) { return !input; })) return false;
+    DocumentInputs described;
+    for (const QORISpecObject_var input : inputs) described.Append({input, {}, IsRefRef(input)});
+    InputsOfPart found = FindInputsOfPart(part, described);
+    referenceCount = found.references;
+    inputCount = found.inputs.Size();
+    partInputs = std::move(found.inputs);
+    return inputCount > 0;
 }
 
-bool QORDocTemplate::IsAContextualPart(const QORDocument_var& document, bool& outside, bool& loaded) {
-    outside = loaded = false;
-    if (!document || document->GetType() != kPartDocument) return false;
-    const QORListPtrQORDocument own = documents_->OfStructure();
-    QORIPrdContext::Context context;
-    const QORResult found =
-        QORDocTemplateServices::GetContext(PrdGiveDocRootProduct(document), context, QORLinkAccess::LoadedOnly);
-    if (Failed(found)) return false;
-    loaded = found == QORResult::Ok;
-    const QORDocument_var contextDocument = QORDocumentOf(context.root);
-    outside = contextDocument ? !own.Contains(contextDocument) : !loaded;
-    return true;
+void QORDocTemplate::Isolate(const QORListValQORBaseUnknown_var& objects, int mode) {
+    ::Isolate(objects, mode == 0 ? IsolationMode::WholeDocuments : IsolationMode::Objects);
 }
 
 QORResult QORDocTemplate::SetAutoRenamePartNumbers(bool rename) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr std::string_view kLinkToDocument = "QORDteExternalLinkImpl";
+/// The late type of the links, which belong to no feature.
+constexpr std::string_view kLinkToDocument = "QORnull";
 
 /// The link of a document template to one of its documents. A document that it opens stays open as long as it lives.
 class QORDteExternalLinkImpl final : public QORBaseUnknown, public QORIExternalLink, public QORIExternalLinkType {

@@ -5,17 +5,17 @@
 
 namespace {
 
-/// Removes a document template, after telling the tree.
-class QORDteLifeCycleObjectExt : public QORExtension<LifeCycleObject> {
+/// Tells the tree before the feature goes, unless the caller says that it need not.
+class RemovalSeenInTheTree : public QORExtension<LifeCycleObject> {
 public:
-    void remove() override {
-        QORRedraw(Self());
+    void remove(QORRemovalNotice notice) override {
+        if (notice == QORRemovalNotice::Tell) QORRedraw(Self());
         QORISpecObject_var(Self())->Remove();
     }
 };
 
-/// An external view goes the same way.
-class QORExtViewLifeCycleObjectExt final : public QORDteLifeCycleObjectExt {};
+class QORDteLifeCycleObjectExt final : public RemovalSeenInTheTree {};
+class QORExtViewLifeCycleObjectExt final : public RemovalSeenInTheTree {};
 
 const auto registration =
     QORRegister<QORDteLifeCycleObjectExt>("QORDteLifeCycleObjectExt").On(kDocTemplate).As<LifeCycleObject>();

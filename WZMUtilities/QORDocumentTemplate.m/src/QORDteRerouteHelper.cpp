@@ -13,10 +13,27 @@ void Reconnect(const QORIConnector_var& connector, const QORISpecObject_var& old
 }  // namespace
 
 QORDteRerouteHelper::QORDteRerouteHelper(const QORIProduct_var& product)
-    : constraints_{QORIBloc_var(product)->ListConstraints()},
-      publications_(QOROrEmpty(Services::FindPublications(product, Services::Depth::WithDescendants))) {
-    for (const QORIBloc_var component : product->GetAllChildren()) constraints_.AppendAll(component->ListConstraints());
+    : publications_(QOROrEmpty(Services::FindPublications(product, Services::Depth::WithDescendants))) {}
+
+void QORDteRerouteHelper::GatherBlocs(const QORIProduct_var& product) {
+    if (!product) return;
+    if (const QORIBloc_var bloc = product) constraints_.AppendAll(bloc->ListConstraints());
+    for (const auto& component : product->GetAllChildren()) {
+        if (const QORIBloc_var bloc = component->GetReferenceProduct()) constraints_.AppendAll(bloc->ListConstraints());
+    }
     constraints_.RemoveDuplicates();
+    gathered_ = true;
+}
+
+void QORDteRerouteHelper::Clear() {
+    constraints_ = {};
+    gathered_ = false;
+}
+
+QORIProduct_var QORDteRerouteHelper::TopProduct(const QORBaseUnknown_var& object) {
+    QORISpecObject_var top = object;
+    while (top && top->GetFather()) top = top->GetFather();
+    return top;
 }
 
 void QORDteRerouteHelper::Reroute(const QORISpecObject_var& old, const QORISpecObject_var& replacing) const {
@@ -28,7 +45,7 @@ void QORDteRerouteHelper::Reroute(const QORISpecObject_var& old, const QORISpecO
     for (const auto& publication : publications_) {
         Reconnect(publication->GetObject(), old, replacing);
         if (publication->GetObject() != old) continue;
-        const QORIPrdObjectPublisher_var publisher = QORISpecObject_var(publication)->GetFather();
-        publisher->Publish(publication->GetName(), replacing);
+        if (const QORIPrdObjectPublisher_var publisher = TopProduct(publication))
+            publisher->Publish(publication->GetName(), replacing);
     }
 }

@@ -112,27 +112,32 @@ public:
         valid = true;
         return QORResult::Ok;
     }
+    /// How `VerifyReplace` goes about it.
+    enum class Replacement {
+        /// Asks only whether `replacing` may take the place; nothing changes.
+        CheckOnly,
+        /// Puts the leaf of the picked path in its place, the way round that its orientation says.
+        ByPath,
+        /// Puts `replacing` in its place, turned round when `reversed` and it has an orientation.
+        ByElement,
+    };
+    /// The replacement of `replaced`, which stands for input `number` in the new documents, as the filter and the
+    /// setter of new inputs make it; a replacement changes the new documents but not what the instantiation records
+    /// of the input. Answers what takes the place, and `path` from the destination's root to it; null, with the reason
+    /// in `message`, when it is refused, when nothing is to be replaced, and outside an instantiation.
+    QORBaseUnknown_var VerifyReplace(int number, const QORPathElement& pick, const QORBaseUnknown_var& replaced,
+                                     const QORBaseUnknown_var& replacing, Replacement how, QORPathElement& path,
+                                     QORUnicodeString& message, bool reversed = false);
+    /// Whether the document, or the document of the object, is a part that is designed in an assembly: `outside` tells
+    /// whether that assembly is none of the template's documents (as one that is not loaded), `contextIsLoaded`
+    /// whether it is loaded.
+    bool IsAContextualPart(const QORBaseUnknown_var& documentOrObject, bool& outside, bool& contextIsLoaded);
+    /// Whether any of `inputs` lies in the document of `part`. Those are handed out in `partInputs` and counted, and
+    /// those of them whose link is of the reference kind counted apart. False when the part or an input is missing.
+    bool PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs,
+                           int& referenceCount, int& inputCount, QORListValQORBaseUnknown_var& partInputs);
     /// Breaks the links of the objects (mode 1, any value but 0), or every external link of their documents (mode 0).
     void Isolate(const QORListValQORBaseUnknown_var& objects, int mode);
-    /// The step by which input `number` is replaced, on its own: with `doReplace` false only whether the leaf of
-    /// `pick` (or `replacing`) can stand for `replaced`; else the replacement by `pick` (`byPath`) or by `replacing`,
-    /// turned as `reversed` says, whose path is handed out. Answers what then stands for the input; null, with the
-    /// reason in `message`, when nothing does or no instantiation is under way. Unlike `SetNewInput`, it records
-    /// nothing.
-    QORISpecObject_var VerifyReplace(int number, const QORPathElement& pick, const QORISpecObject_var& replaced,
-                                     const QORBaseUnknown_var& replacing, bool doReplace, bool byPath,
-                                     QORPathElement& path, QORUnicodeString& message, bool reversed);
-    /// Whether any of `inputs` lies in the document of `part`: those that do, and how many of them have links of the
-    /// reference kind, which need no design context.
-    bool PartContainsInput(const QORBaseUnknown_var& part, const QORListValQORBaseUnknown_var& inputs, int& references,
-                           int& count, QORListValQORBaseUnknown_var& inPart) const;
-    /// Whether the document is that of a part designed in the context of an assembly: `outside` when that assembly is
-    /// none of the template's documents (or cannot be told, not being loaded), `loaded` when it is loaded.
-    bool IsAContextualPart(const QORDocument_var& document, bool& outside, bool& loaded);
-    /// The same for the document of an object.
-    bool IsAContextualPart(const QORISpecObject_var& object, bool& outside, bool& loaded) {
-        return IsAContextualPart(QORDocumentOf(object), outside, loaded);
-    }
     /// Its lists keep naming the old inputs, whatever replaces those.
     QORResult Replace(const QORUnicodeString&, const QORISpecObject_var&, const QORISpecObject_var&) override {
         return QORResult::Ok;

@@ -116,7 +116,8 @@ public:
     void SetUpdateError(const QORUpdateError& error) override;
     void UnsetUpdateError() override { updateError.reset(); }
 
-    void remove() override { Remove(); }
+    using LifeCycleObject::remove;
+    void remove(QORRemovalNotice) override { Remove(); }
 
     Container* container;
     const QORStartUp* startUp;

@@ -59,7 +59,7 @@ public:
 
     QORUnicodeString GetKnowledgeName() const override { return QORISpecObject_var(Self())->GetDisplayName(); }
 
-    void remove() override {
+    void remove(QORRemovalNotice) override {
         FreeOutput();
         QORISpecObject_var(Self())->Remove();
     }

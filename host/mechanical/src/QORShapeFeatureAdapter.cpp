@@ -135,7 +135,7 @@ public:
 /// A deleted solid feature must not leave a gap in its body.
 class QOREShapeFeatureLifeCycle final : public QORExtension<LifeCycleObject> {
 public:
-    void remove() override {
+    void remove(QORRemovalNotice) override {
         QORIPrtProceduralView_var(Self())->RemoveFromBody();
         QORISpecObject_var(Self())->Remove();
     }

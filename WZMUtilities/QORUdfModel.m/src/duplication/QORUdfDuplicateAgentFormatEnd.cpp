@@ -7,6 +7,7 @@
 #include "feature/QORIAlias.h"
 #include "feature/QORStartUp.h"
 #include "instantiation/DestinationPart.h"
+#include "knowledge/QORCkeDelayedMessage.h"
 #include "knowledge/QORICkeRelation.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "knowledge/QORLqeServices.h"
@@ -127,6 +128,8 @@ QORResult QORUdfDuplicateAgentFormat::Reset() {
 }
 
 void QORUdfDuplicateAgentFormat::RemoveCopies() const {
+    // Taking back copies that the designer never kept is nothing to tell of.
+    const QORCkeDelayedMessage::Silence quiet;
     // Removing the copy of a boolean operation may change how the body that it referred to is shown.
     std::vector<std::pair<QORIMechanicalVisu_var, int>> states;
     for (const auto& body : QORThoseAnswering<QORIMechanicalVisu>(QOROrEmpty(work_.selection)))

@@ -76,10 +76,15 @@ QORResult QORGetTimeStamp(const QORBaseUnknown_var& object, std::uint64_t& time)
 /// goes forward, so a later change anywhere among them gives a later answer.
 std::uint64_t QORLatestChangeUnder(const QORListValQORBaseUnknown_var& features);
 
+/// Whether those that show a feature are told before it goes. A caller that redraws the whole afterwards, or removes
+/// many features at once, need not have each of them told.
+enum class QORRemovalNotice { Tell = 0, Untold = 1 };
+
 /// Deletes an object in the way that its type asks for, so that what surrounds it stays sound.
 class LifeCycleObject : public QORInterface {
 public:
-    virtual void remove() = 0;
+    void remove() { remove(QORRemovalNotice::Tell); }
+    virtual void remove(QORRemovalNotice notice) = 0;
 };
 using LifeCycleObject_var = QORHandle<LifeCycleObject>;
 
