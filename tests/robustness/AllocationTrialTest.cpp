@@ -47,7 +47,8 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         QORDocumentServices::CloseAll();
         return counted;
     };
-    // The first run fills what the process keeps once it is made.
+    // The first runs fill what the process keeps once it is made; a second one still fills a little.
+    countOne();
     countOne();
     const std::int64_t count = countOne();
     const auto failing = AllocationsToFail(count);

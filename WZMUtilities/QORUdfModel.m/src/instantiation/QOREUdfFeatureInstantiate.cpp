@@ -179,8 +179,13 @@ QORResult QOREUdfFeatureInstantiate::CopyReference() {
 }
 
 bool QOREUdfFeatureInstantiate::KeepsInstanceFor(const QORIPrtPart_var& part) const {
-    return instance_ && part && part == destination_.part && setInputs_.IsEmpty() && !instance_->GetFather() &&
-           instanceMadeAt_ == QORLatestChangeUnder({instance_, Reference()});
+    if (!instance_ || !part || part != destination_.part || !setInputs_.IsEmpty() || instance_->GetFather())
+        return false;
+    // Made one by one: a list made from braces whose making fails would free its handles twice.
+    QORListValQORBaseUnknown_var watched;
+    watched.Append(instance_);
+    watched.Append(Reference());
+    return instanceMadeAt_ == QORLatestChangeUnder(watched);
 }
 
 QORISpecObject_var QOREUdfFeatureInstantiate::MakeInstance(const QORIContainer_var& container) const {

@@ -80,8 +80,9 @@ class [[nodiscard]] QORDocumentLock {
 public:
     explicit QORDocumentLock(QORDocument_var document, QORUnicodeString reason = {})
         : document_{std::move(document)}, reason_{std::move(reason)} {
-        ++document_->locks_;
+        // The reason first: a lock that cannot be taken whole is not taken.
         if (!reason_.IsEmpty()) document_->lockReasons_.push_back(reason_);
+        ++document_->locks_;
     }
     QORDocumentLock(const QORDocumentLock&) = delete;
     QORDocumentLock& operator=(const QORDocumentLock&) = delete;
