@@ -3,8 +3,7 @@
 
 namespace {
 
-// An edit clears the definition before the new one is written, and nothing takes it back when writing fails.
-TEST(AllocationTrial, DISABLED_EditOfAUserFeatureIsWholeOrNotBegun) {
+TEST(AllocationTrial, EditOfAUserFeatureIsWholeOrNotBegun) {
     std::shared_ptr<BossModel> model;
     QORIUdfFeature_var reference;
     ExpectWholeOrNotBegun(

@@ -9,7 +9,7 @@ namespace {
 
 using Documents = QORDocumentServices;
 
-/// A product "Pair" of two parts, each with a chain, all new; saved once when `saved`, and then changed.
+/// A product "Pair" of two parts, each with a chain, all new; saved once when `saved`, and then each changed.
 struct TwoParts {
     explicit TwoParts(const std::filesystem::path& folder, bool saved) {
         product->Rename("Pair.QORProduct");
@@ -22,6 +22,7 @@ struct TwoParts {
         if (!saved) return;
         Documents::SaveAll(product, folder);
         for (const auto& chain : chains) chain.Ratio()->Valuate(0.25);
+        QORIProduct_var(PrdGiveDocRootProduct(product))->SetPartNumber("Pair, changed");
     }
 
     std::vector<QORDocument_var> All() const {
@@ -48,9 +49,7 @@ std::vector<std::string> FilesOf(const TwoParts& parts, const std::filesystem::p
     return contents;
 }
 
-// A save of several documents is not yet all or nothing: a failure part-way leaves storage names, or earlier files, of
-// the new set. Disabled until it is.
-TEST(AllocationTrial, DISABLED_SaveAllOfAProductWithTwoParts) {
+TEST(AllocationTrial, SaveAllOfAProductWithTwoParts) {
     for (const bool saved : {false, true}) {
         SCOPED_TRACE(saved ? "saved before" : "new");
         const auto trial = [&](std::int64_t failing) {

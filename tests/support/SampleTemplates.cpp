@@ -3,6 +3,7 @@
 #include "document/QORDocumentServices.h"
 #include "knowledge/QORIParmPublisher.h"
 #include "product/QORIProduct.h"
+#include "runtime/QORScopeExit.h"
 #include "templates/QORIUdfFeatureUser.h"
 #include "view/QORApplicationFrame.h"
 #include "view/QORIVisProperties.h"
@@ -74,8 +75,12 @@ void Edit(const QORIUdfFeature_var& reference, const QORListValQORISpecObject_va
     QORUnicodeString gone;
     edit->GetSourceComponents(sources, gone);
     edit->PrepareEdit();
-    QORTemplateDefinition{reference}.Define(picks.IsEmpty() ? QORThoseAnswering<QORISpecObject>(*sources) : picks);
-    edit->RemapAfterEdit();
+    QORThenAlways(
+        [&] {
+            QORTemplateDefinition{reference}.Define(picks.IsEmpty() ? QORThoseAnswering<QORISpecObject>(*sources)
+                                                                    : picks);
+        },
+        [&] { edit->RemapAfterEdit(); });
 }
 
 std::string EditOnceAnInternalOutputIsGone(const QORIUdfFeature_var& reference, int number,

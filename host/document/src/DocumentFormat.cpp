@@ -19,6 +19,9 @@ bool IsDeclared(const QORISpecAttrKey& key, const QORStartUp& startUp) {
     return std::ranges::find(startUp.GetKeys(), &key) != startUp.GetKeys().end();
 }
 
+/// Writes the text of a document as it goes, in the very bytes that the JSON library gives for the same values: keys
+/// in their sorted order, and no spaces. Only single values pass through the library. It builds no arrays or objects,
+/// since taking one apart needs memory, and a failure to get it there would end the process.
 class Writer {
 public:
     Writer(const QORDocument& document, const std::filesystem::path& file)
@@ -26,29 +29,49 @@ public:
 
     /// Features are written one by one, each on its own line, so that the document is never in memory twice over.
     std::string Write() {
-        Json roots = Json::array();
-        for (const auto& root : document_.GetRoots()) roots.push_back(LinkWithinDocument(*DocumentLink::To(root)));
-        OpenObject({{"format", kFormat},
-                    {"version", kVersion},
-                    {"type", document_.GetType()},
-                    {"identity", document_.GetIdentity()},
-                    {"roots", roots}},
-                   "containers");
-        WriteEach(document_.ListContainers(), [this](const auto& container) { WriteContainer(container); });
-        text_ += "],\n\"documents\":" + linkedDocuments_.dump() + "}\n";
+        text_ += R"({"format":)";
+        Value(kFormat);
+        text_ += R"(,"identity":)";
+        Value(document_.GetIdentity());
+        text_ += R"(,"roots":[)";
+        WriteEach(document_.GetRoots(), [this](const auto& root) { LinkWithinDocument(*DocumentLink::To(root)); });
+        text_ += R"(],"type":)";
+        Value(document_.GetType());
+        text_ += R"(,"version":)";
+        Value(kVersion);
+        text_ += R"(,"containers":[)";
+        WriteLines(document_.ListContainers(), [this](const auto& container) { WriteContainer(container); });
+        text_ += "],\n\"documents\":[" + linkedDocuments_ + "]}\n";
         return std::move(text_);
     }
 
 private:
-    /// Writes `fields` and leaves the object open inside a further field, an array.
-    void OpenObject(const Json& fields, const std::string& array) {
-        text_ += fields.dump();
-        text_.back() = ',';
-        text_ += '"' + array + "\":[";
+    /// A single value, as the library writes it.
+    template <class Single>
+    void Value(const Single& value) {
+        text_ += Json(value).dump();
+    }
+
+    /// Writes `field` as the key of the next entry of an object; `first` tells whether it is the object's first.
+    void Key(std::string_view field, bool first = false) {
+        if (!first) text_ += ',';
+        text_ += '"';
+        text_ += field;
+        text_ += "\":";
     }
 
     template <class Items, class WriteOne>
     void WriteEach(const Items& items, WriteOne writeOne) {
+        bool first = true;
+        for (const auto& item : items) {
+            if (!std::exchange(first, false)) text_ += ',';
+            writeOne(item);
+        }
+    }
+
+    /// Each item on a line of its own.
+    template <class Items, class WriteOne>
+    void WriteLines(const Items& items, WriteOne writeOne) {
         const char* separator = "\n";
         for (const auto& item : items) {
             text_ += std::exchange(separator, ",\n");
@@ -57,84 +80,153 @@ private:
     }
 
     void WriteContainer(const QORIContainer_var& container) {
-        OpenObject({{"name", container->GetName().Utf8()},
-                    {"type", QORBaseUnknown_var(container)->GetLateType().GetName()},
-                    {"catalogs", QORICatalogManager_var(container)->ListOpenCatalogs()},
-                    {"lastTag", container->GetMaxContainerSharpTag()}},
-                   "features");
-        WriteEach(container->ListMembers(), [this](const auto& feature) { text_ += Describe(feature).dump(); });
+        text_ += '{';
+        Key("catalogs", true);
+        text_ += '[';
+        WriteEach(QORICatalogManager_var(container)->ListOpenCatalogs(), [this](const auto& name) { Value(name); });
+        text_ += ']';
+        Key("lastTag");
+        Value(container->GetMaxContainerSharpTag());
+        Key("name");
+        Value(container->GetName().Utf8());
+        Key("type");
+        Value(QORBaseUnknown_var(container)->GetLateType().GetName());
+        Key("features");
+        text_ += '[';
+        WriteLines(container->ListMembers(), [this](const auto& feature) { WriteFeature(feature); });
         text_ += "]}";
     }
 
-    Json Describe(const QORISpecObject_var& feature) {
-        Json json;
-        json["tag"] = feature->GetTag();
-        json["type"] = feature->GetType();
-        json["name"] = feature->GetName().Utf8();
-        for (const QORISpecAttrKey* key : feature->GetStartUp().GetKeys()) {
+    void WriteFeature(const QORISpecObject_var& feature) {
+        const QORStartUp& startUp = feature->GetStartUp();
+        std::vector<std::string> removed;
+        std::vector<QORSpecAttribute> added;
+        std::vector<std::pair<std::string, QORSpecAttribute>> valued;
+        for (const QORISpecAttrKey* key : startUp.GetKeys()) {
             const QORSpecAttribute attribute{feature, key->name};
-            if (!attribute || &attribute.GetAttrKey() != key) json["removed"].push_back(key->name.Utf8());
+            if (!attribute || &attribute.GetAttrKey() != key) removed.push_back(key->name.Utf8());
         }
         for (const auto& attribute : QORISpecAttrAccess_var(feature)->ListAttributes()) {
-            const QORISpecAttrKey& key = attribute.GetAttrKey();
-            if (!IsDeclared(key, feature->GetStartUp())) {
-                json["added"].push_back({{"name", key.name.Utf8()},
-                                         {"kind", QORNameOf(key.kind)},
-                                         {"list", key.isList},
-                                         {"in", key.quality == QORAttrQuality::In}});
-            }
-            if (attribute.TestAttributeValue()) json["values"][key.name.Utf8()] = Describe(attribute);
+            if (!IsDeclared(attribute.GetAttrKey(), startUp)) added.push_back(attribute);
+            if (attribute.TestAttributeValue()) valued.emplace_back(attribute.GetName().Utf8(), attribute);
         }
-        return json;
+        std::ranges::stable_sort(valued, {}, &std::pair<std::string, QORSpecAttribute>::first);
+
+        text_ += '{';
+        if (!added.empty()) {
+            Key("added", true);
+            text_ += '[';
+            WriteEach(added, [this](const QORSpecAttribute& attribute) { WriteDeclaration(attribute); });
+            text_ += ']';
+        }
+        Key("name", added.empty());
+        Value(feature->GetName().Utf8());
+        if (!removed.empty()) {
+            Key("removed");
+            text_ += '[';
+            WriteEach(removed, [this](const std::string& name) { Value(name); });
+            text_ += ']';
+        }
+        Key("tag");
+        Value(feature->GetTag());
+        Key("type");
+        Value(feature->GetType());
+        if (!valued.empty()) {
+            Key("values");
+            text_ += '{';
+            WriteEach(valued, [this](const auto& entry) {
+                Value(entry.first);
+                text_ += ':';
+                WriteValue(entry.second);
+            });
+            text_ += '}';
+        }
+        text_ += '}';
     }
 
-    Json Describe(const QORSpecAttribute& attribute) {
+    void WriteDeclaration(const QORSpecAttribute& attribute) {
+        const QORISpecAttrKey& key = attribute.GetAttrKey();
+        text_ += '{';
+        Key("in", true);
+        Value(key.quality == QORAttrQuality::In);
+        Key("kind");
+        Value(QORNameOf(key.kind));
+        Key("list");
+        Value(key.isList);
+        Key("name");
+        Value(key.name.Utf8());
+        text_ += '}';
+    }
+
+    void WriteValue(const QORSpecAttribute& attribute) {
         if (const auto designated = attribute.GetDesignated()) {
-            return {{"tag", designated.GetOwner()->GetTag()}, {"attribute", designated.GetName().Utf8()}};
+            text_ += '{';
+            Key("attribute", true);
+            Value(designated.GetName().Utf8());
+            Key("tag");
+            Value(designated.GetOwner()->GetTag());
+            text_ += '}';
+            return;
         }
-        Json items = Json::array();
-        for (const int position : attribute.Positions()) {
-            const auto value = attribute.GetValue(position);
-            items.push_back(value ? std::visit([](const auto& held) { return Plain(held); }, *value)
-                                  : DescribeLink(attribute, position));
-        }
-        return items;
+        text_ += '[';
+        WriteEach(attribute.Positions(), [&](const int position) {
+            if (const auto value = attribute.GetValue(position)) {
+                std::visit([this](const auto& held) { Plain(held); }, *value);
+            } else {
+                WriteLink(attribute, position);
+            }
+        });
+        text_ += ']';
     }
 
     template <class Number>
-    static Json Plain(Number number) {
-        return number;
+    void Plain(Number number) {
+        Value(number);
     }
-    static Json Plain(const QORUnicodeString& text) { return text.Utf8(); }
-    static Json Plain(const QORBytes& bytes) {
+    void Plain(const QORUnicodeString& text) { Value(text.Utf8()); }
+    void Plain(const QORBytes& bytes) {
         std::string hex;
         for (const std::uint8_t byte : bytes) hex += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
-        return hex;
+        Value(hex);
     }
 
-    Json DescribeLink(const QORSpecAttribute& attribute, int position) {
+    void WriteLink(const QORSpecAttribute& attribute, int position) {
         auto link = std::static_pointer_cast<const DocumentLink>(attribute.GetFarLink(position));
         if (!link) {
             const QORISpecObject_var target = attribute.GetSpecObject(position);
-            if (!target) return nullptr;
-            if (target->GetFeatContainer() == attribute.GetOwner()->GetFeatContainer()) return target->GetTag();
+            if (!target) return Value(nullptr);
+            if (target->GetFeatContainer() == attribute.GetOwner()->GetFeatContainer()) return Value(target->GetTag());
             link = DocumentLink::To(target);
             if (&*QORDocumentOf(target) == &document_) return LinkWithinDocument(*link);
         }
-        Json json = LinkWithinDocument(*link);
-        json["document"] = IndexOfDocument(*link);
-        return json;
+        const std::size_t document = IndexOfDocument(*link);
+        text_ += '{';
+        Key("container", true);
+        Value(link->container.Utf8());
+        Key("document");
+        Value(document);
+        Key("tag");
+        Value(link->tag);
+        text_ += '}';
     }
 
-    static Json LinkWithinDocument(const DocumentLink& link) {
-        return {{"container", link.container.Utf8()}, {"tag", link.tag}};
+    void LinkWithinDocument(const DocumentLink& link) {
+        text_ += '{';
+        Key("container", true);
+        Value(link.container.Utf8());
+        Key("tag");
+        Value(link.tag);
+        text_ += '}';
     }
 
     std::size_t IndexOfDocument(const DocumentLink& link) {
         const auto [entry, isNew] = documentIndices_.try_emplace({link.identity, link.file}, documentIndices_.size());
         if (isNew) {
             const QORUnicodeString path = link.file.lexically_relative(folder_).generic_string();
-            linkedDocuments_.push_back({{"identity", link.identity}, {"file", path.Utf8()}});
+            std::string described =
+                R"({"file":)" + Json(path.Utf8()).dump() + R"(,"identity":)" + Json(link.identity).dump() + '}';
+            if (!linkedDocuments_.empty()) described.insert(0, ",");
+            linkedDocuments_ += described;
         }
         return entry->second;
     }
@@ -142,7 +234,8 @@ private:
     const QORDocument& document_;
     std::filesystem::path folder_;
     std::string text_;
-    Json linkedDocuments_ = Json::array();
+    /// The entries of the linked documents, written out.
+    std::string linkedDocuments_;
     std::map<std::pair<std::string, std::filesystem::path>, std::size_t> documentIndices_;
 };
 

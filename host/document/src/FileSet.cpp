@@ -1,5 +1,6 @@
 #include "FileSet.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -286,6 +287,8 @@ public:
             WriteIntents();
             Stage();
             WriteJournals();
+            // So that noting a file as replaced cannot fail once it is.
+            replaced_.reserve(journal_.changes.size());
         } catch (...) {
             // Nothing has been replaced yet; what cannot be removed now is hidden and harmless.
             Discard();
@@ -400,10 +403,15 @@ private:
         }
     }
 
-    void Finish() {
-        for (const auto& folder : folders_) SyncFolder(folder);
-        // What stays behind is removed when a file of the set is next opened.
-        RollForward(journal_);
+    /// Every file is in place, so the save has succeeded, whatever the tidying up meets.
+    void Finish() noexcept {
+        try {
+            for (const auto& folder : folders_) SyncFolder(folder);
+            // What stays behind is removed when a file of the set is next opened.
+            RollForward(journal_);
+        } catch (...) {
+            // Removed at the next save into the folder, as a dead process's would be.
+        }
     }
 
     /// The error for the failure being handled, when every file holds what it held before.
@@ -640,12 +648,16 @@ void FinishInterruptedSavesOnce(const std::filesystem::path& folder) noexcept {
 
 void FinishInterruptedSaves(const std::filesystem::path& folder) noexcept {
     try {
-        std::error_code error;
         std::vector<std::filesystem::path> journals;
         std::vector<std::filesystem::path> intents;
-        for (const auto& entry : std::filesystem::directory_iterator{folder, error}) {
-            if (TokenOfJournal(entry.path())) journals.push_back(entry.path());
-            if (TokenOfJournal(entry.path(), kIntentSuffix)) intents.push_back(entry.path());
+        // Read with the system's calls: the standard library's directory iterator ends the process when it cannot
+        // allocate.
+        const std::unique_ptr<DIR, int (*)(DIR*)> directory{::opendir(folder.c_str()), ::closedir};
+        if (!directory) return;
+        while (const dirent* entry = ::readdir(directory.get())) {
+            const auto path = folder / entry->d_name;
+            if (TokenOfJournal(path)) journals.push_back(path);
+            if (TokenOfJournal(path, kIntentSuffix)) intents.push_back(path);
         }
         for (const auto& file : journals) EndInterruptedSave(file);
         for (const auto& file : intents) EndAbandonedStaging(file);

@@ -163,6 +163,20 @@ const QORStartUp* Container::FindStartUp(std::string_view type) const {
     return found == startUps_.end() ? nullptr : found->second;
 }
 
+Container::~Container() {
+    // Nothing here may allocate: a destructor cannot report that it could not.
+    for (const auto& [tag, handle] : features_) {
+        if (Feature* feature = Feature::Find(handle)) feature->attributes.clear();
+    }
+    for (const auto& [tag, handle] : features_) {
+        Feature* feature = Feature::Find(handle);
+        if (!feature) continue;
+        for (Chain<Link>* chain : {&feature->pointingLinks, &feature->designations}) {
+            while (!chain->IsEmpty()) (*chain->begin()).Aim(nullptr);
+        }
+    }
+}
+
 void Container::Close(const FarLinkMaker& makeFarLink) {
     std::vector<Feature*> features;
     features.reserve(features_.size());

@@ -15,6 +15,11 @@ class Container final : public QORBaseUnknown,
 public:
     Container(const QORLateType& type, QORUnicodeString name, QORBaseUnknown& owner)
         : QORBaseUnknown{type}, name_{std::move(name)}, owner_{&owner} {}
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    /// A container that was never closed, as that of a document freed half made, still holds features linked to one
+    /// another: the links come apart before any feature is freed.
+    ~Container() override;
 
     static Container& Of(const QORIContainer_var& container) { return static_cast<Container&>(*container); }
 

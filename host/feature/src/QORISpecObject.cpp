@@ -206,18 +206,26 @@ void QORISpecObject::SetImplementationValue(QORListValQORBaseUnknown_var results
     Data(Carrier()).results = std::move(results);
 }
 
-void QORISpecObject::Remove() {
-    Feature& root = Data(Carrier());
-    const std::vector<Feature*> tree = root.Tree();
+namespace {
+
+/// Deletes the trees of `roots` together: what may fail to be had comes first, so that a failure leaves every tree
+/// whole.
+void RemoveTrees(const std::vector<Feature*>& roots) {
+    std::vector<Feature*> tree;
+    std::unordered_set<const Feature*> members;
+    for (Feature* root : roots) {
+        if (members.contains(root)) continue;
+        for (Feature* feature : root->Tree()) {
+            if (members.insert(feature).second) tree.push_back(feature);
+        }
+    }
     QORListValQORBaseUnknown_var keptUntilTheEnd;
     for (const Feature* feature : tree) keptUntilTheEnd.Append(feature->Handle());
-    // What may fail to be had comes first, so that a failure leaves the tree whole.
-    const std::unordered_set<const Feature*> members{tree.begin(), tree.end()};
     std::vector<LinksTo> cuts;
     cuts.reserve(tree.size());
     for (const Feature* feature : tree) cuts.emplace_back(*feature, members);
 
-    root.LeaveFather();
+    for (Feature* root : roots) root->LeaveFather();
     // Fathers come before their components, so none is left with a null among them.
     for (Feature* feature : tree) {
         for (Attribute& attribute : feature->attributes) {
@@ -229,6 +237,19 @@ void QORISpecObject::Remove() {
     for (const LinksTo& cut : cuts) cut.Cut();
     for (Feature* feature : tree) feature->container->Forget(*feature);
     for (Feature* feature : tree) feature->Dispose();
+}
+
+}  // namespace
+
+void QORISpecObject::Remove() { RemoveTrees({&Data(Carrier())}); }
+
+void QORRemoveFeatures(const QORListValQORISpecObject_var& features) {
+    std::vector<Feature*> roots;
+    roots.reserve(features.Size());
+    for (const auto& feature : features) {
+        if (feature) roots.push_back(&Feature::Of(feature));
+    }
+    RemoveTrees(roots);
 }
 
 QORTag QORMfGetDiezele(const QORBaseUnknown_var& object) {

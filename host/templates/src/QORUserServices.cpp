@@ -135,8 +135,14 @@ QORISpecObject_var QORUdfComponentsTableCopy(const QORISpecObject_var& reference
 QORUdfCopiedList InstanciateAList(const QORListValQORISpecObject_var& features, const QORIContainer_var& container) {
     QORUdfCopiedList copied;
     copied.copies = QORCopyFeatures(QORClipboardContent{features}.BoundaryExtract(), container, copied.pairs);
-    for (const auto& [source, copy] : copied.pairs)
-        copied.table.Append(QORUdfComponentsTableEntry(QORMfGetDiezele(source), QORMfGetDiezele(copy)));
+    try {
+        for (const auto& [source, copy] : copied.pairs)
+            copied.table.Append(QORUdfComponentsTableEntry(QORMfGetDiezele(source), QORMfGetDiezele(copy)));
+    } catch (...) {
+        // Copies that are not handed back would belong to nobody.
+        QORRemoveFeatures(copied.copies);
+        throw;
+    }
     return copied;
 }
 

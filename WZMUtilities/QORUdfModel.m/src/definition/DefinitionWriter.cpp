@@ -35,14 +35,19 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
     // The picks may be the very components that are about to be replaced, so they are copied first.
     Gather(QOROrEmpty(picked));
     copied_ = InstanciateAList(gathered_, reference_->GetFeatContainer());
-    SucceedOldComponents();
-    QORUserServicesReferences::UnsetSpecAttributes(reference_);
-    Attribute(strUdfShapeFeature).Unset();
+    try {
+        SucceedOldComponents();
+        QORUserServicesReferences::UnsetSpecAttributes(reference_);
+        Attribute(strUdfShapeFeature).Unset();
+        if (picked) CopyComponents();
+    } catch (...) {
+        RemoveLooseCopies();
+        throw;
+    }
 
     bool axisSystemChanged = false;
     QORResult outputs = QORResult::Ok;
     if (picked) {
-        CopyComponents();
         axisSystemChanged = ClearCurrentAxisSystem();
         RecordInputs();
         if (isSpecification_) {
@@ -57,8 +62,8 @@ QORResult DefinitionWriter::Write(const QOROptionalObjects& picked) {
             SeedOrderedInputs(reference_, declaredInputs_);
         }
     }
-    // The definition that an edit cleared has been succeeded.
-    PreviousDefinition::Drop(reference_);
+    // The definition that an edit cleared has been succeeded; it is deleted once the edit is finished.
+    PreviousDefinition::MarkReplaced(reference_);
     if (QORUdfLevelManager::UDF_PROTO("REROUTEBREP").IsOn()) QORTry([this] { reference_->Update(); });
     // The newer kind tells whether its outputs could be defined; the older one whether it changed an axis system.
     return isSpecification_ ? outputs : OkOrFalse(!axisSystemChanged);
@@ -111,6 +116,12 @@ void DefinitionWriter::CopyComponents() {
     for (const auto& copy : copied_.copies) {
         Attribute(strUdfComponents).SetSpecObject(copy);
         QORIUdfExternalView_var(copy)->RestoreOnInstanciation();
+    }
+}
+
+void DefinitionWriter::RemoveLooseCopies() const {
+    for (const auto& copy : copied_.copies) {
+        if (copy && !copy->GetFather()) copy->Remove();
     }
 }
 

@@ -28,6 +28,8 @@ private:
     void CarryOver(const QORIUdfFeature_var& copyTemplate);
     void SucceedOldComponents();
     void CopyComponents();
+    /// Deletes the copies that no definition holds yet, when writing it cannot go on.
+    void RemoveLooseCopies() const;
     bool ClearCurrentAxisSystem() const;
     void RecordInputs();
     void SetShapeAndOutputs() const;

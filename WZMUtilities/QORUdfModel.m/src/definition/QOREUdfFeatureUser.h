@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "definition/PreviousDefinition.h"
 #include "definition/SavedDefinition.h"
 #include "knowledge/QORICkeParm.h"
@@ -58,12 +60,18 @@ protected:
     /// Keeps the definition as it is, so that an edit whose new definition cannot be written can give it back. A
     /// definition cleared by an earlier preparation, and not written anew since, is given back first.
     void KeepPrevious();
+    /// Begins an edit: keeps the definition, then runs `saveAndClear`. When that cannot finish, the definition is
+    /// given back whole and no edit is begun.
+    void BeginEdit(const std::function<void()>& saveAndClear);
     /// Clears the definition: the values of `attributes`, and the input-holding attributes, whose names begin with
     /// `inputPrefix`. The components and output features wait until a new definition is written.
     void ResetDefinition(std::initializer_list<const QORUnicodeString*> names,
                          const QORUnicodeString& inputPrefix) const;
     /// Gives back the kept definition when no new one was written since the preparation, and says so.
     bool GiveBackPrevious();
+    /// Ends an edit: gives back the kept definition when no new one was written, or else runs `remap` and deletes the
+    /// former definition. When `remap` cannot finish, the former definition comes back whole.
+    void FinishEdit(const std::function<void()>& remap);
     /// Carries what `PrepareEdit` saved over to the new definition, and warns of what could not be.
     void RestoreSaved();
 

@@ -24,16 +24,31 @@ QORResult QOREUdfFeatureUser::GetSourceComponents(QOROptionalObjects& sources, Q
 
 /// A reference that has lost its list of outputs is edited all the same: the new definition makes the list again.
 QORResult QOREUdfFeatureUser::PrepareEdit() {
-    KeepPrevious();
-    saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
-    ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
-                     &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
-                    strUdfInputSpec);
+    BeginEdit([this] {
+        saved_.emplace(Self(), std::make_unique<SavedOutputFeatures>(Self()));
+        ResetDefinition({&strUdfComponents, &strUdfInputsRole, &strUdfInputsRoleTable, &strUdfComponentsTable,
+                         &strUdfOutputsRole, &strUdfOutputs, &strUdfOutputsElts, &strUdfParameters, &strUdfParamRoles},
+                        strUdfInputSpec);
+    });
     return QORResult::Ok;
+}
+
+void QOREUdfFeatureUser::BeginEdit(const std::function<void()>& saveAndClear) {
+    KeepPrevious();
+    try {
+        saveAndClear();
+    } catch (...) {
+        saved_.reset();
+        previous_->GiveBack();
+        previous_.reset();
+        throw;
+    }
 }
 
 void QOREUdfFeatureUser::KeepPrevious() {
     if (previous_ && !previous_->IsReplaced()) previous_->Restore();
+    // An edit whose new definition was written but never finished is finished now.
+    if (previous_ && previous_->IsReplaced()) PreviousDefinition::Drop(Self());
     previous_.emplace(Self());
 }
 
@@ -48,16 +63,32 @@ void QOREUdfFeatureUser::ResetDefinition(std::initializer_list<const QORUnicodeS
 }
 
 QORResult QOREUdfFeatureUser::RemapAfterEdit() {
-    if (GiveBackPrevious()) return QORResult::Ok;
-    RestoreSaved();
-    SetVersion(kNextVersion);
+    FinishEdit([this] {
+        RestoreSaved();
+        SetVersion(kNextVersion);
+    });
     return QORResult::Ok;
 }
 
+void QOREUdfFeatureUser::FinishEdit(const std::function<void()>& remap) {
+    if (GiveBackPrevious()) return;
+    try {
+        remap();
+        if (previous_) PreviousDefinition::Drop(Self());
+    } catch (...) {
+        // The edit cannot be finished: the former definition comes back whole.
+        if (previous_) previous_->Restore();
+        previous_.reset();
+        throw;
+    }
+    previous_.reset();
+}
+
 bool QOREUdfFeatureUser::GiveBackPrevious() {
-    const auto previous = std::exchange(previous_, std::nullopt);
-    if (!previous || previous->IsReplaced()) return false;
-    previous->Restore();
+    if (!previous_ || previous_->IsReplaced()) return false;
+    // Kept until it is given back whole, so that a next preparation gives it back if this cannot.
+    previous_->Restore();
+    previous_.reset();
     QORShowWarning(msg::kEditKeptPrevious(GetUdfSpecDisplayName(Self())), msg::kEditWarning());
     return true;
 }

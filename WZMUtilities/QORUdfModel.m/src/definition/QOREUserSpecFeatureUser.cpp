@@ -137,21 +137,23 @@ public:
 
     /// The definition is cleared whatever it held.
     QORResult PrepareEdit() override {
-        KeepPrevious();
-        saved_.emplace(Self(), std::make_unique<SavedInternalOutputs>(Self()));
-        ResetDefinition({&strUdfComponents, &strUdfComponentsTable, &strUdfInputsRole, &strUdfInputsRoleTable,
-                         &strUdfOutputs, &strUdfOutputsRole, &strUdfParameters, &strUdfParamRoles},
-                        QORUdfKeys::strUserInputSpec);
+        BeginEdit([this] {
+            saved_.emplace(Self(), std::make_unique<SavedInternalOutputs>(Self()));
+            ResetDefinition({&strUdfComponents, &strUdfComponentsTable, &strUdfInputsRole, &strUdfInputsRoleTable,
+                             &strUdfOutputs, &strUdfOutputsRole, &strUdfParameters, &strUdfParamRoles},
+                            QORUdfKeys::strUserInputSpec);
+        });
         return QORResult::Ok;
     }
 
     /// An edited definition is marked with the version 2, though the version that this kind reports stays 1.
     QORResult RemapAfterEdit() override {
-        if (GiveBackPrevious()) return QORResult::Ok;
-        RestoreSaved();
-        QORISpecAttrAccess_var(Self())
-            ->AddAttribute(QORISpecAttrKey::Single(strUdfVersion, QORAttrKind::Integer))
-            .SetInteger(kEditedVersion);
+        FinishEdit([this] {
+            RestoreSaved();
+            QORISpecAttrAccess_var(Self())
+                ->AddAttribute(QORISpecAttrKey::Single(strUdfVersion, QORAttrKind::Integer))
+                .SetInteger(kEditedVersion);
+        });
         return QORResult::Ok;
     }
 

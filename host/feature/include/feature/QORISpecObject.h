@@ -66,6 +66,9 @@ private:
     virtual QORBaseUnknown& Carrier() const = 0;
 };
 
+/// Deletes the features and all below them, as `Remove` does, all or none; nulls are passed over.
+void QORRemoveFeatures(const QORListValQORISpecObject_var& features);
+
 /// The tag of a feature; 0 for null and for anything else.
 QORTag QORMfGetDiezele(const QORBaseUnknown_var& object);
 

@@ -61,7 +61,9 @@ using QORIUdfFeatureUser_var = QORHandle<QORIUdfFeatureUser>;
 /// Carries roles, outputs and parameters across a new definition of a user feature.
 ///
 /// The caller takes `GetSourceComponents`, calls `PrepareEdit`, defines the reference anew through `QORIUdfFeature` and
-/// calls `RemapAfterEdit`. It must hold its handle throughout, since what is saved lives in the object behind it.
+/// calls `RemapAfterEdit`, however the new definition ended: one that was not written whole is then taken back. It
+/// must hold its handle throughout, since what is saved lives in the object behind it. A `PrepareEdit` that throws has
+/// changed nothing, and begins no edit.
 class QORIUdfFeatureUserEdit : public QORInterface {
 public:
     /// The features that the components were copied from; `report` names the components whose source is gone.
