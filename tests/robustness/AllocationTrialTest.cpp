@@ -88,7 +88,7 @@ class AllocationTrialOfTheEnd : public testing::TestWithParam<TemplateKind> {};
 
 TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
     const TemplateKind& kind = GetParam();
-    if (!kind.make().end) GTEST_SKIP() << "the placement has no end of its own";
+    ASSERT_TRUE(kind.make().end) << "listed among the kinds whose placement has an end of its own";
     QORDocumentServices::CloseAll();
     const auto endOne = [&] {
         const Trial trial = kind.make();
@@ -149,10 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(K
 /// documents come through whole, but LeakSanitizer fails the test. Disabled until the kernel is kept out of it.
 bool EndsThroughTheKernel(const TemplateKind& kind) { return kind.name == "Copy" || kind.name == "DocumentTemplate"; }
 
+/// A linked copy is made whole by its factory in one call: its placement has no end of its own.
+bool HasAnEnd(const TemplateKind& kind) { return kind.name != "LinkedCopy"; }
+
 std::vector<TemplateKind> EndingKindsWhere(bool throughTheKernel) {
     std::vector<TemplateKind> kinds;
-    std::ranges::copy_if(KindsWhere(false), std::back_inserter(kinds),
-                         [&](const TemplateKind& kind) { return EndsThroughTheKernel(kind) == throughTheKernel; });
+    std::ranges::copy_if(KindsWhere(false), std::back_inserter(kinds), [&](const TemplateKind& kind) {
+        return HasAnEnd(kind) && EndsThroughTheKernel(kind) == throughTheKernel;
+    });
     return kinds;
 }
 
