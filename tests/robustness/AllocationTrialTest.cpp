@@ -127,9 +127,8 @@ TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
     }
 }
 
-/// The kinds whose trial still fails, disabled until it is mended: a pattern's rerun is left half done by a failure
-/// late in its replacement, and a failed allocation inside the modelling kernel, as a pattern item's pad is swept,
-/// leaks the kernel's memory.
+/// The kinds whose trial still fails, disabled until it is mended: a failed allocation inside the modelling kernel,
+/// as a pattern item's pad is swept, leaks the kernel's memory.
 bool HasOpenFaults(const TemplateKind& kind) {
     static const std::set<std::string> open{"PatternItem", "PatternRerun"};
     return open.contains(kind.name);
@@ -149,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(K
 /// documents come through whole, but LeakSanitizer fails the test. Disabled until the kernel is kept out of it.
 bool EndsThroughTheKernel(const TemplateKind& kind) { return kind.name == "Copy" || kind.name == "DocumentTemplate"; }
 
-/// A linked copy is made whole by its factory in one call: its placement has no end of its own.
-bool HasAnEnd(const TemplateKind& kind) { return kind.name != "LinkedCopy"; }
+/// A linked copy is made whole by its factory in one call, and a pattern's items by one run: their placements have no
+/// end of their own.
+bool HasAnEnd(const TemplateKind& kind) { return kind.name != "LinkedCopy" && !kind.name.starts_with("Pattern"); }
 
 std::vector<TemplateKind> EndingKindsWhere(bool throughTheKernel) {
     std::vector<TemplateKind> kinds;
@@ -243,6 +243,60 @@ TEST(AllocationTrial, AFeatureThatCannotBeRemovedStaysWhole) {
                 EXPECT_EQ(SnapshotOf(plate.Document()), before);
             }
             EXPECT_TRUE(IsConsistent(plate.Document()));
+        });
+}
+
+TEST(AllocationTrial, ASolidThatCannotBeRemovedKeepsItsPlaceInTheChainOfItsBody) {
+    std::unique_ptr<Plate> plate;
+    std::optional<Boss> boss;
+    std::string before;
+    ForEachFailingAllocation(
+        [&] {
+            boss.reset();
+            plate = std::make_unique<Plate>();
+            boss.emplace(*plate, plate->TopPlane(), plate->PointAt(50, 50));
+            before = SnapshotOf(plate->Document());
+        },
+        [&] { LifeCycleObject_var(boss->pad)->remove(); },
+        [&](Outcome outcome) {
+            if (outcome == Outcome::Threw) {
+                EXPECT_EQ(SnapshotOf(plate->Document()), before);
+            } else {
+                EXPECT_FALSE(boss->pad);
+            }
+            EXPECT_TRUE(IsConsistent(plate->Document()));
+        });
+}
+
+TEST(AllocationTrial, ANameThatCannotBeGivenLeavesTheFeatureFoundUnderItsFormerOne) {
+    const QORPartModeller part;
+    const auto point = part.AddPoint({0, 0, 0});
+    const QORUnicodeString former = QORAliasOf(point);
+    ForEachFailingAllocation([&] { QORIAlias_var(point)->SetAlias(former); },
+                             [&] { QORIAlias_var(point)->SetAlias("Renamed"); },
+                             [&](Outcome outcome) {
+                                 const QORUnicodeString name = outcome == Outcome::Ran ? "Renamed" : former;
+                                 EXPECT_EQ(QORAliasOf(point), name);
+                                 EXPECT_EQ(part.Container()->FindByName(name).Size(), 1);
+                                 EXPECT_TRUE(IsConsistent(part.Document()));
+                             });
+}
+
+TEST(AllocationTrial, AChangeThatIsMadeReachesAllThatDependsOnIt) {
+    const QORPartModeller part;
+    QORISpecObject_var last = part.AddPoint({0, 0, 0});
+    const QORICkeParm_var x = QORCke_GetParm(last, "X");
+    for (int step = 1; step <= 20; ++step) last = part.AddPointBetween(last, part.AddPoint({1, 0, 0}), 0.5);
+    ForEachFailingAllocation(
+        [&] {
+            x->Valuate(0.0);
+            last->Update();
+            ASSERT_TRUE(last->IsUpToDate());
+        },
+        [&] { x->Valuate(1.0); },
+        [&](Outcome) {
+            // Whatever failed, a value that was written has put the last point out of date.
+            EXPECT_NE(last->IsUpToDate(), x->Value() == QORCkeValue{1.0});
         });
 }
 

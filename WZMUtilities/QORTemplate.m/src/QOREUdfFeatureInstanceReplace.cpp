@@ -264,9 +264,18 @@ QORResult QOREUdfFeatureInstanceReplace::EndReplace() {
     if (QORUdfReplaceNoDelete) deleteOld_ = false;
     const QORUnicodeString oldName = QORAliasOf(Self());
     if (deleteOld_ && Failed(QORDocTemplateServices::DeleteObject(Self()))) return QORResult::Fail;
-    if (const QORIAlias_var alias = newInstance_; alias && (deleteOld_ || !newName_.IsEmpty()))
-        alias->SetAlias(newName_.IsEmpty() ? oldName : newName_);
-    TryUpdate(newInstance_);
+    // The new instance has taken the old one's place: what follows cannot take that back, so its failure does not
+    // fail the replacement. A name that cannot be given leaves the new instance its own; an update that cannot run
+    // leaves it out of date, as any feature whose build failed.
+    try {
+        if (const QORIAlias_var alias = newInstance_; alias && (deleteOld_ || !newName_.IsEmpty()))
+            alias->SetAlias(newName_.IsEmpty() ? oldName : newName_);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
+    }
+    try {
+        TryUpdate(newInstance_);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
+    }
     return QORResult::Ok;
 }
 

@@ -53,6 +53,14 @@ public:
         node.previous_->next_ = &node;
     }
 
+    /// Takes the last node out of the chain; null when it is empty.
+    T* TakeLast() noexcept {
+        if (IsEmpty()) return nullptr;
+        ChainNode<T>& last = *head_.previous_;
+        last.Leave();
+        return last.item_;
+    }
+
     Iterator begin() const { return Iterator{head_.next_}; }
     Iterator end() const { return Iterator{&head_}; }
 

@@ -14,39 +14,37 @@ const auto registration = QORRegisterImplementation<Feature>("QORSpecObject")
                               .On(kSpecObject)
                               .As<QORISpecObject, QORISpecAttrAccess, QORIUpdateError, LifeCycleObject>();
 
-/// Spreads a change to all that depends on it, without recursion: chains of features are long.
+/// Spreads a change to all that depends on it, without recursion, as chains of features are long, and without
+/// allocating: a change that is made must reach all that depends on it, however short memory is.
 class Invalidation {
 public:
-    void FromAttribute(Feature& feature, const Key* key) {
+    void FromAttribute(Feature& feature, const Key* key) noexcept {
         for (Link& designation : feature.designations) {
             if (designation.designated == key) Follow(designation);
         }
         if (key->quality == QORAttrQuality::In) FromFeature(feature);
     }
 
-    void FromFeature(Feature& feature) {
+    void FromFeature(Feature& feature) noexcept {
         if (!std::exchange(feature.upToDate, false)) return;
         for (Link& link : feature.pointingLinks) Follow(link);
     }
 
-    void Finish() {
-        while (!reached_.empty()) {
-            const Link* link = reached_.back();
-            reached_.pop_back();
-            FromAttribute(*link->owner, link->key);
-        }
+    void Finish() noexcept {
+        while (const Link* link = reached_.TakeLast()) FromAttribute(*link->owner, link->key);
     }
 
 private:
-    void Follow(Link& link) {
+    /// A link reached again before the change has spread through it is not taken twice.
+    void Follow(Link& link) noexcept {
         link.MarkPending();
-        reached_.push_back(&link);
+        reached_.Append(link.reached);
     }
 
-    std::vector<Link*> reached_;
+    Chain<Link> reached_;
 };
 
-void Invalidate(Feature& feature, const Key* key) {
+void Invalidate(Feature& feature, const Key* key) noexcept {
     Invalidation invalidation;
     invalidation.FromAttribute(feature, key);
     invalidation.Finish();
@@ -107,7 +105,7 @@ void Link::MakeFar(std::shared_ptr<const QORFarLink> standIn) {
     Invalidate(*owner, key);
 }
 
-void Link::MarkPending() {
+void Link::MarkPending() noexcept {
     if (key->quality == QORAttrQuality::In) owner->pendingLinks.Append(pending);
 }
 

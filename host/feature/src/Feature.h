@@ -34,7 +34,7 @@ struct Link {
     /// Lets go of a target whose document closes. The owner goes out of date, since no change there reaches it now.
     void MakeFar(std::shared_ptr<const QORFarLink> standIn);
     /// Notes that the owner's next update must look at this link.
-    void MarkPending();
+    void MarkPending() noexcept;
 
     Feature* owner;
     const Key* key;
@@ -45,6 +45,8 @@ struct Link {
     mutable std::size_t slot = 0;
     ChainNode<Link> inverse{this};
     ChainNode<Link> pending{this};
+    /// Its place among the links that a change has reached and not yet spread through.
+    ChainNode<Link> reached{this};
 };
 
 using Item = std::variant<QORAttrValue, std::unique_ptr<Link>>;

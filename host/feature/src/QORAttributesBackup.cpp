@@ -1,11 +1,21 @@
 #include "feature/QORAttributesBackup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Feature.h"
 
 QORAttributesBackup::QORAttributesBackup(const QORISpecObject_var& feature) : feature_{feature} {
     for (const auto& attribute : QORISpecAttrAccess_var(feature_)->ListAttributes()) kept_.push_back(Keep(attribute));
+}
+
+QORAttributesBackup::QORAttributesBackup(const std::vector<QORSpecAttribute>& attributes) : keepsAll_{false} {
+    for (const auto& attribute : attributes) {
+        if (!attribute) continue;
+        if (!feature_) feature_ = attribute.GetOwner();
+        if (attribute.GetOwner() != feature_) throw std::invalid_argument{"attributes of several features"};
+        kept_.push_back(Keep(attribute));
+    }
 }
 
 QORAttributesBackup::Kept QORAttributesBackup::Keep(const QORSpecAttribute& attribute) {
@@ -47,15 +57,19 @@ void QORAttributesBackup::Write(const QORSpecAttribute& attribute, const Kept& k
 
 void QORAttributesBackup::Restore() const {
     const QORISpecAttrAccess_var access = feature_;
-    for (const auto& attribute : access->ListAttributes()) {
-        const QORUnicodeString& name = attribute.GetName();
-        const auto kept = std::ranges::find(kept_, name, [](const Kept& entry) { return entry.key.name; });
-        if (kept == kept_.end() || kept->key != attribute.GetAttrKey()) access->RemoveAttribute(name);
+    if (!access) return;
+    if (keepsAll_) {
+        for (const auto& attribute : access->ListAttributes()) {
+            const QORUnicodeString& name = attribute.GetName();
+            const auto kept = std::ranges::find(kept_, name, [](const Kept& entry) { return entry.key.name; });
+            if (kept == kept_.end() || kept->key != attribute.GetAttrKey()) access->RemoveAttribute(name);
+        }
     }
     for (const Kept& kept : kept_) {
         const QORSpecAttribute attribute = access->AddAttribute(kept.key);
         if (!IsAsKept(attribute, kept)) Write(attribute, kept);
     }
+    if (!keepsAll_) return;
     // Added back, an attribute comes last; it goes back to its place.
     Feature& feature = *Feature::Find(feature_);
     const auto placeOf = [this](const Attribute& attribute) {

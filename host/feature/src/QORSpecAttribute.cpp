@@ -104,29 +104,36 @@ public:
     void Put(Item item, std::size_t index) const {
         if (index == data_->items.size()) return Insert(std::move(item), index);
         if (const Link* link = LinkOf(item)) link->slot = index;
-        data_->items[index] = std::move(item);
-        Finish();
+        std::swap(data_->items[index], item);
+        Finish([&]() noexcept {
+            std::swap(data_->items[index], item);
+            if (const Link* link = LinkOf(data_->items[index])) link->slot = index;
+        });
     }
 
     void Insert(Item item, std::size_t index) const {
         if (const Link* link = LinkOf(item)) link->slot = index;
-        data_->items.insert(data_->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        const auto at = data_->items.insert(data_->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
         // The new item is where it says; those after it have moved.
         data_->MovedFrom(index + 1);
-        Finish();
+        Finish([&]() noexcept { data_->items.erase(at); });
     }
 
     void Erase(int position) const {
         if (position < 1 || position > Size()) QORThrowOutOfRange(position, Size());
-        data_->items.erase(data_->items.begin() + position - 1);
+        const auto at = data_->items.begin() + position - 1;
+        Item erased = std::move(*at);
+        data_->items.erase(at);
         data_->MovedFrom(static_cast<std::size_t>(position - 1));
-        Finish();
+        // Erasing keeps the room of the erased item, so putting it back does not allocate.
+        Finish([&]() noexcept { data_->items.insert(data_->items.begin() + position - 1, std::move(erased)); });
     }
 
     void Clear() const {
-        data_->items.clear();
+        std::vector<Item> cleared;
+        cleared.swap(data_->items);
         data_->MovedFrom(0);
-        Finish();
+        Finish([&]() noexcept { cleared.swap(data_->items); });
     }
 
 private:
@@ -143,9 +150,19 @@ private:
         }
     }
 
-    void Finish() const {
-        data_->designation.reset();
-        owner_->Changed(data_->key);
+    /// Tells the owner of the change, which may fail when the name of the feature changed: then `undo` gives the
+    /// attribute back what it held, so that its value and the feature's name stay one.
+    template <class Undo>
+    void Finish(Undo undo) const {
+        std::unique_ptr<Link> designation = std::move(data_->designation);
+        try {
+            owner_->Changed(data_->key);
+        } catch (...) {
+            undo();
+            data_->designation = std::move(designation);
+            data_->MovedFrom(0);
+            throw;
+        }
     }
 
     Attribute* data_;

@@ -1,3 +1,4 @@
+#include "feature/QORAttributesBackup.h"
 #include "feature/QORIDescendants.h"
 #include "mechanical/QORIBasicTool.h"
 #include "mechanical/QORIMfBRep.h"
@@ -5,6 +6,7 @@
 #include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORIShapeFeatureProperties.h"
 #include "mechanical/QORMechanicalTypes.h"
+#include "runtime/QORScopeExit.h"
 
 namespace {
 
@@ -119,6 +121,30 @@ QORList<QORIShapeFeatureBody_var> Follow(QORIShapeFeatureBody& start,
     return features;
 }
 
+/// What taking a solid out of its body's chain writes, kept so that a failure part-way can give it back: the input
+/// plugs of the solid and of the one after it, and the ends of the body.
+class ChainBackup {
+public:
+    explicit ChainBackup(const QORIShapeFeatureBody_var& solid) : body_{QORISpecObject_var(solid)->GetFather()} {
+        plugs_.emplace_back(std::vector{solid->GetInputPlug()});
+        if (const QORIShapeFeatureBody_var next = solid->GetNextShapeFeature())
+            plugs_.emplace_back(std::vector{next->GetInputPlug()});
+        if (body_) ends_ = {body_->GetFirstShapeFeature(), body_->GetLastShapeFeature()};
+    }
+
+    void Restore() const {
+        for (const auto& plug : plugs_) plug.Restore();
+        if (!body_) return;
+        body_->SetFirstShapeFeature(ends_.first);
+        body_->SetLastShapeFeature(ends_.second);
+    }
+
+private:
+    std::vector<QORAttributesBackup> plugs_;
+    QORIMfTool_var body_;
+    std::pair<QORISpecObject_var, QORISpecObject_var> ends_;
+};
+
 /// What the host's own solid features do to their body.
 class QOREShapeFeatureProperties final : public QORExtension<QORIShapeFeatureProperties> {
 public:
@@ -135,9 +161,15 @@ public:
 /// A deleted solid feature must not leave a gap in its body.
 class QOREShapeFeatureLifeCycle final : public QORExtension<LifeCycleObject> {
 public:
+    /// All or nothing: a solid that cannot be deleted is left in its place in the chain.
     void remove(QORRemovalNotice) override {
-        QORIPrtProceduralView_var(Self())->RemoveFromBody();
-        QORISpecObject_var(Self())->Remove();
+        const ChainBackup backup{Self()};
+        QORThenOnFailure(
+            [&] {
+                QORIPrtProceduralView_var(Self())->RemoveFromBody();
+                QORISpecObject_var(Self())->Remove();
+            },
+            [&] { backup.Restore(); });
     }
 };
 
@@ -198,12 +230,17 @@ void QORShapeFeatureAdapter::RemoveFromBody() {
     const QORISpecObject_var father = QORISpecObject_var(Self())->GetFather();
     const QORIShapeFeatureBody_var previous = GetPreviousShapeFeature();
     const QORIShapeFeatureBody_var next = GetNextShapeFeature();
-    if (next && father) Plug(*next, previous);
-    if (const QORIMfTool_var body = father) {
-        if (body->GetLastShapeFeature() == Self()) body->SetLastShapeFeature(previous);
-        if (body->GetFirstShapeFeature() == Self()) body->SetFirstShapeFeature(next);
-    }
-    SetInputFeature(nullptr);
+    const ChainBackup backup{QORIShapeFeatureBody_var{Self()}};
+    QORThenOnFailure(
+        [&] {
+            if (next && father) Plug(*next, previous);
+            if (const QORIMfTool_var body = father) {
+                if (body->GetLastShapeFeature() == Self()) body->SetLastShapeFeature(previous);
+                if (body->GetFirstShapeFeature() == Self()) body->SetFirstShapeFeature(next);
+            }
+            SetInputFeature(nullptr);
+        },
+        [&] { backup.Restore(); });
 }
 
 void QORShapeFeatureAdapter::InsertInBody(const QORISpecObject_var& destination) {

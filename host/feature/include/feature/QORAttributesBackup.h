@@ -11,6 +11,8 @@
 class QORAttributesBackup {
 public:
     explicit QORAttributesBackup(const QORISpecObject_var& feature);
+    /// Keeps only these attributes of their feature, which is all that `Restore` then writes: the others may change.
+    explicit QORAttributesBackup(const std::vector<QORSpecAttribute>& attributes);
 
     /// Gives each attribute back what it held, removes those added since and adds back those removed, in their old
     /// order. Attributes that are as they were are not written.
@@ -37,4 +39,5 @@ private:
 
     QORISpecObject_var feature_;
     std::vector<Kept> kept_;
+    bool keepsAll_ = true;
 };

@@ -47,3 +47,14 @@ auto QORThenAlways(Body&& body, After&& after) -> decltype(body()) {
         return result;
     }
 }
+
+/// Runs `body`; if it fails, runs `undo` before the failure goes on. An error of `undo` takes that failure's place.
+template <class Body, class Undo>
+void QORThenOnFailure(Body&& body, Undo&& undo) {
+    try {
+        body();
+    } catch (...) {
+        undo();
+        throw;
+    }
+}
