@@ -111,6 +111,7 @@ public:
     QORResult DuplicateSelectionSet(const QORDocument_var& source, const QORDocument_var& destination,
                                     const QORListValQORBaseUnknown_var& objects) const;
     /// Frees the copies from their sources: from their relations within one document, from all links across two.
+    /// Copies that are kept by then are forgotten; those that are not stay for `Reset` to take back.
     QORResult EndDuplicate(Purpose purpose);
     QORResult Reset();
 
@@ -188,6 +189,7 @@ private:
     /// Reports the message as fatal, and answers the failure.
     static QORResult DuplicateError(const QORMessage& message);
 
+    void FreeFromSources(const QORBaseUnknown_Associations& table, Purpose purpose) const;
     bool KeepsLinksToSource(const QORBaseUnknown_var& source, const QORBaseUnknown_var& copy) const;
     void RemoveCopies() const;
 

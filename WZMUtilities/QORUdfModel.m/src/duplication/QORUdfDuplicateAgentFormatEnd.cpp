@@ -62,12 +62,19 @@ QORUnicodeString FreeSetName(const QORUnicodeString& wanted, const QORListValQOR
 
 QORResult QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
     const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
-    const auto table = std::exchange(work_.table, std::nullopt);
-    work_.copies.reset();
-    if (!table || table->Size() == 0) return QORResult::Ok;
+    if (work_.table) FreeFromSources(*work_.table, purpose);
+    // Copies that are not kept yet stay on record, so that a reset still finds them all.
+    if (!work_.pending) {
+        work_.table.reset();
+        work_.copies.reset();
+    }
+    return QORResult::Ok;
+}
 
-    const QORDocument_var origin = QORDocumentOf((*table)[1].source);
-    for (const auto& [source, copy] : *table) {
+void QORUdfDuplicateAgentFormat::FreeFromSources(const QORBaseUnknown_Associations& table, Purpose purpose) const {
+    if (table.Size() == 0) return;
+    const QORDocument_var origin = QORDocumentOf(table[1].source);
+    for (const auto& [source, copy] : table) {
         if (origin == QORDocumentOf(container_)) {
             DetachFromForeignRelation(copy);
             continue;
@@ -82,7 +89,6 @@ QORResult QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
             }
         }
     }
-    return QORResult::Ok;
 }
 
 /// In a rebuild, selections that are no inputs, and locations, stay as they are.
