@@ -107,7 +107,8 @@ public:
 
     // The end.
 
-    /// For each selection set of `source` that holds some of `objects`, makes one of their copies in `destination`.
+    /// For each selection set of `source` that holds some of `objects`, makes one of their copies in `destination`;
+    /// all of them, or none when it fails.
     QORResult DuplicateSelectionSet(const QORDocument_var& source, const QORDocument_var& destination,
                                     const QORListValQORBaseUnknown_var& objects) const;
     /// Frees the copies from their sources: from their relations within one document, from all links across two.

@@ -109,13 +109,25 @@ QORResult QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_va
     QORListValQORUnicodeString usedNames;
     for (const auto& set : to->ListSelectionSets()) usedNames.Append(QORAliasOf(set));
 
-    for (const auto& set : from->ListSelectionSets()) {
-        QORISelectionSet_var made;
-        for (const auto& element : set->ListElements()) {
-            if (element.Answers<QORIBRepAccess>() || !candidates.Contains(element)) continue;
-            if (!made) made = to->CreateSelectionSet(FreeSetName(QORAliasOf(set), usedNames));
-            if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
+    const auto sets = from->ListSelectionSets();
+    // The copies of the sets come whole or not at all: those made before a failure go with it.
+    std::vector<QORISelectionSet_var> copies;
+    copies.reserve(sets.Size());
+    try {
+        for (const auto& set : sets) {
+            QORISelectionSet_var made;
+            for (const auto& element : set->ListElements()) {
+                if (element.Answers<QORIBRepAccess>() || !candidates.Contains(element)) continue;
+                if (!made) {
+                    made = to->CreateSelectionSet(FreeSetName(QORAliasOf(set), usedNames));
+                    if (made) copies.push_back(made);
+                }
+                if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
+            }
         }
+    } catch (...) {
+        for (const auto& made : copies) RemoveUdfFeature(made);
+        throw;
     }
     return QORResult::Ok;
 }

@@ -147,6 +147,9 @@ QORResult QOREUdfTemplateInstantiate::EndInstantiate() {
     if (Failed(InsertIntoOrderedSet())) return QORResult::Fail;
     FinishCopies();
     if (update) update->CreateReport(QORUpdateUI::Report::Final);
+    // Last of all that can fail, as the reset does not know them: the selection sets, which come whole or not at all.
+    CopySelectionSets();
+    destination_ = {};
     EndPaste();
     KeepPlacement();
     return QORResult::Ok;
@@ -183,10 +186,8 @@ void QOREUdfTemplateInstantiate::FinishCopies() {
     if (mode_ == kClassicalMode && destination_.product && destination_.fatherProduct)
         toUpdate.Append(destination_.part);
 
-    CopySelectionSets();
     agent_->EndDuplicate(Agent::Purpose::Instantiation);
     TryToUpdate(toUpdate);
-    destination_ = {};
     mode_ = kClassicalMode;
 }
 

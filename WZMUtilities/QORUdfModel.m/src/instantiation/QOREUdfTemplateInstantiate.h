@@ -58,7 +58,7 @@ private:
     QORISpecObject_var CurrentFeature() const;
     QORResult InsertIntoOrderedSet() const;
     void CopySelectionSets() const;
-    /// All of the end but keeping the copies: they go into their set, are freed from their sources and updated.
+    /// Most of the end: the copies are freed from their sources and updated.
     void FinishCopies();
     void EndPaste() const;
     /// Moves an "after" place past the features that were made at it since it was chosen, such as a new input,
