@@ -6,6 +6,7 @@
 #include "product/QORIProduct.h"
 #include "runtime/QORDictionary.h"
 #include "runtime/QORLevelFlags.h"
+#include "support/AllocationFault.h"
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureInstance.h"
 #include "templates/QORUdfInstantiationError.h"
@@ -284,6 +285,34 @@ TEST(Duplication, ResetRemovesWhatAFailedCopyHasMade) {
     EXPECT_THROW(copy.Validate(), QORError);
     EXPECT_EQ(copy.Reset(), QORResult::Ok);
     EXPECT_EQ(SnapshotOf(target.Document()), before);
+}
+
+TEST(Duplication, ResetRemovesCopiesFreedFromTheirSourcesButNotKept) {
+    // Freed whole, or up to an allocation that failed on the way: a placement frees its copies before it keeps them.
+    for (std::int64_t failing = 0;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << failing << " fails");
+        const Chain chain;
+        const TwoPoints target;
+        const std::string before = SnapshotOf(target.Document());
+        Duplication copy{chain.points, target};
+        ASSERT_EQ(copy.Validate(), QORResult::Ok);
+        ASSERT_EQ(copy.Choose(chain.start, QORPathOf(target.start)), QORResult::Ok);
+        ASSERT_EQ(copy.Duplicate(QORPathOf(target.set)), QORResult::Ok);
+        bool struck = false;
+        {
+            const AllocationFault fault{failing};
+            try {
+                copy.EndDuplicate(Purpose::Instantiation);
+            } catch (const std::bad_alloc&) {
+            }
+            struck = fault.HasFailed();
+        }
+        EXPECT_EQ(copy.Reset(), QORResult::Ok);
+        EXPECT_EQ(SnapshotOf(target.Document()), before);
+        EXPECT_TRUE(IsConsistent(target.Document()));
+        if (failing > 0 && !struck) break;
+        if (HasFailure()) return;
+    }
 }
 
 TEST(Duplication, ResetTellsTheDesignerNothingOfTheCopiesThatItTakesBack) {

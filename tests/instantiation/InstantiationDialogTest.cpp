@@ -1,6 +1,8 @@
 #include "WZMUtilities/QOREUdfFeatureCommon.h"
 #include "instantiation/Instantiation.h"
 #include "runtime/QORLevelFlags.h"
+#include "support/AllocationFault.h"
+#include "support/Snapshot.h"
 #include "templates/QORTemplatePlacement.h"
 #include "view/QORApplicationFrame.h"
 #include "view/QORISelectionSet.h"
@@ -166,6 +168,39 @@ TEST_F(InstantiationDialog, SelectionSetsFollowCopiesThatAreKeptWhenTheUserAgree
     }
     const QORLevelFlagOverride unasked{QORUdfLevelManager::SELECTIONSET_CLONSET_ASK_INSTANTIATE, false};
     EXPECT_EQ(setsAfter(QORDlgNotify::Answer::No, false).size(), 2U);
+}
+
+TEST_F(InstantiationDialog, SelectionSetsGoWithTheCopiesOfAnEndThatFailed) {
+    QOREUdfFeatureCommon{reference_}.SetAllowSelectionSetsPostProcessing(true);
+    QORISelectionSetsFactory_var(chain_.part.Document())
+        ->CreateSelectionSet("Tips")
+        ->AddElement(QORPathOf(chain_.Last()));
+    for (std::int64_t failing = 1;; ++failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << failing << " of the end fails");
+        const ChainSite site;
+        const std::string before = SnapshotOf(site.Document());
+        const auto placing = site.Begin(reference_);
+        ASSERT_EQ(placing.Instantiate(), Ok);
+        QORResult ended = Fail;
+        bool struck = false;
+        {
+            const AllocationFault fault{failing};
+            try {
+                ended = placing->EndInstantiate();
+            } catch (const std::bad_alloc&) {
+            } catch (const QORError&) {
+            }
+            struck = fault.HasFailed();
+        }
+        if (Succeeded(ended)) {
+            EXPECT_THAT(NamesOf(QORISelectionSetsFactory_var(site.Document())->ListSelectionSets()),
+                        ElementsAre("Tips"));
+        } else {
+            EXPECT_EQ(placing->Reset(), Ok);
+            EXPECT_EQ(SnapshotOf(site.Document()), before);
+        }
+        if (!struck || HasFailure()) break;
+    }
 }
 
 TEST(InstantiationModes, StepModesNeedOrderedFeaturesOnBothSidesAndAnotherDocument) {

@@ -1,6 +1,8 @@
 #include "document/QORDocumentServices.h"
 #include "instantiation/Instantiation.h"
 #include "own_feature/OwnFeatureTypes.h"
+#include "product/QORIProduct.h"
+#include "robustness/AllocationTrial.h"
 #include "runtime/QORLevelFlags.h"
 #include "support/Snapshot.h"
 #include "templates/QORIUdfFeatureUser.h"
@@ -127,6 +129,60 @@ TEST(Reset, ATemplateDeletedDuringItsPlacementTakesThePlacementWithIt) {
         placing.object = nullptr;
         EXPECT_EQ(SnapshotOf(plate.Document()), before);
         EXPECT_TRUE(IsConsistent(plate.Document()));
+    }
+}
+
+/// A placement that has only its end left, and the document that it changes as it was before.
+struct ReadyToEnd {
+    std::shared_ptr<const void> models;
+    QORDocument_var document;
+    std::string before;
+    Instantiation placing;
+};
+
+ReadyToEnd ChainSetAsATool() {
+    auto models = std::make_shared<const std::pair<Chain, ChainSite>>();
+    const auto& [chain, site] = *models;
+    std::string before = SnapshotOf(site.Document());
+    Instantiation placing = site.Begin(chain.set);
+    EXPECT_EQ(placing.Instantiate(), Ok);
+    return {models, site.Document(), std::move(before), std::move(placing)};
+}
+
+ReadyToEnd FormulaOfAProduct() {
+    auto sum = std::make_shared<const SumModel>();
+    const QORISpecObject_var target = PrdGiveDocRootProduct(QORDocumentServices::New(kProductDocument));
+    const auto span = SumModel::AddParameter(target, "Span", 100);
+    std::string before = SnapshotOf(QORDocumentOf(target));
+    Instantiation placing{sum->reference, target};
+    EXPECT_EQ(placing.SetInput("Width", span), Ok);
+    EXPECT_EQ(placing.Instantiate(), Ok);
+    return {sum, QORDocumentOf(target), std::move(before), std::move(placing)};
+}
+
+TEST(Reset, TakesBackAPlacementWhoseEndFailedAtItsLastAllocation) {
+    using Ready = ReadyToEnd (*)();
+    for (const auto& [kind, ready] :
+         {std::pair<const char*, Ready>{"tool", ChainSetAsATool}, {"generic template", FormulaOfAProduct}}) {
+        SCOPED_TRACE(kind);
+        std::string whole;
+        const std::int64_t count = SteadyAllocations([&] {
+            const ReadyToEnd placement = ready();
+            const std::int64_t counted = AllocationsOf([&] { EXPECT_EQ(placement.placing->EndInstantiate(), Ok); });
+            whole = SnapshotOf(placement.document);
+            return counted;
+        });
+        // By then the copies are made, placed and freed from their sources.
+        const ReadyToEnd placement = ready();
+        QORResult ended = Fail;
+        if (FailingAllocation(count, [&] { ended = placement.placing->EndInstantiate(); }) == Outcome::Ran &&
+            Succeeded(ended)) {
+            EXPECT_EQ(SnapshotOf(placement.document), whole);
+        } else {
+            EXPECT_EQ(placement.placing->Reset(), Ok);
+            EXPECT_EQ(SnapshotOf(placement.document), placement.before);
+        }
+        EXPECT_TRUE(IsConsistent(placement.document));
     }
 }
 

@@ -109,19 +109,15 @@ TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
         ASSERT_EQ(trial.place(), QORResult::Ok);
         QORResult ended = QORResult::Fail;
         const Outcome outcome = FailingAllocation(n, [&] { ended = trial.end(); });
-        const bool isWhole = WithoutNameNumbers(SnapshotOf(trial.watched)) == WithoutNameNumbers(whole);
         if (outcome == Outcome::Ran && Succeeded(ended)) {
-            EXPECT_TRUE(isWhole) << "an end that answered success is not whole";
+            EXPECT_EQ(WithoutNameNumbers(SnapshotOf(trial.watched)), WithoutNameNumbers(whole))
+                << "an end that answered success is not whole";
+            for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
+            ExpectNothingLeftOpen();
         } else {
-            // The dialog cancels an end that failed: the placement is still under way until then, and holds its
-            // template's document. After an end that failed part-way, nothing of the placement may stay.
-            trial.reset();
-            if (!isWhole) {
-                EXPECT_EQ(SnapshotOf(trial.watched), before);
-            }
+            // The dialog cancels an end that failed, however far it got: then nothing of the placement may stay.
+            ExpectUndoneByResetAndThenPlaced(trial, before);
         }
-        for (const auto& document : trial.watched) EXPECT_TRUE(IsConsistent(document));
-        ExpectNothingLeftOpen();
         QORDocumentServices::CloseAll();
         if (HasFatalFailure()) return;
     }

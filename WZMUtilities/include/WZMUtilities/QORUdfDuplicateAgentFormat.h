@@ -107,10 +107,12 @@ public:
 
     // The end.
 
-    /// For each selection set of `source` that holds some of `objects`, makes one of their copies in `destination`.
+    /// For each selection set of `source` that holds some of `objects`, makes one of their copies in `destination`;
+    /// all of them, or none when it fails.
     QORResult DuplicateSelectionSet(const QORDocument_var& source, const QORDocument_var& destination,
                                     const QORListValQORBaseUnknown_var& objects) const;
     /// Frees the copies from their sources: from their relations within one document, from all links across two.
+    /// Copies that are kept by then are forgotten; those that are not stay for `Reset` to take back.
     QORResult EndDuplicate(Purpose purpose);
     QORResult Reset();
 
@@ -188,6 +190,7 @@ private:
     /// Reports the message as fatal, and answers the failure.
     static QORResult DuplicateError(const QORMessage& message);
 
+    void FreeFromSources(const QORBaseUnknown_Associations& table, Purpose purpose) const;
     bool KeepsLinksToSource(const QORBaseUnknown_var& source, const QORBaseUnknown_var& copy) const;
     void RemoveCopies() const;
 

@@ -34,7 +34,15 @@ public:
     QORISelectionSet_var CreateSelectionSet(const QORUnicodeString& name) override {
         const QORDocument_var document = Self();
         document->AddContainer(kFeatureContainer, kContainerName);
-        return QORCreateFeature(document->FindContainer(kContainerName), "View.feat", kSelectionSet, name);
+        const QORISpecObject_var made =
+            QORCreateFeature(document->FindContainer(kContainerName), "View.feat", kSelectionSet, name);
+        // A set that cannot be handed out is not kept either.
+        try {
+            return QORISelectionSet_var{made};
+        } catch (...) {
+            made->Remove();
+            throw;
+        }
     }
 };
 

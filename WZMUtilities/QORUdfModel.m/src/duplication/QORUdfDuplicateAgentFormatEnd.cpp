@@ -62,12 +62,19 @@ QORUnicodeString FreeSetName(const QORUnicodeString& wanted, const QORListValQOR
 
 QORResult QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
     const KnowledgePhase phase{KnowledgePhase::Copying, /*closeWith=*/KnowledgePhase::Finished};
-    const auto table = std::exchange(work_.table, std::nullopt);
-    work_.copies.reset();
-    if (!table || table->Size() == 0) return QORResult::Ok;
+    if (work_.table) FreeFromSources(*work_.table, purpose);
+    // Copies that are not kept yet stay on record, so that a reset still finds them all.
+    if (!work_.pending) {
+        work_.table.reset();
+        work_.copies.reset();
+    }
+    return QORResult::Ok;
+}
 
-    const QORDocument_var origin = QORDocumentOf((*table)[1].source);
-    for (const auto& [source, copy] : *table) {
+void QORUdfDuplicateAgentFormat::FreeFromSources(const QORBaseUnknown_Associations& table, Purpose purpose) const {
+    if (table.Size() == 0) return;
+    const QORDocument_var origin = QORDocumentOf(table[1].source);
+    for (const auto& [source, copy] : table) {
         if (origin == QORDocumentOf(container_)) {
             DetachFromForeignRelation(copy);
             continue;
@@ -82,7 +89,6 @@ QORResult QORUdfDuplicateAgentFormat::EndDuplicate(Purpose purpose) {
             }
         }
     }
-    return QORResult::Ok;
 }
 
 /// In a rebuild, selections that are no inputs, and locations, stay as they are.
@@ -103,13 +109,25 @@ QORResult QORUdfDuplicateAgentFormat::DuplicateSelectionSet(const QORDocument_va
     QORListValQORUnicodeString usedNames;
     for (const auto& set : to->ListSelectionSets()) usedNames.Append(QORAliasOf(set));
 
-    for (const auto& set : from->ListSelectionSets()) {
-        QORISelectionSet_var made;
-        for (const auto& element : set->ListElements()) {
-            if (element.Answers<QORIBRepAccess>() || !candidates.Contains(element)) continue;
-            if (!made) made = to->CreateSelectionSet(FreeSetName(QORAliasOf(set), usedNames));
-            if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
+    const auto sets = from->ListSelectionSets();
+    // The copies of the sets come whole or not at all: those made before a failure go with it.
+    std::vector<QORISelectionSet_var> copies;
+    copies.reserve(sets.Size());
+    try {
+        for (const auto& set : sets) {
+            QORISelectionSet_var made;
+            for (const auto& element : set->ListElements()) {
+                if (element.Answers<QORIBRepAccess>() || !candidates.Contains(element)) continue;
+                if (!made) {
+                    made = to->CreateSelectionSet(FreeSetName(QORAliasOf(set), usedNames));
+                    if (made) copies.push_back(made);
+                }
+                if (made) made->AddElement(QORPathOf(GetDuplicated(element)));
+            }
         }
+    } catch (...) {
+        for (const auto& made : copies) RemoveUdfFeature(made);
+        throw;
     }
     return QORResult::Ok;
 }

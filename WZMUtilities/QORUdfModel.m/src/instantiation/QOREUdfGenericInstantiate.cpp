@@ -193,12 +193,16 @@ QORListValQORISpecObject_var QOREUdfGenericInstantiate::CopiedComponents() const
 QORResult QOREUdfGenericInstantiate::EndInstantiate() {
     if (!CanEnd()) return QORResult::Fail;
     const auto relations = QORThoseAnswering<QORICkeRelation>(CopiedComponents());
-    agent_->ValidateDuplicate();
     agent_->EndDuplicate(Agent::Purpose::Instantiation);
+    TryToUpdate(relations);
+    KeepPlacement();
+    return QORResult::Ok;
+}
+
+void QOREUdfGenericInstantiate::KeepPlacement() {
+    agent_->ValidateDuplicate();
     agent_.reset();
     ReleaseTemplate();
-    TryToUpdate(relations);
-    return QORResult::Ok;
 }
 
 QORResult QOREUdfGenericInstantiate::Reset() {

@@ -61,6 +61,9 @@ protected:
     /// Whether there is an agent, and it has no copies that `Instantiate` has yet to place.
     bool CanEnd() const;
     QORListValQORISpecObject_var CopiedComponents() const;
+    /// The last step of an end, which cannot fail: keeps the copies and lets the agent and the template go. Until
+    /// then, an end that fails part-way leaves the whole placement for `Reset` to take back.
+    void KeepPlacement();
     /// Updates each feature. One that fails keeps its error for the user to find, and stops nothing.
     static void TryToUpdate(const QORListValQORISpecObject_var& features);
 

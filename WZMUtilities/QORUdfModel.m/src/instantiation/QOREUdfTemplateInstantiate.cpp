@@ -7,7 +7,6 @@
 #include "mechanical/QORIMechanicalFeature.h"
 #include "mechanical/QORMfGraphServices.h"
 #include "runtime/QORLevelFlags.h"
-#include "runtime/QORScopeExit.h"
 #include "templates/QORUdfInstantiationError.h"
 #include "templates/QORUdfTypes.h"
 #include "view/QORApplicationFrame.h"
@@ -140,19 +139,20 @@ QORResult QOREUdfTemplateInstantiate::OnPreview() {
 
 QORResult QOREUdfTemplateInstantiate::EndInstantiate() {
     const auto update = std::exchange(update_, std::nullopt);
-    const bool canEnd = CanEnd();
-    if (canEnd) {
-        // Copies that have not been kept by then go with the agent.
-        const QORScopeExit dropAgent{[this] {
-            EndPaste();
-            agent_.reset();
-            ReleaseTemplate();
-        }};
-        if (Failed(InsertIntoOrderedSet())) return QORResult::Fail;
-        KeepCopies();
+    if (!CanEnd()) {
+        if (update) update->CreateReport(QORUpdateUI::Report::Final);
+        return QORResult::Fail;
     }
+    // An insertion that fails leaves the placement for the reset, as any failure before the copies are kept does.
+    if (Failed(InsertIntoOrderedSet())) return QORResult::Fail;
+    FinishCopies();
     if (update) update->CreateReport(QORUpdateUI::Report::Final);
-    return OkOrFail(canEnd);
+    // Last of all that can fail, as the reset does not know them: the selection sets, which come whole or not at all.
+    CopySelectionSets();
+    destination_ = {};
+    EndPaste();
+    KeepPlacement();
+    return QORResult::Ok;
 }
 
 QORResult QOREUdfTemplateInstantiate::Reset() {
@@ -179,18 +179,15 @@ QORResult QOREUdfTemplateInstantiate::InsertIntoOrderedSet() const {
     return result;
 }
 
-void QOREUdfTemplateInstantiate::KeepCopies() {
+void QOREUdfTemplateInstantiate::FinishCopies() {
     auto toUpdate = CopiedComponents();
     toUpdate.RemoveIf(
         [](const QORISpecObject_var& copy) { return !copy.Answers<QORICst>() && !copy.Answers<QORICkeRelation>(); });
     if (mode_ == kClassicalMode && destination_.product && destination_.fatherProduct)
         toUpdate.Append(destination_.part);
 
-    agent_->ValidateDuplicate();
-    CopySelectionSets();
     agent_->EndDuplicate(Agent::Purpose::Instantiation);
     TryToUpdate(toUpdate);
-    destination_ = {};
     mode_ = kClassicalMode;
 }
 

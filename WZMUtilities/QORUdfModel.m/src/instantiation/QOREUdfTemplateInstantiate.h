@@ -58,7 +58,8 @@ private:
     QORISpecObject_var CurrentFeature() const;
     QORResult InsertIntoOrderedSet() const;
     void CopySelectionSets() const;
-    void KeepCopies();
+    /// Most of the end: the copies are freed from their sources and updated.
+    void FinishCopies();
     void EndPaste() const;
     /// Moves an "after" place past the features that were made at it since it was chosen, such as a new input,
     /// so that the copies do not come before what they read.
