@@ -110,6 +110,8 @@ TEST(Document, ADamagedForeignOrNewerFileIsRefusedByName) {
         {std::string(100'000, '['), "not a document"},
         {with(R"("version":1)", R"("version":2)"), "newer version"},
         {sound.substr(0, sound.size() / 2), "cut short"},
+        {with(R"("MainBody":[5])", R"("MainBody":)" + std::string(100, '[') + "5" + std::string(100, ']')),
+         "nest deeper"},
         {with(R"("version":1)", R"("version":"1")"), "no version"},
         {with(R"("type":"QORPart")", R"("type":"Point")"), "no kind of document"},
         {with(R"("type":"QORPrtCont")", R"("type":"Point")"), "container is unknown"},

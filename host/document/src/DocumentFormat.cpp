@@ -382,6 +382,57 @@ private:
     std::vector<std::pair<QORBaseUnknown_var, const Json*>> values_;
 };
 
+/// The tree of values of a document's text. The JSON library allocates as it takes a tree apart, in a destructor
+/// that may not fail, so that an allocation failing there would end the process. This tree is first emptied from its
+/// leaves, which allocates nothing: reading a document when memory runs out then fails as any failed read does.
+class Tree {
+public:
+    /// Files nest their values a few levels deep; one nested deeper than this is damaged, and is not read at all, so
+    /// that emptying the tree stays within the stack.
+    static constexpr int kDeepest = 64;
+
+    /// Discarded when the text is not JSON, or nests deeper than `kDeepest`.
+    explicit Tree(const std::string& text) {
+        try {
+            // Not braces: a JSON value in braces is an array that holds it.
+            json_ = Json::parse(
+                text,
+                [](int depth, Json::parse_event_t, const Json&) {
+                    if (depth > kDeepest) throw TooDeep{};
+                    return true;
+                },
+                /*allow_exceptions=*/false);
+        } catch (const TooDeep&) {
+            json_ = Json::value_t::discarded;
+            tooDeep_ = true;
+        }
+    }
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    ~Tree() { Empty(json_); }
+
+    const Json& Root() const { return json_; }
+    bool IsTooDeep() const { return tooDeep_; }
+
+private:
+    static void Empty(Json& json) noexcept {
+        if (json.is_array()) {
+            auto& items = json.get_ref<Json::array_t&>();
+            for (Json& item : items) Empty(item);
+            items.clear();
+        } else if (json.is_object()) {
+            auto& members = json.get_ref<Json::object_t&>();
+            for (auto& member : members) Empty(member.second);
+            members.clear();
+        }
+    }
+
+    struct TooDeep {};
+
+    Json json_;
+    bool tooDeep_ = false;
+};
+
 }  // namespace
 
 std::string WriteDocument(const QORDocument& document, const std::filesystem::path& file) {
@@ -390,11 +441,15 @@ std::string WriteDocument(const QORDocument& document, const std::filesystem::pa
 
 void ReadDocument(const std::string& text, const std::filesystem::path& file,
                   const std::function<QORDocument_var(std::string_view type, std::string identity)>& makeEmpty) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Tree tree{text};
+    const Json& json = tree.Root();
     const bool ours = json.is_discarded() ? text.starts_with(R"({"format":")" + std::string{kFormat})
                                           : json.contains("format") && json["format"] == kFormat;
     if (!ours) throw QORError{kForeignFile(file.string())};
-    if (json.is_discarded()) throw QORError{kDamagedFile(file.string(), "it is cut short or garbled")};
+    if (json.is_discarded()) {
+        throw QORError{kDamagedFile(file.string(), tree.IsTooDeep() ? "its entries nest deeper than any document's"
+                                                                    : "it is cut short or garbled")};
+    }
     const bool hasVersion = json.contains("version") && json["version"].is_number_unsigned();
     if (hasVersion && json["version"].get<std::uint64_t>() > kVersion) throw QORError{kNewerFile(file.string())};
 
