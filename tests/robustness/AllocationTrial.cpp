@@ -5,11 +5,24 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "build/PlacedFeatures.h"
 #include "robustness/TemplateKinds.h"
 #include "support/Snapshot.h"
+
+// Where the build has LeakSanitizer, each n of a sweep is checked for leaks as soon as it is over.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_WITH_LEAK_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_WITH_LEAK_SANITIZER
+#endif
+#endif
+#ifdef QOR_WITH_LEAK_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -26,17 +39,52 @@ std::int64_t StrideFor(std::int64_t count) {
     return std::max<std::int64_t>(1, count / kTriedByDefault);
 }
 
+/// Answers whether LeakSanitizer finds memory that nothing reaches any more, and prints its report. It would report
+/// the same memory again at each later check, so that once it has found some, the checks of the process are over.
+bool LeakFound() {
+#ifdef QOR_WITH_LEAK_SANITIZER
+    static bool found = false;
+    if (found) return false;
+    found = __lsan_do_recoverable_leak_check() != 0;
+    return found;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
-std::vector<std::int64_t> AllocationsToFail(std::int64_t count) {
+AllocationSweep::AllocationSweep(std::int64_t count, std::vector<std::int64_t> failing)
+    : count_{count}, failing_{std::move(failing)} {
+    if (LeakFound()) ADD_FAILURE() << "memory leaked before any allocation was made to fail: see the report above";
+}
+
+AllocationSweep::Iterator& AllocationSweep::Iterator::operator++() {
+    const std::size_t tried = position_++;
+    QORDocumentServices::CloseAll();
+    // A check takes a good part of a second once the heap has grown: a long sweep, such as that of every n, checks
+    // after so many n that it makes about as many checks as an ordinary run does, and names those since the last.
+    const std::size_t every =
+        std::max<std::size_t>(1, sweep_->failing_.size() / static_cast<std::size_t>(kTriedByDefault));
+    if (position_ % every != 0 && position_ != sweep_->failing_.size()) return *this;
+    if (LeakFound()) {
+        const std::size_t first = tried - (tried % every);
+        ADD_FAILURE() << "memory leaked when allocation " << sweep_->failing_[first]
+                      << (first == tried ? "" : " or one after it, up to " + std::to_string(sweep_->failing_[tried]))
+                      << ", of " << sweep_->count_ << ", failed: see the report above";
+    }
+    return *this;
+}
+
+AllocationSweep AllocationsToFail(std::int64_t count) {
     std::vector<std::int64_t> failing;
     const std::int64_t stride = StrideFor(count);
     for (std::int64_t n = 1; n <= count; n += stride) failing.push_back(n);
     if (count > 0 && failing.back() != count) failing.push_back(count);
-    return failing;
+    return {count, std::move(failing)};
 }
 
-void ReportSweep(std::int64_t count, const std::vector<std::int64_t>& failing) {
+void ReportSweep(std::int64_t count, const AllocationSweep& failing) {
     testing::Test::RecordProperty("allocations", std::to_string(count));
     testing::Test::RecordProperty("tried", std::to_string(failing.size()));
     std::cout << "allocations of one run: " << count << ", made to fail: " << failing.size() << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -8,13 +9,51 @@
 #include "support/AllocationFault.h"
 #include "support/Checks.h"
 
+/// The allocations to make fail in turn, out of the `count` of one run, as a range to run a trial over, one n after
+/// another. Each step from an n to the next, the last included, closes every document and then, where the build has
+/// LeakSanitizer, fails the test if anything leaked, naming the n just tried: after each n in an ordinary run, and
+/// after each group of n, named with it, in a sweep of so many that a check after each would take too long. So does
+/// the making of the sweep, for what leaked before any allocation failed. A trial keeps nothing of an n past its turn.
+class AllocationSweep {
+public:
+    class Iterator {
+    public:
+        using value_type = std::int64_t;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        std::int64_t operator*() const { return sweep_->failing_[position_]; }
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        friend AllocationSweep;
+        Iterator(const AllocationSweep& sweep, std::size_t position) : sweep_{&sweep}, position_{position} {}
+
+        const AllocationSweep* sweep_ = nullptr;
+        std::size_t position_ = 0;
+    };
+
+    AllocationSweep(std::int64_t count, std::vector<std::int64_t> failing);
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, failing_.size()}; }
+    std::size_t size() const { return failing_.size(); }
+    std::int64_t Count() const { return count_; }
+
+private:
+    std::int64_t count_;
+    std::vector<std::int64_t> failing_;
+};
+
 /// The allocations to make fail, out of the `count` of one run: every one when the environment variable
 /// QOR_ALLOCATION_STRIDE is 1, every kth when it is k, and otherwise so many that the suite stays short. The first and
 /// the last are always among them.
-std::vector<std::int64_t> AllocationsToFail(std::int64_t count);
+AllocationSweep AllocationsToFail(std::int64_t count);
 
 /// Records, and prints, how many allocations one run made and how many of them were made to fail.
-void ReportSweep(std::int64_t count, const std::vector<std::int64_t>& failing);
+void ReportSweep(std::int64_t count, const AllocationSweep& failing);
 
 enum class Outcome { Ran, Threw };
 

@@ -123,44 +123,21 @@ TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
     }
 }
 
-/// The kinds whose trial still fails, disabled until it is mended: a failed allocation inside the modelling kernel,
-/// as a pattern item's pad is swept, leaks the kernel's memory.
-bool HasOpenFaults(const TemplateKind& kind) {
-    static const std::set<std::string> open{"PatternItem", "PatternRerun"};
-    return open.contains(kind.name);
-}
-
-std::vector<TemplateKind> KindsWhere(bool open) {
-    std::vector<TemplateKind> kinds;
-    std::ranges::copy_if(TemplateKinds(), std::back_inserter(kinds),
-                         [&](const TemplateKind& kind) { return HasOpenFaults(kind) == open; });
-    return kinds;
-}
-
 std::string NameOf(const testing::TestParamInfo<TemplateKind>& param) { return param.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(false)), NameOf);
-/// The kinds whose end passes the failure through the modelling kernel, which then leaks some of its memory: their
-/// documents come through whole, but LeakSanitizer fails the test. Disabled until the kernel is kept out of it.
-bool EndsThroughTheKernel(const TemplateKind& kind) { return kind.name == "Copy" || kind.name == "DocumentTemplate"; }
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfAPlacement, testing::ValuesIn(TemplateKinds()), NameOf);
 
 /// A linked copy is made whole by its factory in one call, and a pattern's items by one run: their placements have no
 /// end of their own.
 bool HasAnEnd(const TemplateKind& kind) { return kind.name != "LinkedCopy" && !kind.name.starts_with("Pattern"); }
 
-std::vector<TemplateKind> EndingKindsWhere(bool throughTheKernel) {
+std::vector<TemplateKind> EndingKinds() {
     std::vector<TemplateKind> kinds;
-    std::ranges::copy_if(KindsWhere(false), std::back_inserter(kinds), [&](const TemplateKind& kind) {
-        return HasAnEnd(kind) && EndsThroughTheKernel(kind) == throughTheKernel;
-    });
+    std::ranges::copy_if(TemplateKinds(), std::back_inserter(kinds), HasAnEnd);
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfTheEnd, testing::ValuesIn(EndingKindsWhere(false)), NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_KindsThroughTheKernel, AllocationTrialOfTheEnd,
-                         testing::ValuesIn(EndingKindsWhere(true)), NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_KindsWithOpenFaults, AllocationTrialOfAPlacement, testing::ValuesIn(KindsWhere(true)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocationTrialOfTheEnd, testing::ValuesIn(EndingKinds()), NameOf);
 
 }  // namespace
 
