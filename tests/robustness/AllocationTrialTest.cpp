@@ -1,8 +1,11 @@
 #include <regex>
 
+#include "build/PlacedFeatures.h"
 #include "feature/QORCopier.h"
+#include "feature/QORIDescendants.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORICkeParm.h"
+#include "mechanical/QORIShapeFeatureBody.h"
 #include "mechanical/QORMechanicalTypes.h"
 #include "mechanical/QORPartModeller.h"
 #include "product/QORIProduct.h"
@@ -239,6 +242,57 @@ TEST(AllocationTrial, ASolidThatCannotBeRemovedKeepsItsPlaceInTheChainOfItsBody)
             }
             EXPECT_TRUE(IsConsistent(plate->Document()));
         });
+}
+
+TEST(AllocationTrial, ASolidThatCannotBeMovedStaysWhereItWas) {
+    // Each move is a row: the boss that moves, and where to, given the plate.
+    using Destination = QORISpecObject_var (*)(const Plate&);
+    const std::vector<std::pair<std::string, Destination>> moves{
+        {"Second", [](const Plate& plate) { return plate.pad; }},
+        {"First", [](const Plate& plate) { return plate.MainBody(); }},
+    };
+    for (const auto& [moving, destination] : moves) {
+        SCOPED_TRACE(moving);
+        std::unique_ptr<Plate> plate;
+        QORISpecObject_var boss;
+        std::string before;
+        ForEachFailingAllocation(
+            [&] {
+                QORDocumentServices::CloseAll();
+                plate = std::make_unique<Plate>();
+                const auto reference = BossFeature();
+                const auto first = Named(PlaceBoss(reference, *plate), "First");
+                const auto second = Named(PlaceBoss(reference, *plate, 60), "Second");
+                boss = moving == "First" ? first : second;
+                before = SnapshotOf(plate->Document());
+            },
+            [&] { QORIPrtProceduralView_var(boss)->MoveInBody(destination(*plate)); },
+            [&](Outcome outcome) {
+                if (outcome == Outcome::Threw) {
+                    EXPECT_EQ(SnapshotOf(plate->Document()), before);
+                }
+                EXPECT_TRUE(IsConsistent(plate->Document()));
+                EXPECT_NEAR(plate->Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+            });
+    }
+}
+
+TEST(AllocationTrial, AComponentThatCannotBeMovedKeepsItsFather) {
+    const Plate plate;
+    const QORIDescendants_var inputs = plate.inputs;
+    const auto point = plate.PointAt(5, 5);
+    for (const bool toAnotherFather : {false, true}) {
+        SCOPED_TRACE(toAnotherFather ? "to another father" : "among its father's children");
+        const QORIDescendants_var to = toAnotherFather ? plate.MainBody() : plate.inputs;
+        ForEachFailingAllocation([&] { inputs->AddChild(point, 1); },
+                                 [&] { to->AddChild(point, to->GetNumberOfChildren() + 1); },
+                                 [&](Outcome outcome) {
+                                     const QORIDescendants_var father = point->GetFather();
+                                     EXPECT_EQ(father, outcome == Outcome::Ran ? to : inputs);
+                                     EXPECT_NE(father ? father->GetPosition(point) : 0, 0);
+                                     EXPECT_TRUE(IsConsistent(plate.Document()));
+                                 });
+    }
 }
 
 TEST(AllocationTrial, ANameThatCannotBeGivenLeavesTheFeatureFoundUnderItsFormerOne) {

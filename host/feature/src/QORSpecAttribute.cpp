@@ -83,17 +83,21 @@ public:
         return IndexFor(position == Size() + 1 ? 0 : position);
     }
 
-    /// The link for a write at `index`. A component leaves its father, which may shift that index.
+    /// The link for a write at `index`, with room made for it. A component leaves its father, which may shift that
+    /// index; it leaves last, once nothing is left to allocate, so that no failure leaves it without a father.
     Item LinkTo(const QORBaseUnknown_var& object, std::size_t& index) const {
         Feature* target = Feature::Find(object);
         Require(data_->key->HoldsFeatures() && (target || !object));
-        if (data_->key->kind == QORAttrKind::Component) {
-            Require(target != nullptr);
-            CheckComponent(*target);
-            if (Holds(*target) && data_->IndexOf(*target->fatherLink) < index) --index;
-            target->LeaveFather();
-        }
-        return Link::To(*owner_, data_->key, target);
+        if (data_->key->kind != QORAttrKind::Component) return Link::To(*owner_, data_->key, target);
+        Require(target != nullptr);
+        CheckComponent(*target);
+        std::unique_ptr<Link> link = Link::To(*owner_, data_->key, nullptr);
+        // Room grows as the list's own insertion would grow it: a father of many children takes them in linear time.
+        if (auto& items = data_->items; items.size() == items.capacity()) items.reserve(2 * items.size() + 1);
+        if (Holds(*target) && data_->IndexOf(*target->fatherLink) < index) --index;
+        target->LeaveFather();
+        link->Aim(target);
+        return link;
     }
 
     bool HoldsComponentAt(const QORBaseUnknown_var& object, std::size_t index) const {

@@ -122,17 +122,26 @@ QORList<QORIShapeFeatureBody_var> Follow(QORIShapeFeatureBody& start,
 }
 
 /// What taking a solid out of its body's chain writes, kept so that a failure part-way can give it back: the input
-/// plugs of the solid and of the one after it, and the ends of the body.
+/// plugs of the solid and of the one after it, and the ends of the body. For a move, also the plug of the solid
+/// before which it goes, and its place among the children of its father.
 class ChainBackup {
 public:
-    explicit ChainBackup(const QORIShapeFeatureBody_var& solid) : body_{QORISpecObject_var(solid)->GetFather()} {
+    explicit ChainBackup(const QORIShapeFeatureBody_var& solid, const QORIShapeFeatureBody_var& nextAtDestination = {})
+        : solid_{solid}, body_{solid_->GetFather()} {
         plugs_.emplace_back(std::vector{solid->GetInputPlug()});
         if (const QORIShapeFeatureBody_var next = solid->GetNextShapeFeature())
             plugs_.emplace_back(std::vector{next->GetInputPlug()});
+        if (nextAtDestination) plugs_.emplace_back(std::vector{nextAtDestination->GetInputPlug()});
         if (body_) ends_ = {body_->GetFirstShapeFeature(), body_->GetLastShapeFeature()};
+        if (const QORIDescendants_var children = solid_->GetFather()) position_ = children->GetPosition(solid_);
     }
 
     void Restore() const {
+        if (const QORIDescendants_var children = solid_->GetFather(); children && position_ != 0) {
+            // A child goes before the one at the position asked for, as it stands before the child leaves its place.
+            const int now = children->GetPosition(solid_);
+            if (now != 0 && now != position_) children->MoveChild(solid_, now < position_ ? position_ + 1 : position_);
+        }
         for (const auto& plug : plugs_) plug.Restore();
         if (!body_) return;
         body_->SetFirstShapeFeature(ends_.first);
@@ -140,9 +149,11 @@ public:
     }
 
 private:
+    QORISpecObject_var solid_;
     std::vector<QORAttributesBackup> plugs_;
     QORIMfTool_var body_;
     std::pair<QORISpecObject_var, QORISpecObject_var> ends_;
+    int position_ = 0;
 };
 
 /// What the host's own solid features do to their body.
@@ -221,9 +232,15 @@ QORIShapeFeatureBody_var QORShapeFeatureAdapter::GetNextShapeFeature() {
 void QORShapeFeatureAdapter::MoveInBody(const QORISpecObject_var& destination) {
     const QORISpecObject_var target = destination ? destination : DefaultDestination(Self());
     // A destination that is no place at all must be refused while the body is still whole.
-    PlaceAt(target, Self());
-    RemoveFromBody();
-    InsertInBody(target);
+    const Place place = PlaceAt(target, Self());
+    // All or nothing: a solid that cannot be moved stays where it was.
+    const ChainBackup backup{QORIShapeFeatureBody_var{Self()}, place.next};
+    QORThenOnFailure(
+        [&] {
+            RemoveFromBody();
+            InsertInBody(target);
+        },
+        [&] { backup.Restore(); });
 }
 
 void QORShapeFeatureAdapter::RemoveFromBody() {
