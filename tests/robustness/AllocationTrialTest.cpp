@@ -250,11 +250,13 @@ TEST(AllocationTrial, ASolidThatCannotBeMovedStaysWhereItWas) {
     const std::vector<std::pair<std::string, Destination>> moves{
         {"Second", [](const Plate& plate) { return plate.pad; }},
         {"First", [](const Plate& plate) { return plate.MainBody(); }},
+        {"Second", [](const Plate& plate) { return plate.AddBody("Other"); }},
     };
     for (const auto& [moving, destination] : moves) {
         SCOPED_TRACE(moving);
         std::unique_ptr<Plate> plate;
         QORISpecObject_var boss;
+        QORISpecObject_var target;
         std::string before;
         ForEachFailingAllocation(
             [&] {
@@ -264,15 +266,17 @@ TEST(AllocationTrial, ASolidThatCannotBeMovedStaysWhereItWas) {
                 const auto first = Named(PlaceBoss(reference, *plate), "First");
                 const auto second = Named(PlaceBoss(reference, *plate, 60), "Second");
                 boss = moving == "First" ? first : second;
+                target = destination(*plate);
                 before = SnapshotOf(plate->Document());
             },
-            [&] { QORIPrtProceduralView_var(boss)->MoveInBody(destination(*plate)); },
+            [&] { QORIPrtProceduralView_var(boss)->MoveInBody(target); },
             [&](Outcome outcome) {
                 if (outcome == Outcome::Threw) {
                     EXPECT_EQ(SnapshotOf(plate->Document()), before);
                 }
                 EXPECT_TRUE(IsConsistent(plate->Document()));
-                EXPECT_NEAR(plate->Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+                const int inTheMainBody = boss->GetFather() == plate->MainBody() ? 2 : 1;
+                EXPECT_NEAR(plate->Volume(), Plate::kVolume + inTheMainBody * Boss::Volume(8), 1e-6);
             });
     }
 }

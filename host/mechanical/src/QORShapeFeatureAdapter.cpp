@@ -123,36 +123,48 @@ QORList<QORIShapeFeatureBody_var> Follow(QORIShapeFeatureBody& start,
 
 /// What taking a solid out of its body's chain writes, kept so that a failure part-way can give it back: the input
 /// plugs of the solid and of the one after it, and the ends of the body. For a move, also the plug of the solid
-/// before which it goes, and its place among the children of its father.
+/// before which it goes, the ends of the body it goes into, and its place among the children of its father.
 class ChainBackup {
 public:
-    explicit ChainBackup(const QORIShapeFeatureBody_var& solid, const QORIShapeFeatureBody_var& nextAtDestination = {})
-        : solid_{solid}, body_{solid_->GetFather()} {
+    explicit ChainBackup(const QORIShapeFeatureBody_var& solid, const Place& destination = {})
+        : solid_{solid}, father_{solid_->GetFather()} {
         plugs_.emplace_back(std::vector{solid->GetInputPlug()});
         if (const QORIShapeFeatureBody_var next = solid->GetNextShapeFeature())
             plugs_.emplace_back(std::vector{next->GetInputPlug()});
-        if (nextAtDestination) plugs_.emplace_back(std::vector{nextAtDestination->GetInputPlug()});
-        if (body_) ends_ = {body_->GetFirstShapeFeature(), body_->GetLastShapeFeature()};
-        if (const QORIDescendants_var children = solid_->GetFather()) position_ = children->GetPosition(solid_);
+        if (destination.next) plugs_.emplace_back(std::vector{destination.next->GetInputPlug()});
+        for (const QORIMfTool_var body : {QORISpecObject_var{father_}, QORISpecObject_var{destination.body}}) {
+            if (body && std::ranges::none_of(ends_, [&](const Ends& kept) { return kept.body == body; }))
+                ends_.push_back({body, body->GetFirstShapeFeature(), body->GetLastShapeFeature()});
+        }
+        if (father_) position_ = father_->GetPosition(solid_);
     }
 
     void Restore() const {
-        if (const QORIDescendants_var children = solid_->GetFather(); children && position_ != 0) {
-            // A child goes before the one at the position asked for, as it stands before the child leaves its place.
-            const int now = children->GetPosition(solid_);
-            if (now != 0 && now != position_) children->MoveChild(solid_, now < position_ ? position_ + 1 : position_);
+        if (father_ && position_ != 0) {
+            if (solid_->GetFather() != father_) {
+                father_->AddChild(solid_, position_);
+            } else if (const int now = father_->GetPosition(solid_); now != position_) {
+                // A child goes before the one at the position asked for, as it stands before the child leaves it.
+                father_->MoveChild(solid_, now < position_ ? position_ + 1 : position_);
+            }
         }
         for (const auto& plug : plugs_) plug.Restore();
-        if (!body_) return;
-        body_->SetFirstShapeFeature(ends_.first);
-        body_->SetLastShapeFeature(ends_.second);
+        for (const auto& [body, first, last] : ends_) {
+            body->SetFirstShapeFeature(first);
+            body->SetLastShapeFeature(last);
+        }
     }
 
 private:
+    struct Ends {
+        QORIMfTool_var body;
+        QORISpecObject_var first, last;
+    };
+
     QORISpecObject_var solid_;
+    QORIDescendants_var father_;
     std::vector<QORAttributesBackup> plugs_;
-    QORIMfTool_var body_;
-    std::pair<QORISpecObject_var, QORISpecObject_var> ends_;
+    std::vector<Ends> ends_;
     int position_ = 0;
 };
 
@@ -234,7 +246,7 @@ void QORShapeFeatureAdapter::MoveInBody(const QORISpecObject_var& destination) {
     // A destination that is no place at all must be refused while the body is still whole.
     const Place place = PlaceAt(target, Self());
     // All or nothing: a solid that cannot be moved stays where it was.
-    const ChainBackup backup{QORIShapeFeatureBody_var{Self()}, place.next};
+    const ChainBackup backup{QORIShapeFeatureBody_var{Self()}, place};
     QORThenOnFailure(
         [&] {
             RemoveFromBody();
