@@ -171,13 +171,16 @@ TEST(InstanceReplace, RefusesWhatIsNoTemplateAndChangesNothing) {
     EXPECT_NEAR(plate.Volume(), Plate::kVolume + Boss::Volume(8), kTolerance);
 }
 
-TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
+TEST(InstanceReplace, KeepsTheOldInstanceAndWhatStandsOnItsParameterWhenALinkCannotMove) {
     const Chain ends{{}, 1};
     const auto reference = ChainFeature();
     const auto old = PlaceChain(reference, ends);
     const auto other = PlaceChain(reference, ends);
     const auto between = ends.part.AddPointBetween(old, ends.end, 0.5);
     QORIUdfFeatureInstance_var(other)->SetNewInput("Start", QORPathOf(between));
+    // The parameters move before the end is refused, which must give the formula back.
+    const QORISpecObject_var formula =
+        ends.part.AddFormula(ends.part.AddParameter("Twice", 0.0), 0, {{2, HeightOf(old)}});
 
     const QORITemplateInstanceReplace_var replace = old;
     QORUnicodeString message;
@@ -186,6 +189,9 @@ TEST(InstanceReplace, KeepsTheOldInstanceWhenALinkCannotMove) {
     EXPECT_EQ(replace->ReplaceInstance(other, message, valuated), QORResult::Ok);
     EXPECT_EQ(replace->EndReplace(), QORResult::Fail);
     EXPECT_TRUE(old && between->DependsOn(old));
+    EXPECT_TRUE(formula->DependsOn(QORISpecObject_var{HeightOf(old)}));
+    EXPECT_FALSE(formula->DependsOn(QORISpecObject_var{HeightOf(other)}));
+    EXPECT_TRUE(IsConsistent(ends.part.Document()));
 }
 
 TEST(InstanceReplace, FindsWhatPointsAtAParameterAlsoThroughAGhost) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "build/PlacedFeatures.h"
 #include "document/QORDocumentServices.h"
 #include "feature/QORIDescendants.h"
 #include "instantiation/Instantiation.h"
@@ -300,7 +301,12 @@ Trial PatternTrial(bool rerun) {
         return made;
     };
     const auto pattern = std::make_shared<const QORLqePattern>("Bosses");
-    if (rerun) pattern->Run(reference, plate->MainBody(), items({30}));
+    // What stands on the former item's published parameter moves to the item that takes its place, or stays.
+    QORICkeRelation_var formula;
+    if (rerun) {
+        const auto former = pattern->Run(reference, plate->MainBody(), items({30}));
+        formula = plate->AddFormula(plate->AddParameter("Twice", 0.0), 0, {{2, HeightOf(former[1])}});
+    }
     return {.watched = {plate->Document()},
             .place =
                 [=, again = items({40, 100})] {
@@ -310,8 +316,13 @@ Trial PatternTrial(bool rerun) {
             .reset = [] {},
             .endAndCheck =
                 [=] {
-                    EXPECT_EQ(pattern->ItemsIn(plate->Part()).Size(), 2);
+                    const auto made = pattern->ItemsIn(plate->Part());
+                    EXPECT_EQ(made.Size(), 2);
                     EXPECT_NEAR(plate->Volume(), Plate::kVolume + 2 * Boss::Volume(8), 1e-6);
+                    if (formula) {
+                        EXPECT_TRUE(QORISpecObject_var(formula)->DependsOn(
+                            QORISpecObject_var{HeightOf(QORIUdfFeatureInstance_var{made[1]})}));
+                    }
                 }};
 }
 

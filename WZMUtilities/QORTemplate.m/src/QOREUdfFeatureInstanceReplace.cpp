@@ -184,16 +184,56 @@ QORResult QOREUdfFeatureInstanceReplace::ReplaceInstance(const QORBaseUnknown_va
     TryUpdate(newInstance);
     const bool bothAreInstances =
         Self().Answers<QORIUdfFeatureInstance>() && newInstance.Answers<QORIUdfFeatureInstance>();
-    if (!QORUdfReplaceNoParametersReplace && bothAreInstances) ReplaceParameters();
-    if (!QORUdfReplaceNoOutputsReplace) {
-        ReplaceShapeResult();
-        if (bothAreInstances) PrepareOutputs();
-    }
-    if (!QORUdfReplaceNoMainReplace) {
-        Prepare(Self(), newInstance);
-        valuated = SetReplacingElements();
-    }
+    KeepLinksThatMayMove();
+    QORThenOnFailure(
+        [&] {
+            if (!QORUdfReplaceNoParametersReplace && bothAreInstances) ReplaceParameters();
+            if (!QORUdfReplaceNoOutputsReplace) {
+                ReplaceShapeResult();
+                if (bothAreInstances) PrepareOutputs();
+            }
+            if (!QORUdfReplaceNoMainReplace) {
+                Prepare(Self(), newInstance);
+                valuated = SetReplacingElements();
+            }
+        },
+        [&] { GiveBackMovedLinks(); });
     return QORResult::Ok;
+}
+
+void QOREUdfFeatureInstanceReplace::KeepLinksThatMayMove() {
+    moved_.clear();
+    const QORISpecObject_var old = Self();
+    QORSpecAttributes links = old->ListPointing();
+    links.AppendAll(old->ListDesignating());
+    if (const QORIUdfFeatureInstance_var instance = Self()) {
+        for (const auto& parameter : Published{instance}.parameters)
+            if (const QORISpecObject_var feature = parameter) links.AppendAll(feature->ListPointing());
+        int count = 0;
+        instance->GetOutputsNumber(count);
+        for (int number = 1; number <= count; ++number) {
+            QORBaseUnknown_var output;
+            instance->GetOutput(number, output);
+            if (const QORISpecObject_var feature = output) links.AppendAll(feature->ListPointing());
+        }
+    }
+    // One backup for each feature that owns some of the links.
+    std::vector<std::vector<QORSpecAttribute>> byOwner;
+    for (const auto& link : links) {
+        const auto owned =
+            std::ranges::find_if(byOwner, [&](const auto& some) { return some.front().GetOwner() == link.GetOwner(); });
+        if (owned == byOwner.end()) {
+            byOwner.push_back({link});
+        } else if (std::ranges::find(*owned, link) == owned->end()) {
+            owned->push_back(link);
+        }
+    }
+    for (const auto& some : byOwner) moved_.emplace_back(some);
+}
+
+void QOREUdfFeatureInstanceReplace::GiveBackMovedLinks() {
+    for (auto backup = moved_.rbegin(); backup != moved_.rend(); ++backup) backup->Restore();
+    moved_.clear();
 }
 
 QORMcoReplaceObject QOREUdfFeatureInstanceReplace::ReplaceObjectOn(const QORISpecObject_var& element) const {
@@ -260,10 +300,22 @@ bool QOREUdfFeatureInstanceReplace::SetReplacingElements() {
 }
 
 QORResult QOREUdfFeatureInstanceReplace::EndReplace() {
-    if (failed_ || (!QORUdfReplaceNoEndReplace && !DoReplacements())) return QORResult::Fail;
-    if (QORUdfReplaceNoDelete) deleteOld_ = false;
-    const QORUnicodeString oldName = QORAliasOf(Self());
-    if (deleteOld_ && Failed(QORDocTemplateServices::DeleteObject(Self()))) return QORResult::Fail;
+    // Until the old instance is deleted, a failure gives back all that the replacement moved off it.
+    QORUnicodeString oldName;
+    bool replaced = false;
+    QORThenOnFailure(
+        [&] {
+            oldName = QORAliasOf(Self());
+            replaced = !failed_ && (QORUdfReplaceNoEndReplace || DoReplacements());
+            if (QORUdfReplaceNoDelete) deleteOld_ = false;
+            if (replaced && deleteOld_) replaced = Succeeded(QORDocTemplateServices::DeleteObject(Self()));
+        },
+        [&] { GiveBackMovedLinks(); });
+    if (!replaced) {
+        GiveBackMovedLinks();
+        return QORResult::Fail;
+    }
+    moved_.clear();
     // The new instance has taken the old one's place: what follows cannot take that back, so its failure does not
     // fail the replacement. A name that cannot be given leaves the new instance its own; an update that cannot run
     // leaves it out of date, as any feature whose build failed.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WZMUtilities/Export.h"
+#include "feature/QORAttributesBackup.h"
 #include "mechanical/QORMcoReplaceObject.h"
 #include "runtime/QORDictionary.h"
 #include "templates/QORITemplateInstanceReplace.h"
@@ -43,8 +44,13 @@ private:
     /// Answers whether a valuator ran.
     bool SetReplacingElements();
     bool DoReplacements();
+    /// Keeps what every link that the replacement may move holds now, so that a failure before the old instance is
+    /// deleted can give it all back.
+    void KeepLinksThatMayMove();
+    void GiveBackMovedLinks();
 
     std::vector<Replacement> replacements_;
+    std::vector<QORAttributesBackup> moved_;
     QORListValQORBaseUnknown_var instances_;
     QORBaseUnknown_var newInstance_;
     bool deleteOld_ = false;
