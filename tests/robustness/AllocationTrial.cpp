@@ -28,6 +28,8 @@ namespace {
 
 /// So many allocations of each operation fail in an ordinary run of the tests.
 constexpr std::int64_t kTriedByDefault = 400;
+/// So many times at most does a sweep check for lost memory.
+constexpr std::size_t kChecks = 100;
 
 std::int64_t StrideFor(std::int64_t count) {
     if (const char* text = std::getenv("QOR_ALLOCATION_STRIDE")) {
@@ -62,10 +64,10 @@ AllocationSweep::AllocationSweep(std::int64_t count, std::vector<std::int64_t> f
 AllocationSweep::Iterator& AllocationSweep::Iterator::operator++() {
     const std::size_t tried = position_++;
     QORDocumentServices::CloseAll();
-    // A check takes a good part of a second once the heap has grown: a long sweep, such as that of every n, checks
-    // after so many n that it makes about as many checks as an ordinary run does, and names those since the last.
-    const std::size_t every =
-        std::max<std::size_t>(1, sweep_->failing_.size() / static_cast<std::size_t>(kTriedByDefault));
+    // A check scans the whole heap, which takes a good part of a second once it has grown: a sweep checks after so
+    // many n that it makes at most about `kChecks` checks, and names the n since the last. Memory that nothing reaches
+    // stays so, and the next check finds it.
+    const std::size_t every = std::max<std::size_t>(1, sweep_->failing_.size() / kChecks);
     if (position_ % every != 0 && position_ != sweep_->failing_.size()) return *this;
     if (LeakFound()) {
         const std::size_t first = tried - (tried % every);

@@ -11,8 +11,8 @@
 
 /// The allocations to make fail in turn, out of the `count` of one run, as a range to run a trial over, one n after
 /// another. Each step from an n to the next, the last included, closes every document and then, where the build has
-/// LeakSanitizer, fails the test if anything leaked, naming the n just tried: after each n in an ordinary run, and
-/// after each group of n, named with it, in a sweep of so many that a check after each would take too long. So does
+/// LeakSanitizer, fails the test if anything leaked, naming the n tried since the last check: checks come after each n
+/// of a short sweep, and after each group of n in a long one, about a hundred in all. So does
 /// the making of the sweep, for what leaked before any allocation failed. A trial keeps nothing of an n past its turn.
 class AllocationSweep {
 public:

@@ -393,18 +393,12 @@ public:
 
     /// Discarded when the text is not JSON, or nests deeper than `kDeepest`.
     explicit Tree(const std::string& text) {
-        try {
-            // Not braces: a JSON value in braces is an array that holds it.
-            json_ = Json::parse(
-                text,
-                [](int depth, Json::parse_event_t, const Json&) {
-                    if (depth > kDeepest) throw TooDeep{};
-                    return true;
-                },
-                /*allow_exceptions=*/false);
-        } catch (const TooDeep&) {
+        if (Nesting(text) > kDeepest) {
             json_ = Json::value_t::discarded;
             tooDeep_ = true;
+        } else {
+            // Not braces: a JSON value in braces is an array that holds it.
+            json_ = Json::parse(text, nullptr, /*allow_exceptions=*/false);
         }
     }
     Tree(const Tree&) = delete;
@@ -415,6 +409,30 @@ public:
     bool IsTooDeep() const { return tooDeep_; }
 
 private:
+    /// How deep the arrays and objects of a JSON text nest, read from its brackets outside strings.
+    static int Nesting(std::string_view text) noexcept {
+        int depth = 0;
+        int deepest = 0;
+        bool inString = false;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (inString) {
+                if (c == '\\') {
+                    ++at;
+                } else if (c == '"') {
+                    inString = false;
+                }
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                deepest = std::max(deepest, ++depth);
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
+        }
+        return deepest;
+    }
+
     static void Empty(Json& json) noexcept {
         if (json.is_array()) {
             auto& items = json.get_ref<Json::array_t&>();
@@ -426,8 +444,6 @@ private:
             members.clear();
         }
     }
-
-    struct TooDeep {};
 
     Json json_;
     bool tooDeep_ = false;
