@@ -445,4 +445,25 @@ TEST(AllocationTrial, AParameterThatCannotBeMadeLeavesNothing) {
         });
 }
 
+TEST(AllocationTrial, AParameterThatCannotBePublishedLeavesNoCopyOfIt) {
+    const BossModel model;
+    const QORIUdfFeature_var reference = BossFeature(model);
+    const QORBaseUnknown_var height = model.boss.Height();
+    std::string before;
+    ForEachFailingAllocation(
+        [&] {
+            reference->RemoveParameter(height);
+            before = SnapshotOf(model.plate.Document());
+        },
+        [&] { reference->AddParameter(height); },
+        [&](Outcome outcome) {
+            if (outcome == Outcome::Threw) {
+                EXPECT_EQ(SnapshotOf(model.plate.Document()), before);
+            } else {
+                EXPECT_EQ(PublishedRolesOf(reference), QORListValQORUnicodeString{"Height"});
+            }
+            EXPECT_TRUE(IsConsistent(model.plate.Document()));
+        });
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "WZMUtilities/QORUdfAttributeKeys.h"
 #include "definition/ComponentsTable.h"
 #include "knowledge/QORICkeRelation.h"
+#include "runtime/QORScopeExit.h"
 
 namespace {
 
@@ -37,18 +38,26 @@ QORICkeParm_var LiteralCopies::CreateLiteralCopy(const QORBaseUnknown_var& given
 
     const QORIContainer_var container = feature_->GetFeatContainer();
     QORICkeParm_var copy = QORICkeParmFactory_var(container)->CreateLiteral(parameter->Name(), parameter->Value());
-    Copies().SetSpecObject(copy);
-    CopyTypedLiteral(parameter, copy);
-    // A parameter that is computed, or follows another already, cannot follow its copy: the copy follows it.
-    const bool isFree = !parameter->Relation() && !QORSpecAttribute{parameter, QORCKE_SPECATTR_Equals}.GetSpecObject();
-    const QORICkeRelationFactory_var relations = container;
-    if (!QORTry([&] {
-            isFree ? relations->CreateEquality(parameter, copy) : relations->CreateEquality(copy, parameter);
-        })) {
+    // A copy that cannot be made whole goes again, with the tie that it was given.
+    bool isTied = false;
+    QORThenOnFailure(
+        [&] {
+            Copies().SetSpecObject(copy);
+            CopyTypedLiteral(parameter, copy);
+            // A parameter that is computed, or follows another already, cannot follow its copy: the copy follows it.
+            const bool isFree =
+                !parameter->Relation() && !QORSpecAttribute{parameter, QORCKE_SPECATTR_Equals}.GetSpecObject();
+            const QORICkeRelationFactory_var relations = container;
+            isTied = QORTry([&] {
+                isFree ? relations->CreateEquality(parameter, copy) : relations->CreateEquality(copy, parameter);
+            });
+            if (isTied && parameter->Relation()) copy->SetAccess(QORCkeAccess::ReadOnly);
+        },
+        [&] { QORISpecObject_var(copy)->Remove(); });
+    if (!isTied) {
         QORISpecObject_var(copy)->Remove();
         return nullptr;
     }
-    if (parameter->Relation()) copy->SetAccess(QORCkeAccess::ReadOnly);
     return copy;
 }
 
