@@ -1,5 +1,8 @@
 #include "runtime/QOREvents.h"
 
+#include <array>
+#include <span>
+
 #include "Attachments.h"
 
 struct QORSubscription::Slot {
@@ -23,9 +26,19 @@ QORSubscription QOREvents::Subscribe(const QORBaseUnknown_var& publisher, QOREve
 void QOREvents::Raise(const QORBaseUnknown_var& publisher, QOREvent event, const QORBaseUnknown_var& subject) {
     if (!publisher || !publisher->GetImpl().attachments_) return;
     const QORBaseUnknown_var about = subject ? subject : publisher;
-    // Callbacks may subscribe, unsubscribe or delete the publisher, so the walk goes over a copy.
-    const auto subscribers = publisher->Attached().subscribers;
-    for (const auto& subscriber : subscribers) {
+    // Callbacks may subscribe, unsubscribe or delete the publisher, so the walk goes over a copy. A few subscribers
+    // are copied without allocating, so that telling of a deletion that is done cannot fail for want of memory.
+    constexpr std::size_t kFew = 16;
+    const auto& subscribers = publisher->Attached().subscribers;
+    std::array<std::weak_ptr<QORSubscription::Slot>, kFew> few;
+    std::vector<std::weak_ptr<QORSubscription::Slot>> many;
+    const std::size_t count = subscribers.size();
+    if (count <= kFew) {
+        std::ranges::copy(subscribers, few.begin());
+    } else {
+        many = subscribers;
+    }
+    for (const auto& subscriber : count <= kFew ? std::span{few.data(), count} : std::span{many}) {
         const auto slot = subscriber.lock();
         if (slot && !slot->ended && slot->event == event) slot->callback(about);
     }
