@@ -127,6 +127,11 @@ std::int64_t SteadyAllocations(const std::function<std::int64_t()>& countOnce) {
     return count;
 }
 
+std::pair<std::int64_t, std::string> SettledRun(const std::function<std::pair<std::int64_t, std::string>()>& once) {
+    SteadyAllocations([&] { return once().first; });
+    return once();
+}
+
 void ExpectWholeOrNotBegun(const Operation& operation) {
     const auto wholeRun = [&] {
         QORDocumentServices::CloseAll();
@@ -135,8 +140,7 @@ void ExpectWholeOrNotBegun(const Operation& operation) {
         operation.check();
         return std::pair{count, SnapshotOf(document)};
     };
-    SteadyAllocations([&] { return wholeRun().first; });
-    const auto [count, whole] = wholeRun();
+    const auto [count, whole] = SettledRun(wholeRun);
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {

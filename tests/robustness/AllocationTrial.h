@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cleaner/QORCleaner.h"
@@ -68,6 +70,10 @@ std::int64_t AllocationsOf(const std::function<void()>& action);
 /// same, and answers that. What the process keeps once it is made (a cache filled at a first or second use) is then
 /// made before any allocation is made to fail.
 std::int64_t SteadyAllocations(const std::function<std::int64_t()>& countOnce);
+
+/// Runs `once`, which answers its allocations and a snapshot of what it made, until its allocations settle, then once
+/// more, and answers what that last run answered.
+std::pair<std::int64_t, std::string> SettledRun(const std::function<std::pair<std::int64_t, std::string>()>& once);
 
 /// An operation on a fresh model.
 struct Operation {

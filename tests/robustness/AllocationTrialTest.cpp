@@ -3,7 +3,6 @@
 #include "build/PlacedFeatures.h"
 #include "feature/QORCopier.h"
 #include "feature/QORIDescendants.h"
-#include "feature/QORISpecUpdate.h"
 #include "feature/QORStartUp.h"
 #include "knowledge/QORICkeParm.h"
 #include "mechanical/QORIShapeFeatureBody.h"
@@ -12,7 +11,6 @@
 #include "product/QORIProduct.h"
 #include "robustness/AllocationTrial.h"
 #include "robustness/TemplateKinds.h"
-#include "runtime/QOREvents.h"
 #include "support/SampleModels.h"
 #include "support/SampleTemplates.h"
 #include "support/Snapshot.h"
@@ -65,8 +63,7 @@ TEST_P(AllocationTrialOfAPlacement, IsUndoneByResetOrWholeAndThenThePlacementSuc
         QORDocumentServices::CloseAll();
         return std::pair{counted, ended};
     };
-    SteadyAllocations([&] { return countOne().first; });
-    const auto [count, whole] = countOne();
+    const auto [count, whole] = SettledRun(countOne);
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {
@@ -103,8 +100,7 @@ TEST_P(AllocationTrialOfTheEnd, IsWholeOrUndoneByReset) {
         QORDocumentServices::CloseAll();
         return std::pair{counted, ended};
     };
-    SteadyAllocations([&] { return endOne().first; });
-    const auto [count, whole] = endOne();
+    const auto [count, whole] = SettledRun(endOne);
     const auto failing = AllocationsToFail(count);
     ReportSweep(count, failing);
     for (const std::int64_t n : failing) {
